@@ -1,0 +1,57 @@
+# Build rules shared by every layer.
+#
+# A module is one folder of sources: every .cpp below it (recursively) is compiled into one
+# static library. A folder with no sources yet becomes an INTERFACE library, so a layer can name
+# its modules before they are written. Modules are small so a build can stop at the one at hand.
+
+add_library(lumora_options INTERFACE)
+target_compile_options(lumora_options INTERFACE -Wall -Wextra)
+if(LUMORA_WERROR)
+  target_compile_options(lumora_options INTERFACE -Werror)
+endif()
+if(LUMORA_SANITIZE)
+  target_compile_options(lumora_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                  -fno-sanitize-recover=undefined)
+  target_link_options(lumora_options INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(lumora_options INTERFACE ${PROJECT_SOURCE_DIR})
+target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+
+# lumora_module(<target> DIR <folder> [DEPS <targets...>])
+function(lumora_module target)
+  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
+  if(NOT ARG_DIR)
+    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC lumora_options ${ARG_DEPS})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE lumora_options ${ARG_DEPS})
+  endif()
+endfunction()
+
+# lumora_test_suite(<target> DIR <folder> LABEL <label> [DEPS <targets...>])
+# One GoogleTest executable per test folder; ctest discovers its cases.
+function(lumora_test_suite target)
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE lumora_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
+  gtest_discover_tests(${target}
+    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    PROPERTIES LABELS ${ARG_LABEL}
+    DISCOVERY_MODE PRE_TEST)
+endfunction()
+
+# lumora_benchmark(<target> SOURCES <files...> [DEPS <targets...>])
+function(lumora_benchmark target)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${target} ${ARG_SOURCES})
+  target_link_libraries(${target} PRIVATE lumora_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
