@@ -1,0 +1,42 @@
+// An animation clip as the animator sees it: a length, a loop flag and named events.
+// No curves: nothing here poses a skeleton, the front-end draws meshes as they stand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class AnimationEventArg { None, Bool, Int, Float, String };
+
+// A call made by the clip at a normalised time (0 = start, 1 = end of one loop) to an operation
+// of the animated object's components, with at most one constant argument.
+struct AnimationEvent {
+    float time = 0;
+    std::string function;
+    AnimationEventArg argType = AnimationEventArg::None;
+    bool boolArg = false;
+    int intArg = 0;
+    float floatArg = 0;
+    std::string stringArg;
+};
+
+struct AnimationClip {
+    std::string name;
+    float length = 1;  // seconds
+    bool loop = false;
+    std::vector<AnimationEvent> events;
+
+    // Length used for timing: a clip of zero, negative or non-finite length counts as one frame
+    // at 60 Hz, so normalised time always advances and an empty clip still ends.
+    float EffectiveLength() const;
+
+    // Appends to `out`, in the order they are passed, the events passed when normalised time
+    // goes from `from` to `to` (either direction). `includeFrom` also takes an event lying
+    // exactly on `from` (the first update of a clip played from its start). Looping clips fire
+    // their events once per loop; others only inside [0, 1].
+    void CollectEventsPassed(float from, float to, bool includeFrom,
+                             std::vector<const AnimationEvent*>& out) const;
+};
+
+}  // namespace engine
