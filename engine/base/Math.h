@@ -1,22 +1,9 @@
-// Vector and quaternion types of the engine. Left-handed, Y up, Z forward, X right.
+// The engine's math: GLM types and the helpers of the usual engine semantics.
+// Every file that needs GLM includes this header (it sets GLM's defines).
 #pragma once
 
-#define GLM_FORCE_XYZW_ONLY
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
-namespace engine {
-
-using Vector2 = glm::vec2;
-using Vector3 = glm::vec3;
-using Vector4 = glm::vec4;
-using Quaternion = glm::quat;
-using Matrix4x4 = glm::mat4;
-
-struct Color {
-    float r = 0, g = 0, b = 0, a = 1;
-
-    friend bool operator==(const Color&, const Color&) = default;
-};
-
-}  // namespace engine
+#include "engine/base/Color.h"
+#include "engine/base/MathTypes.h"
+#include "engine/base/Mathf.h"
+#include "engine/base/QuaternionMath.h"
+#include "engine/base/VectorMath.h"
