@@ -1,0 +1,79 @@
+// What the world knows of a component or asset type: its name, how to make one, which
+// per-frame hooks it overrides.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace engine {
+
+class Component;
+class Behaviour;
+class Asset;
+
+enum HookBits : std::uint8_t {
+    kHookFixedUpdate = 1 << 0,
+    kHookUpdate = 1 << 1,
+    kHookLateUpdate = 1 << 2,
+};
+
+struct TypeInfo {
+    std::string name;  // the registered name; empty for unregistered types
+    std::unique_ptr<Component> (*makeComponent)() = nullptr;
+    std::unique_ptr<Asset> (*makeAsset)() = nullptr;
+    std::uint8_t hooks = 0;
+
+    template <class T>
+    static TypeInfo& Of();
+};
+
+namespace detail {
+
+// A hook counts as overridden when T (or a base between it and Behaviour) declares it. A hook
+// declared private cannot be inspected and is dispatched to be safe.
+#define LUMORA_DETAIL_HOOK_TRAIT(Hook)                                         \
+    template <class T>                                                         \
+    constexpr bool Overrides##Hook() {                                         \
+        if constexpr (!std::is_base_of_v<Behaviour, T>) {                      \
+            return false;                                                      \
+        } else if constexpr (requires { &T::Hook; }) {                         \
+            return !std::is_same_v<decltype(&T::Hook), void (Behaviour::*)()>; \
+        } else {                                                               \
+            return true;                                                       \
+        }                                                                      \
+    }
+LUMORA_DETAIL_HOOK_TRAIT(FixedUpdate)
+LUMORA_DETAIL_HOOK_TRAIT(Update)
+LUMORA_DETAIL_HOOK_TRAIT(LateUpdate)
+#undef LUMORA_DETAIL_HOOK_TRAIT
+
+template <class T>
+constexpr std::uint8_t HooksOf() {
+    return std::uint8_t((OverridesFixedUpdate<T>() ? kHookFixedUpdate : 0) |
+                        (OverridesUpdate<T>() ? kHookUpdate : 0) |
+                        (OverridesLateUpdate<T>() ? kHookLateUpdate : 0));
+}
+
+}  // namespace detail
+
+template <class T>
+TypeInfo& TypeInfo::Of() {
+    static TypeInfo info = [] {
+        TypeInfo t;
+        if constexpr (std::is_base_of_v<Component, T> && std::is_default_constructible_v<T> &&
+                      !std::is_abstract_v<T>) {
+            t.makeComponent = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+        }
+        if constexpr (std::is_base_of_v<Asset, T> && std::is_default_constructible_v<T> &&
+                      !std::is_abstract_v<T>) {
+            t.makeAsset = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
+        }
+        t.hooks = detail::HooksOf<T>();
+        return t;
+    }();
+    return info;
+}
+
+}  // namespace engine

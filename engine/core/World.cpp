@@ -1,0 +1,227 @@
+#include "engine/core/World.h"
+
+#include <cmath>
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+// Frame order of one World::Step(dt):
+//  1. time advances; FrameStage::Input (devices latch presses and releases)
+//  2. fixed steps, as many as the accumulated game time holds; each: FixedUpdate,
+//     FrameStage::FixedStep (physics), FrameStage::AfterFixedStep (trigger and collision
+//     callbacks), routines waiting for the fixed step
+//  3. FrameStage::PreUpdate, then Update
+//  4. routines resumed on frame, time and condition waits
+//  5. FrameStage::Tweens
+//  6. FrameStage::Animation
+//  7. LateUpdate, then FrameStage::AfterLateUpdate (cameras, navigation sync)
+//  8. FrameStage::Render (front-end only)
+//  9. end-of-frame routines
+// 10. deferred destroys, then FrameStage::EndOfFrame; destroyed objects are freed
+// Start runs before the first FixedUpdate, Update or LateUpdate a behaviour gets.
+
+namespace {
+World* gCurrent = nullptr;
+}  // namespace
+
+World::World() : previous_(gCurrent) {
+    gCurrent = this;
+    layerNames_[0] = "Default";
+    layerNames_[1] = "TransparentFX";
+    layerNames_[2] = "Ignore Raycast";
+    layerNames_[4] = "Water";
+    layerNames_[5] = "UI";
+    activeScene_ = CreateScene("Untitled");
+}
+
+World::~World() {
+    World* outer = gCurrent;
+    gCurrent = this;
+    tearingDown_ = true;
+    objects_.DestroyAll();
+    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
+        it->system.reset();
+    systems_.clear();
+    gCurrent = outer == this ? previous_ : outer;
+}
+
+World* World::Current() {
+    return gCurrent;
+}
+
+void World::MakeCurrent() {
+    gCurrent = this;
+}
+
+void World::Step(float dt) {
+    World* outer = gCurrent;
+    gCurrent = this;
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    TimeState& t = time_;
+    ++t.frameCount;
+    t.unscaledDeltaTime = dt;
+    t.unscaledTime += dt;
+    t.deltaTime = dt * t.timeScale;
+    t.time += t.deltaTime;
+
+    RunStage(FrameStage::Input);
+    RunFixedSteps();
+    lifecycle_.FlushStarts();
+    RunStage(FrameStage::PreUpdate);
+    lifecycle_.RunUpdate();
+    RunStage(FrameStage::Tweens);
+    RunStage(FrameStage::Animation);
+    lifecycle_.RunLateUpdate();
+    RunStage(FrameStage::AfterLateUpdate);
+    RunStage(FrameStage::Render);
+    objects_.RunDeferred(t.time);
+    RunStage(FrameStage::EndOfFrame);
+    objects_.Collect();
+    gCurrent = outer;
+}
+
+void World::RunFixedSteps() {
+    TimeState& t = time_;
+    t.fixedAccumulator += t.deltaTime;
+    const double step = t.fixedDeltaTime;
+    while (t.fixedAccumulator + 1e-9 >= step) {
+        t.fixedAccumulator -= step;
+        t.fixedTime += step;
+        t.inFixedStep = true;
+        lifecycle_.RunFixedUpdate();
+        RunStage(FrameStage::FixedStep);
+        RunStage(FrameStage::AfterFixedStep);
+        t.inFixedStep = false;
+    }
+    if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
+}
+
+void World::RunStage(FrameStage stage) {
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        systems_[i].system->OnStage(stage, *this);
+}
+
+GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+    auto made = std::make_unique<GameObject>(std::move(name));
+    GameObject* go = made.get();
+    go->world_ = this;
+    go->scene_ = parent ? parent->gameObject()->scene() : activeScene_;
+    objects_.Add(std::move(made));
+    go->Attach(std::make_unique<Transform>(), TypeInfo::Of<Transform>());
+    if (parent) {
+        go->transform_->parent_ = parent;
+        parent->children_.push_back(go->transform_);
+    }
+    const GameObject* p = parent ? parent->gameObject() : nullptr;
+    go->activeInHierarchy_ =
+        (p ? p->activeInHierarchy() : true) && go->scene_ && !go->scene_->isTemplateStore();
+    return go;
+}
+
+void World::Destroy(Object* object, float delay) {
+    if (!object) return;
+    if (!std::isfinite(delay) || delay < 0) delay = 0;
+    objects_.Destroy(object, time_.time + double(delay));
+}
+
+void World::DestroyImmediate(Object* object) {
+    objects_.DestroyImmediate(object);
+}
+
+void World::DontDestroyOnLoad(Object* object) {
+    if (!object || !object->alive()) return;
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (!go) {
+        if (auto* c = dynamic_cast<Component*>(object)) go = c->gameObject();
+    }
+    if (!go) return;
+    if (go->transform()->parent()) {
+        Log::Warning("DontDestroyOnLoad only works for root objects; '" + go->name() +
+                     "' has a parent");
+        return;
+    }
+    Scene* keep = persistentScene();
+    std::vector<GameObject*> subtree{go};
+    for (std::size_t i = 0; i < subtree.size(); ++i) {
+        subtree[i]->scene_ = keep;
+        for (Transform* child : subtree[i]->transform()->children()) {
+            subtree.push_back(child->gameObject());
+        }
+    }
+}
+
+void World::SetActiveScene(Scene* scene) {
+    if (scene && scene->isLoaded() && !scene->isTemplateStore()) activeScene_ = scene;
+}
+
+Scene* World::persistentScene() {
+    if (!persistentScene_) {
+        persistentScene_ = CreateScene("DontDestroyOnLoad");
+        persistentScene_->persistent_ = true;
+    }
+    return persistentScene_;
+}
+
+Scene* World::templateScene() {
+    if (!templateScene_) {
+        templateScene_ = CreateScene("Templates");
+        templateScene_->templateStore_ = true;
+    }
+    return templateScene_;
+}
+
+Scene* World::CreateScene(std::string name, std::string path, int buildIndex) {
+    auto scene = std::make_unique<Scene>();
+    scene->world_ = this;
+    scene->name_ = std::move(name);
+    scene->path_ = std::move(path);
+    scene->buildIndex_ = buildIndex;
+    scene->handle_ = ++lastSceneHandle_;
+    scenes_.push_back(std::move(scene));
+    return scenes_.back().get();
+}
+
+void World::UnloadScene(Scene* scene) {
+    if (!scene || !scene->loaded_ || scene->persistent_ || scene->templateStore_) return;
+    for (GameObject* root : scene->GetRootGameObjects())
+        objects_.DestroyImmediate(root);
+    scene->loaded_ = false;
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+        for (const auto& s : scenes_) {
+            if (s->loaded_ && !s->persistent_ && !s->templateStore_) activeScene_ = s.get();
+        }
+    }
+}
+
+const std::string& World::layerName(int layer) const {
+    static const std::string none;
+    return layer >= 0 && layer < 32 ? layerNames_[std::size_t(layer)] : none;
+}
+
+void World::SetLayerName(int layer, std::string name) {
+    if (layer < 0 || layer >= 32) {
+        Log::Error("SetLayerName: layer " + std::to_string(layer) + " is not in 0-31");
+        return;
+    }
+    layerNames_[std::size_t(layer)] = std::move(name);
+}
+
+void World::StopRoutinesOf(Behaviour*) {}
+
+System* World::FindSystem(std::type_index type) const {
+    for (const auto& entry : systems_) {
+        if (entry.type == type) return entry.system.get();
+    }
+    return nullptr;
+}
+
+System& World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
+    systems_.push_back({type, std::move(system)});
+    return *systems_.back().system;
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+// Everything of one running game: scenes and objects, clocks, systems, routines, assets.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/FrameStage.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Lifecycle.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Scene.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Behaviour;
+class Transform;
+
+class World {
+public:
+    // The new world becomes current; the previous current world returns when it is destroyed.
+    World();
+    virtual ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* Current();
+    void MakeCurrent();
+
+    // One frame of `dt` seconds of real time (see World.cpp for the order).
+    void Step(float dt);
+
+    TimeState& time() { return time_; }
+    const TimeState& time() const { return time_; }
+
+    // Objects.
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    void Destroy(Object* object, float delay = 0);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(Object* object);
+    ObjectRegistry& objects() { return objects_; }
+    Lifecycle& lifecycle() { return lifecycle_; }
+    int NextInstanceId() { return ++lastInstanceId_; }
+    bool tearingDown() const { return tearingDown_; }
+    // Stops every routine owned by the behaviour.
+    void StopRoutinesOf(Behaviour* owner);
+
+    // Scenes. The world starts with one empty active scene.
+    Scene* activeScene() const { return activeScene_; }
+    void SetActiveScene(Scene* scene);
+    Scene* persistentScene();
+    Scene* templateScene();
+    Scene* CreateScene(std::string name, std::string path = {}, int buildIndex = -1);
+    // Destroys the scene's objects (with hooks) and forgets it; the persistent scene stays.
+    void UnloadScene(Scene* scene);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+
+    // Layer names, 0-31.
+    const std::string& layerName(int layer) const;
+    void SetLayerName(int layer, std::string name);
+
+    // Systems: one per type, made on first use, destroyed after every object.
+    template <class T>
+    T& GetSystem();
+    template <class T>
+    T* FindSystem() const;
+
+private:
+    void RunStage(FrameStage stage);
+    void RunFixedSteps();
+    System* FindSystem(std::type_index type) const;
+    System& AddSystem(std::type_index type, std::unique_ptr<System> system);
+
+    World* previous_ = nullptr;
+    TimeState time_;
+    ObjectRegistry objects_{*this};
+    Lifecycle lifecycle_;
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* persistentScene_ = nullptr;
+    Scene* templateScene_ = nullptr;
+    int lastSceneHandle_ = 0;
+    std::array<std::string, 32> layerNames_;
+    struct SystemEntry {
+        std::type_index type;
+        std::unique_ptr<System> system;
+    };
+    std::vector<SystemEntry> systems_;
+    int lastInstanceId_ = 0;
+    bool tearingDown_ = false;
+};
+
+template <class T>
+T& World::GetSystem() {
+    static_assert(std::is_base_of_v<System, T>, "GetSystem<T> needs a System type");
+    if (System* found = FindSystem(typeid(T))) return static_cast<T&>(*found);
+    if constexpr (std::is_constructible_v<T, World&>) {
+        return static_cast<T&>(AddSystem(typeid(T), std::make_unique<T>(*this)));
+    } else {
+        return static_cast<T&>(AddSystem(typeid(T), std::make_unique<T>()));
+    }
+}
+
+template <class T>
+T* World::FindSystem() const {
+    return static_cast<T*>(FindSystem(typeid(T)));
+}
+
+}  // namespace engine
