@@ -21,4 +21,17 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    if (!gameObject()) return {};
+    return gameObject()->world()->routines().Start(this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(RoutineHandle handle) {
+    if (gameObject()) gameObject()->world()->routines().Stop(handle);
+}
+
+void Behaviour::StopAllRoutines() {
+    if (gameObject()) gameObject()->world()->routines().StopAll(this);
+}
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/PhysicsFwd.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -33,9 +34,17 @@ public:
     virtual void OnApplicationFocus(bool) {}
     virtual void OnApplicationQuit() {}
 
+    // Routines owned by this behaviour; they stop when its object is deactivated or destroyed
+    // (not when the behaviour is only disabled). Starting one on an inactive object is refused.
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
 private:
     friend class Lifecycle;
     friend class World;
+    friend class RoutineScheduler;
+    int routineCount_ = 0;
     bool enabled_ = true;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable has not run since
     bool started_ = false;

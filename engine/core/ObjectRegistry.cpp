@@ -158,7 +158,6 @@ void ObjectRegistry::DestroyAll() {
         }
     }
     deferred_.clear();
-    Collect();
 }
 
 }  // namespace engine

@@ -27,7 +27,7 @@ public:
     void RunDeferred(double now);
     // Frees the memory of destroyed objects and closes the gaps they left.
     void Collect();
-    // Everything, with hooks, for the end of the world.
+    // Everything, with hooks, for the end of the world; Collect frees them.
     void DestroyAll();
 
 private:

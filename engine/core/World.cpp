@@ -42,6 +42,8 @@ World::~World() {
     gCurrent = this;
     tearingDown_ = true;
     objects_.DestroyAll();
+    routines_.Clear();
+    objects_.Collect();
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
         it->system.reset();
     systems_.clear();
@@ -72,11 +74,13 @@ void World::Step(float dt) {
     lifecycle_.FlushStarts();
     RunStage(FrameStage::PreUpdate);
     lifecycle_.RunUpdate();
+    routines_.RunFrame();
     RunStage(FrameStage::Tweens);
     RunStage(FrameStage::Animation);
     lifecycle_.RunLateUpdate();
     RunStage(FrameStage::AfterLateUpdate);
     RunStage(FrameStage::Render);
+    routines_.RunEndOfFrame();
     objects_.RunDeferred(t.time);
     RunStage(FrameStage::EndOfFrame);
     objects_.Collect();
@@ -94,6 +98,7 @@ void World::RunFixedSteps() {
         lifecycle_.RunFixedUpdate();
         RunStage(FrameStage::FixedStep);
         RunStage(FrameStage::AfterFixedStep);
+        routines_.RunFixed();
         t.inFixedStep = false;
     }
     if (t.fixedAccumulator < 0) t.fixedAccumulator = 0;
@@ -210,7 +215,9 @@ void World::SetLayerName(int layer, std::string name) {
     layerNames_[std::size_t(layer)] = std::move(name);
 }
 
-void World::StopRoutinesOf(Behaviour*) {}
+void World::StopRoutinesOf(Behaviour* owner) {
+    routines_.StopAll(owner);
+}
 
 System* World::FindSystem(std::type_index type) const {
     for (const auto& entry : systems_) {

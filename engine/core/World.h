@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
@@ -45,6 +46,7 @@ public:
     void DontDestroyOnLoad(Object* object);
     ObjectRegistry& objects() { return objects_; }
     Lifecycle& lifecycle() { return lifecycle_; }
+    RoutineScheduler& routines() { return routines_; }
     int NextInstanceId() { return ++lastInstanceId_; }
     bool tearingDown() const { return tearingDown_; }
     // Stops every routine owned by the behaviour.
@@ -80,6 +82,7 @@ private:
     TimeState time_;
     ObjectRegistry objects_{*this};
     Lifecycle lifecycle_;
+    RoutineScheduler routines_{*this};
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     Scene* persistentScene_ = nullptr;
