@@ -1,0 +1,38 @@
+// Level progress: the current level and the level quests already done.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/utilities/SerializedDictionary.h"
+
+namespace game {
+
+struct UserLevelData {
+    // "{quest id}_{level}" -> done.
+    SerializedDictionary<std::string, bool> levelQuestsDoneMap;
+    std::vector<int> startedLevels;
+    float timePlayCurrentLevel = 0.0f;
+
+    int Level() const { return level_; }
+    // Also reports the level reached to analytics, including while the save is read.
+    void SetLevel(int value);
+
+    static std::string GetLevelQuestId(int id, int level);
+    // A missing key is recorded as not done, so the next save writes it.
+    bool IsLevelQuestComplete(int id, int level);
+    void CompleteLevelQuest(int id, int level);
+
+    template <class Self, class Archive>
+    static void Members(Self& self, Archive& a) {
+        a("levelQuestsDoneMap", self.levelQuestsDoneMap);
+        a("startedLevels", self.startedLevels);
+        a("timePlayCurrentLevel", self.timePlayCurrentLevel);
+        a.Property("Level", self, &UserLevelData::Level, &UserLevelData::SetLevel);
+    }
+
+private:
+    int level_ = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,166 @@
+// A dictionary that authored assets and the saved tree can store.
+//
+// At run time it is an ordinary map that keeps its entries in insertion order (the order a
+// freshly filled dictionary enumerates in, which the saved document relies on). For list-only
+// storage it mirrors its entries into `keyData`/`valueData` around a store or load; in JSON it is
+// a plain object (see DictionaryJson.h).
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+template <class TKey, class TValue, class Hash = std::hash<TKey>>
+class SerializedDictionary {
+public:
+    using key_type = TKey;
+    using mapped_type = TValue;
+    using value_type = std::pair<const TKey, TValue>;
+    using iterator = typename std::vector<value_type>::iterator;
+    using const_iterator = typename std::vector<value_type>::const_iterator;
+
+    std::vector<TKey> keyData;
+    std::vector<TValue> valueData;
+
+    SerializedDictionary() = default;
+    SerializedDictionary(std::initializer_list<std::pair<TKey, TValue>> init) {
+        for (const auto& [key, value] : init)
+            (*this)[key] = value;
+    }
+    SerializedDictionary(const SerializedDictionary&) = default;
+    SerializedDictionary(SerializedDictionary&&) noexcept = default;
+    // Entries hold const keys, so assignment rebuilds instead of assigning element-wise.
+    SerializedDictionary& operator=(const SerializedDictionary& other) {
+        if (this != &other) {
+            SerializedDictionary copy(other);
+            Swap(copy);
+        }
+        return *this;
+    }
+    SerializedDictionary& operator=(SerializedDictionary&& other) noexcept {
+        if (this != &other) {
+            SerializedDictionary moved(std::move(other));
+            Swap(moved);
+        }
+        return *this;
+    }
+
+    // Map access -----------------------------------------------------------------------------
+
+    std::size_t Count() const { return entries_.size(); }
+    std::size_t size() const { return entries_.size(); }
+    bool empty() const { return entries_.empty(); }
+
+    bool ContainsKey(const TKey& key) const { return index_.find(key) != index_.end(); }
+    bool contains(const TKey& key) const { return ContainsKey(key); }
+
+    // The value of the key, default-made and appended when missing.
+    TValue& operator[](const TKey& key) {
+        auto found = index_.find(key);
+        if (found != index_.end()) return entries_[found->second].second;
+        index_.emplace(key, entries_.size());
+        entries_.emplace_back(key, TValue{});
+        return entries_.back().second;
+    }
+
+    TValue* Find(const TKey& key) {
+        auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
+    }
+    const TValue* Find(const TKey& key) const {
+        auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &entries_[found->second].second;
+    }
+
+    bool TryGetValue(const TKey& key, TValue& value) const {
+        const TValue* found = Find(key);
+        if (!found) return false;
+        value = *found;
+        return true;
+    }
+
+    // Adds a new entry; an existing key is left alone and false comes back.
+    bool TryAdd(const TKey& key, TValue value) {
+        if (ContainsKey(key)) return false;
+        index_.emplace(key, entries_.size());
+        entries_.emplace_back(key, std::move(value));
+        return true;
+    }
+
+    // Removes the key, keeping the order of the other entries.
+    bool Remove(const TKey& key) {
+        auto found = index_.find(key);
+        if (found == index_.end()) return false;
+        const std::size_t at = found->second;
+        std::vector<value_type> kept;
+        kept.reserve(entries_.size() - 1);
+        for (std::size_t i = 0; i < entries_.size(); ++i) {
+            if (i != at) kept.emplace_back(std::move(entries_[i]));
+        }
+        entries_ = std::move(kept);
+        Reindex();
+        return true;
+    }
+
+    void Clear() {
+        entries_.clear();
+        index_.clear();
+    }
+
+    iterator begin() { return entries_.begin(); }
+    iterator end() { return entries_.end(); }
+    const_iterator begin() const { return entries_.begin(); }
+    const_iterator end() const { return entries_.end(); }
+
+    friend bool operator==(const SerializedDictionary& a, const SerializedDictionary& b) {
+        return a.entries_ == b.entries_;
+    }
+
+    // List mirror ------------------------------------------------------------------------------
+
+    // Before a list-only store: the two lists become the entries, in enumeration order.
+    void OnBeforeSerialize() {
+        keyData.clear();
+        valueData.clear();
+        keyData.reserve(entries_.size());
+        valueData.reserve(entries_.size());
+        for (const auto& [key, value] : entries_) {
+            keyData.push_back(key);
+            valueData.push_back(value);
+        }
+    }
+
+    // After a list-only load: the map is rebuilt from the pairs both lists have; a repeated key
+    // keeps its later value and the surplus of the longer list is ignored.
+    void OnAfterDeserialize() {
+        Clear();
+        const std::size_t count = std::min(keyData.size(), valueData.size());
+        for (std::size_t i = 0; i < count; ++i)
+            (*this)[keyData[i]] = valueData[i];
+    }
+
+private:
+    void Swap(SerializedDictionary& other) noexcept {
+        keyData.swap(other.keyData);
+        valueData.swap(other.valueData);
+        entries_.swap(other.entries_);
+        index_.swap(other.index_);
+    }
+
+    void Reindex() {
+        index_.clear();
+        for (std::size_t i = 0; i < entries_.size(); ++i)
+            index_.emplace(entries_[i].first, i);
+    }
+
+    std::vector<value_type> entries_;
+    std::unordered_map<TKey, std::size_t, Hash> index_;
+};
+
+}  // namespace game
