@@ -16,8 +16,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "game/data/SaveJson.h"
-#include "game/utilities/DictionaryKey.h"
+#include "engine/base/Json.h"
 #include "game/utilities/SerializedDictionary.h"
 
 namespace game {
@@ -27,7 +26,7 @@ public:
     // Reads `json` into `value`. False (value untouched, a problem added) when the JSON has the
     // wrong shape for the value; problems inside a record or a map leave the rest read.
     template <class T>
-    static bool Read(const Json& json, T& value, const std::string& path,
+    static bool Read(const engine::Json& json, T& value, const std::string& path,
                      std::vector<std::string>& problems) {
         if constexpr (std::is_same_v<T, bool>) {
             if (!json.is_boolean()) return Fail(problems, path, "expected true or false");
@@ -35,7 +34,7 @@ public:
             return true;
         } else if constexpr (std::is_same_v<T, float>) {
             float read = 0.0f;
-            if (!SaveJson::ReadFloat(json, read)) return Fail(problems, path, "expected a number");
+            if (!engine::FromJson(json, read)) return Fail(problems, path, "expected a number");
             value = read;
             return true;
         } else if constexpr (std::is_enum_v<T>) {
@@ -65,7 +64,7 @@ public:
             return true;
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
             engine::DateTime read;
-            if (!SaveJson::ReadDate(json, read)) return Fail(problems, path, "expected a date");
+            if (!engine::FromJson(json, read)) return Fail(problems, path, "expected a date");
             value = read;
             return true;
         } else if constexpr (IsVector<T>::value) {
@@ -88,7 +87,7 @@ public:
             for (auto it = json.begin(); it != json.end(); ++it) {
                 const std::string entryPath = path + "." + it.key();
                 Key key{};
-                if (!DictionaryKey<Key>::TryParse(it.key(), key)) {
+                if (!engine::JsonKey<Key>::Read(it.key(), key)) {
                     Fail(problems, entryPath, "unknown key");
                     continue;
                 }
@@ -132,7 +131,8 @@ public:
     }
 
 private:
-    DataReader(const Json& object, const std::string& path, std::vector<std::string>& problems)
+    DataReader(const engine::Json& object, const std::string& path,
+               std::vector<std::string>& problems)
         : object_(object), path_(path), problems_(problems) {}
 
     static bool Fail(std::vector<std::string>& problems, const std::string& path,
@@ -142,7 +142,7 @@ private:
     }
 
     // Whole numbers, also when written with a zero fraction ("3.0").
-    static bool ReadInteger(const Json& json, std::int64_t& number, std::int64_t min,
+    static bool ReadInteger(const engine::Json& json, std::int64_t& number, std::int64_t min,
                             std::int64_t max) {
         if (json.is_number_unsigned()) {
             const auto u = json.get<std::uint64_t>();
@@ -172,7 +172,7 @@ private:
     template <class K, class V, class H>
     struct IsDictionary<SerializedDictionary<K, V, H>> : std::true_type {};
 
-    const Json& object_;
+    const engine::Json& object_;
     const std::string& path_;
     std::vector<std::string>& problems_;
 };

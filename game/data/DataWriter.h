@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
-#include "game/data/SaveJson.h"
-#include "game/utilities/DictionaryKey.h"
+#include "engine/base/Json.h"
 #include "game/utilities/SerializedDictionary.h"
 
 namespace game {
@@ -17,33 +16,33 @@ namespace game {
 class DataWriter {
 public:
     template <class T>
-    static Json Write(const T& value) {
+    static engine::Json Write(const T& value) {
         if constexpr (std::is_same_v<T, bool>) {
-            return Json(value);
+            return engine::Json(value);
         } else if constexpr (std::is_same_v<T, float>) {
-            return SaveJson::WriteFloat(value);
+            return engine::ToJson(value);
         } else if constexpr (std::is_enum_v<T>) {
             // Enumeration values are stored as their numbers.
-            return Json(static_cast<std::int64_t>(value));
+            return engine::Json(static_cast<std::int64_t>(value));
         } else if constexpr (std::is_integral_v<T>) {
-            return Json(static_cast<std::int64_t>(value));
+            return engine::Json(static_cast<std::int64_t>(value));
         } else if constexpr (std::is_same_v<T, std::string>) {
-            return Json(value);
+            return engine::Json(value);
         } else if constexpr (std::is_same_v<T, engine::DateTime>) {
-            return SaveJson::WriteDate(value);
+            return engine::ToJson(value);
         } else if constexpr (IsVector<T>::value) {
-            Json array = Json::array();
+            engine::Json array = engine::Json::array();
             for (const auto& element : value)
                 array.push_back(Write(element));
             return array;
         } else if constexpr (IsDictionary<T>::value) {
-            Json object = Json::object();
+            engine::Json object = engine::Json::object();
             for (const auto& [key, element] : value) {
-                object[DictionaryKey<typename T::key_type>::ToKey(key)] = Write(element);
+                object[engine::JsonKey<typename T::key_type>::Write(key)] = Write(element);
             }
             return object;
         } else {
-            Json object = Json::object();
+            engine::Json object = engine::Json::object();
             DataWriter writer(object);
             T::Members(value, writer);
             return object;
@@ -68,7 +67,7 @@ public:
     }
 
 private:
-    explicit DataWriter(Json& object) : object_(object) {}
+    explicit DataWriter(engine::Json& object) : object_(object) {}
 
     template <class T>
     struct IsVector : std::false_type {};
@@ -79,7 +78,7 @@ private:
     template <class K, class V, class H>
     struct IsDictionary<SerializedDictionary<K, V, H>> : std::true_type {};
 
-    Json& object_;
+    engine::Json& object_;
 };
 
 }  // namespace game

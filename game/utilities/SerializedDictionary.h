@@ -1,9 +1,9 @@
 // A dictionary that authored assets and the saved tree can store.
 //
 // At run time it is an ordinary map that keeps its entries in insertion order (the order a
-// freshly filled dictionary enumerates in, which the saved document relies on). For list-only
-// storage it mirrors its entries into `keyData`/`valueData` around a store or load; in JSON it is
-// a plain object (see DictionaryJson.h).
+// freshly filled dictionary enumerates in, which the saved document relies on). In JSON it is a
+// plain object whose member names are the keys (the engine's map codec). For list-only storage
+// it mirrors its entries into `keyData`/`valueData` around a store or load.
 #pragma once
 
 #include <algorithm>
@@ -112,6 +112,7 @@ public:
         entries_.clear();
         index_.clear();
     }
+    void clear() { Clear(); }
 
     iterator begin() { return entries_.begin(); }
     iterator end() { return entries_.end(); }

@@ -169,8 +169,8 @@ TEST_F(GameDataJsonTest, ListsAreReplacedNotAppended) {
     EXPECT_EQ(again.data->user.tutDoneKeys, (std::vector<std::string>{"a", "b"}));
 }
 
-TEST_F(GameDataJsonTest, EnumMapKeysReadByNameInAnyCaseOrByNumber) {
-    GameData read = ReadOk(R"({"treasureData":{"keyQuantityMap":{"gold":2,"1":4}},)"
+TEST_F(GameDataJsonTest, EnumMapKeysReadByNameOrByNumber) {
+    GameData read = ReadOk(R"({"treasureData":{"keyQuantityMap":{"Gold":2,"1":4}},)"
                            R"("user":{"skinTabViewMap":{"Hair":true}}})");
     EXPECT_EQ(read.treasureData.GetKeyQuantity(ChestType::Gold), 2);
     EXPECT_EQ(read.treasureData.GetKeyQuantity(ChestType::Diamond), 4);

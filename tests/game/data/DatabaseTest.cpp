@@ -1,0 +1,116 @@
+#include "game/Database.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/ManualClock.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/PrefsStore.h"
+#include "game/data/GameDataJson.h"
+
+namespace game {
+namespace {
+
+using engine::Prefs;
+
+class DatabaseTest : public ::testing::Test {
+protected:
+    DatabaseTest() {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("lumora-gamedata-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_);
+        engine::Clock::SetCurrent(&clock_);
+        Reopen();
+        engine::Log::SetStderrEnabled(false);
+        engine::Log::ClearRecent();
+    }
+    ~DatabaseTest() override {
+        Prefs::SetStore(nullptr);
+        store_.reset();
+        engine::Clock::SetCurrent(nullptr);
+        engine::Log::SetStderrEnabled(true);
+        std::filesystem::remove_all(dir_);
+    }
+
+    // A new process reading the same file.
+    void Reopen() {
+        Prefs::SetStore(nullptr);
+        store_.reset();
+        std::string error;
+        store_ = engine::PrefsStore::Open(dir_ / "prefs.db", &error);
+        ASSERT_TRUE(store_) << error;
+        Prefs::SetStore(store_.get());
+    }
+
+    engine::ManualClock clock_;
+    std::filesystem::path dir_;
+    std::unique_ptr<engine::PrefsStore> store_;
+};
+
+TEST_F(DatabaseTest, NothingStoredLoadsNothing) {
+    EXPECT_FALSE(Database::LoadData().has_value());
+    EXPECT_FALSE(Prefs::HasKey(Database::backupKey));
+}
+
+TEST_F(DatabaseTest, SavedTreeSurvivesReopeningTheStore) {
+    GameData data;
+    data.VerifyData();
+    data.user.money = 250;
+    data.user.sessionPlayed = 3;
+    ASSERT_TRUE(Database::SaveData(data));
+    EXPECT_EQ(Prefs::GetString(Database::dataKey), GameDataJson::Write(data));
+
+    Reopen();
+    std::optional<GameData> loaded = Database::LoadData();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->user.money, 250);
+    EXPECT_EQ(GameDataJson::Write(*loaded), GameDataJson::Write(data));
+    EXPECT_FALSE(Prefs::HasKey(Database::backupKey));
+}
+
+TEST_F(DatabaseTest, UnreadableDocumentIsKeptUnderTheBackupKey) {
+    const std::string broken = R"({"user":{"money":12)";
+    ASSERT_TRUE(Prefs::SetString(Database::dataKey, broken));
+
+    EXPECT_FALSE(Database::LoadData().has_value());
+    EXPECT_EQ(Prefs::GetString(Database::backupKey), broken);
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Error, "cannot be read"));
+
+    // The caller starts fresh and saves; the backup stays.
+    GameData fresh;
+    fresh.VerifyData();
+    ASSERT_TRUE(Database::SaveData(fresh));
+    Reopen();
+    EXPECT_EQ(Prefs::GetString(Database::backupKey), broken);
+    EXPECT_TRUE(Database::LoadData().has_value());
+}
+
+TEST_F(DatabaseTest, DocumentWithBadValuesLoadsTheRestAndIsBackedUp) {
+    const std::string text = R"({"user":{"money":"many","score":7}})";
+    ASSERT_TRUE(Prefs::SetString(Database::dataKey, text));
+
+    std::optional<GameData> loaded = Database::LoadData();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->user.money, 0);
+    EXPECT_EQ(loaded->user.score, 7);
+    EXPECT_EQ(Prefs::GetString(Database::backupKey), text);
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "$.user.money"));
+}
+
+TEST_F(DatabaseTest, SaveWithoutAStoreFails) {
+    Prefs::SetStore(nullptr);
+    GameData data;
+    EXPECT_FALSE(Database::SaveData(data));
+}
+
+}  // namespace
+}  // namespace game
