@@ -1,0 +1,145 @@
+// Operations that authored slots call by name: a member function with no argument or one bool,
+// int, float, string or object argument.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+// A constant argument authored with a call, or the value a slot passes on.
+using SlotArg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+
+enum class ArgKind { None, Bool, Int, Float, String, Object };
+
+struct OperationInfo {
+    std::string typeName;
+    std::string name;
+    ArgKind arg = ArgKind::None;
+    bool (*accepts)(Object* target) = nullptr;
+    // False when the target is not of the type or the argument does not convert.
+    bool (*invoke)(Object* target, const SlotArg& arg) = nullptr;
+};
+
+namespace detail {
+
+template <class M>
+struct MemberTraits;
+template <class T, class R, class... P>
+struct MemberTraits<R (T::*)(P...)> {
+    using Class = T;
+    using Params = std::tuple<P...>;
+};
+template <class T, class R, class... P>
+struct MemberTraits<R (T::*)(P...) const> {
+    using Class = T;
+    using Params = std::tuple<P...>;
+};
+
+template <class P>
+constexpr ArgKind KindOf() {
+    using D = std::remove_cvref_t<P>;
+    if constexpr (std::is_same_v<D, bool>) {
+        return ArgKind::Bool;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_floating_point_v<D>) {
+        return ArgKind::Float;
+    } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
+        return ArgKind::String;
+    } else if constexpr (std::is_pointer_v<D>) {
+        return ArgKind::Object;
+    } else {
+        static_assert(std::is_pointer_v<D>,
+                      "an operation takes bool, int, float, string or a pointer");
+        return ArgKind::None;
+    }
+}
+
+// Objects are passed as they are when they fit, or as the first fitting component of a game
+// object, or as the game object of a component.
+template <class U>
+U* ObjectAs(Object* obj) {
+    if (!obj) return nullptr;
+    if (auto* direct = dynamic_cast<U*>(obj)) return direct;
+    if constexpr (std::is_same_v<std::remove_cv_t<U>, GameObject>) {
+        if (auto* c = dynamic_cast<Component*>(obj)) return c->gameObject();
+    } else {
+        if (auto* go = dynamic_cast<GameObject*>(obj)) return go->GetComponent<U>();
+        if (auto* c = dynamic_cast<Component*>(obj)) return c->gameObject()->GetComponent<U>();
+    }
+    return nullptr;
+}
+
+// Converts an argument; false when it cannot be.
+template <class D>
+bool ArgAs(const SlotArg& arg, D& out) {
+    if constexpr (std::is_same_v<D, bool>) {
+        if (auto* b = std::get_if<bool>(&arg)) return out = *b, true;
+        if (auto* i = std::get_if<int>(&arg)) return out = *i != 0, true;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        if (auto* i = std::get_if<int>(&arg)) return out = static_cast<D>(*i), true;
+        if (auto* b = std::get_if<bool>(&arg)) return out = static_cast<D>(*b ? 1 : 0), true;
+        if (auto* f = std::get_if<float>(&arg)) return out = static_cast<D>(int(*f)), true;
+    } else if constexpr (std::is_floating_point_v<D>) {
+        if (auto* f = std::get_if<float>(&arg)) return out = D(*f), true;
+        if (auto* i = std::get_if<int>(&arg)) return out = D(*i), true;
+    } else if constexpr (std::is_same_v<D, std::string>) {
+        if (auto* s = std::get_if<std::string>(&arg)) return out = *s, true;
+    } else if constexpr (std::is_pointer_v<D>) {
+        if (std::holds_alternative<std::monostate>(arg)) return out = nullptr, true;
+        if (auto* r = std::get_if<Ref<Object>>(&arg)) {
+            out = r->get() ? ObjectAs<std::remove_pointer_t<D>>(r->get()) : nullptr;
+            return out != nullptr || !r->get();
+        }
+    }
+    return false;
+}
+
+template <auto M>
+bool InvokeOperation(Object* target, const SlotArg& arg) {
+    using Traits = MemberTraits<decltype(M)>;
+    using T = typename Traits::Class;
+    using Params = typename Traits::Params;
+    auto* t = dynamic_cast<T*>(target);
+    if (!t) return false;
+    if constexpr (std::tuple_size_v<Params> == 0) {
+        (t->*M)();
+        return true;
+    } else {
+        static_assert(std::tuple_size_v<Params> == 1, "an operation takes at most one argument");
+        using P = std::tuple_element_t<0, Params>;
+        using D = std::conditional_t<std::is_same_v<std::remove_cvref_t<P>, std::string_view>,
+                                     std::string, std::remove_cvref_t<P>>;
+        D value{};
+        if (!ArgAs<D>(arg, value)) return false;
+        (t->*M)(value);
+        return true;
+    }
+}
+
+template <auto M>
+OperationInfo MakeOperation(std::string typeName, std::string name) {
+    using Traits = MemberTraits<decltype(M)>;
+    using T = typename Traits::Class;
+    using Params = typename Traits::Params;
+    OperationInfo op;
+    op.typeName = std::move(typeName);
+    op.name = std::move(name);
+    if constexpr (std::tuple_size_v<Params> == 1) {
+        op.arg = KindOf<std::tuple_element_t<0, Params>>();
+    }
+    op.accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
+    op.invoke = &InvokeOperation<M>;
+    return op;
+}
+
+}  // namespace detail
+
+}  // namespace engine
