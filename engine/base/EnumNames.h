@@ -3,8 +3,9 @@
 //   enum class PlantType { None = 0, Cucumber = 1, Carrot = 2 };
 //   LUMORA_ENUM(PlantType, None, Cucumber, Carrot)
 //
-// at namespace scope in the enum's own namespace (inside a class, for a nested enum, use
-// LUMORA_NESTED_ENUM). NameOf(PlantType::Carrot) == "Carrot"; TryParse<PlantType>("Carrot").
+// at namespace scope in the enum's own namespace, right after the enum and before any use of
+// its names (inside a class, for a nested enum, use LUMORA_NESTED_ENUM). NameOf(PlantType::Carrot)
+// == "Carrot"; TryParse<PlantType>("Carrot").
 #pragma once
 
 #include <array>
