@@ -1,0 +1,350 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/ui/EventDispatch.h"
+#include "engine/ui/UIRaycast.h"
+#include "engine/ui/UISystem.h"
+
+namespace engine {
+
+EventSystem* EventSystem::current() {
+    UISystem* ui = UISystem::Current();
+    return ui ? ui->currentEventSystem() : nullptr;
+}
+
+EventSystem* EventSystem::GetOrCreate() {
+    if (EventSystem* es = current()) return es;
+    if (!World::Current()) return nullptr;
+    GameObject* go = GameObject::Create("EventSystem");
+    Object::DontDestroyOnLoad(go);
+    return go->AddComponent<EventSystem>();
+}
+
+void EventSystem::OnEnable() {
+    if (auto* ui = UISystem::Of(gameObject()->world())) ui->SetCurrentEventSystem(this);
+}
+
+void EventSystem::OnDisable() {
+    if (processing_) {
+        // A handler switched the event system off: the pointer being handled stays valid
+        // until Process() is done with it.
+        disabledWhileProcessing_ = true;
+        if (auto* ui = UISystem::Of(gameObject()->world())) ui->ForgetEventSystem(this);
+        return;
+    }
+    for (auto& [key, data] : pointers_)
+        Cancel(data);
+    pointers_.clear();
+    queue_.clear();
+    SetSelectedGameObject(nullptr);
+    if (auto* ui = UISystem::Of(gameObject()->world())) ui->ForgetEventSystem(this);
+}
+
+float EventSystem::Now() const {
+    return Time::unscaledTime();
+}
+
+void EventSystem::Pointer(PointerAction action, Vector2 position, int pointerId,
+                          PointerButton button) {
+    Queued q;
+    q.kind = Queued::Kind::Pointer;
+    q.action = action;
+    q.position = position;
+    q.pointerId = pointerId;
+    q.button = button;
+    queue_.push_back(q);
+}
+
+void EventSystem::Scroll(Vector2 position, Vector2 delta, int pointerId) {
+    Queued q;
+    q.kind = Queued::Kind::Scroll;
+    q.position = position;
+    q.delta = delta;
+    q.pointerId = pointerId;
+    queue_.push_back(q);
+}
+
+void EventSystem::TypeText(std::string utf8) {
+    Queued q;
+    q.kind = Queued::Kind::Text;
+    q.text = std::move(utf8);
+    queue_.push_back(q);
+}
+
+void EventSystem::Key(UIKey key) {
+    Queued q;
+    q.kind = Queued::Kind::Key;
+    q.key = key;
+    queue_.push_back(q);
+}
+
+void EventSystem::Process() {
+    if (processing_) return;  // a handler that feeds events waits for the next round
+    processing_ = true;
+    std::deque<Queued> batch;
+    batch.swap(queue_);
+    for (const Queued& q : batch) {
+        if (!isActiveAndEnabled()) break;
+        switch (q.kind) {
+            case Queued::Kind::Pointer:
+                HandlePointer(q);
+                break;
+            case Queued::Kind::Scroll:
+                HandleScroll(q);
+                break;
+            case Queued::Kind::Text:
+            case Queued::Kind::Key:
+                HandleText(q);
+                break;
+        }
+    }
+    processing_ = false;
+    if (disabledWhileProcessing_) {
+        disabledWhileProcessing_ = false;
+        if (!isActiveAndEnabled()) OnDisable();
+    }
+}
+
+PointerEventData& EventSystem::Data(int pointerId, PointerButton button, bool& created) {
+    PointerKey key{pointerId, static_cast<int>(button)};
+    auto it = pointers_.find(key);
+    created = it == pointers_.end();
+    if (created) {
+        it = pointers_.emplace(key, PointerEventData(this)).first;
+        it->second.pointerId = pointerId;
+        it->second.button = button;
+    }
+    return it->second;
+}
+
+const PointerEventData* EventSystem::GetPointer(int pointerId, PointerButton button) const {
+    auto it = pointers_.find({pointerId, static_cast<int>(button)});
+    return it == pointers_.end() ? nullptr : &it->second;
+}
+
+void EventSystem::RaycastInto(PointerEventData& data) {
+    std::vector<RaycastResult> hits;
+    UIRaycast::RaycastAll(data.position, hits, UISystem::Of(gameObject()->world()));
+    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    data.pointerCurrentRaycast.screenPosition = data.position;
+}
+
+void EventSystem::HandlePointer(const Queued& q) {
+    bool created = false;
+    PointerEventData& data = Data(q.pointerId, q.button, created);
+    data.Reset();
+    data.delta = created ? Vector2(0, 0) : q.position - data.position;
+    data.position = q.position;
+    data.scrollDelta = {0, 0};
+    RaycastInto(data);
+    Hover(data, data.pointerCurrentRaycast.gameObject);
+
+    switch (q.action) {
+        case PointerAction::Down:
+            if (data.pointerPress || data.pointerDrag) Release(data);  // a lost release
+            Press(data);
+            break;
+        case PointerAction::Move:
+            Drag(data);
+            break;
+        case PointerAction::Up:
+            Drag(data);
+            Release(data);
+            if (q.pointerId >= 0) {
+                // A lifted finger hovers nothing.
+                ExitAll(data);
+                pointers_.erase({q.pointerId, static_cast<int>(q.button)});
+            }
+            break;
+    }
+}
+
+void EventSystem::Press(PointerEventData& data) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject;
+    data.eligibleForClick = true;
+    data.delta = {0, 0};
+    data.dragging = false;
+    data.useDragThreshold = true;
+    data.pressPosition = data.position;
+    data.pointerPressRaycast = data.pointerCurrentRaycast;
+
+    // Pressing elsewhere than the selection deselects it; a selectable selects itself on press.
+    if (EventDispatch::GetHandler<ISelectHandler>(over) != selected_.get())
+        SetSelectedGameObject(nullptr);
+
+    GameObject* pressed =
+        EventDispatch::ExecuteHierarchy(over, data, &IPointerDownHandler::OnPointerDown);
+    if (!pressed) pressed = EventDispatch::GetHandler<IPointerClickHandler>(over);
+
+    float now = Now();
+    if (pressed && pressed == data.lastPress.get() && now - data.clickTime < multiClickTime_)
+        ++data.clickCount;
+    else
+        data.clickCount = 1;
+    data.clickTime = now;
+    data.lastPress = pressed;
+
+    data.pointerPress = pressed;
+    data.rawPointerPress = over;
+    data.pointerDrag = EventDispatch::GetHandler<IDragHandler>(over);
+    if (GameObject* drag = data.pointerDrag.get())
+        EventDispatch::Execute(drag, data,
+                               &IInitializePotentialDragHandler::OnInitializePotentialDrag);
+}
+
+void EventSystem::Release(PointerEventData& data) {
+    GameObject* over = data.pointerCurrentRaycast.gameObject;
+    if (GameObject* press = data.pointerPress.get())
+        EventDispatch::Execute(press, data, &IPointerUpHandler::OnPointerUp);
+
+    GameObject* clickHandler = EventDispatch::GetHandler<IPointerClickHandler>(over);
+    GameObject* press = data.pointerPress.get();
+    if (press && press == clickHandler && data.eligibleForClick) {
+        EventDispatch::Execute(press, data, &IPointerClickHandler::OnPointerClick);
+    } else if (data.pointerDrag && data.dragging) {
+        EventDispatch::ExecuteHierarchy(over, data, &IDropHandler::OnDrop);
+    }
+    data.eligibleForClick = false;
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
+    if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
+        EventDispatch::Execute(drag, data, &IEndDragHandler::OnEndDrag);
+    data.dragging = false;
+    data.pointerDrag = nullptr;
+}
+
+bool EventSystem::ShouldStartDrag(const PointerEventData& data) const {
+    if (!data.useDragThreshold) return true;
+    Vector2 d = data.position - data.pressPosition;
+    float t = static_cast<float>(pixelDragThreshold_);
+    return glm::dot(d, d) >= t * t;
+}
+
+void EventSystem::Drag(PointerEventData& data) {
+    GameObject* drag = data.pointerDrag.get();
+    if (!drag) return;
+    if (data.IsPointerMoving() && !data.dragging && ShouldStartDrag(data)) {
+        EventDispatch::Execute(drag, data, &IBeginDragHandler::OnBeginDrag);
+        data.dragging = true;
+    }
+    if (!data.dragging || !data.IsPointerMoving()) return;
+    // A drag taken by another handler (a scroll view around a button) cancels the press.
+    if (GameObject* press = data.pointerPress.get(); press && press != drag) {
+        EventDispatch::Execute(press, data, &IPointerUpHandler::OnPointerUp);
+        data.eligibleForClick = false;
+        data.pointerPress = nullptr;
+        data.rawPointerPress = nullptr;
+    }
+    if ((drag = data.pointerDrag.get())) EventDispatch::Execute(drag, data, &IDragHandler::OnDrag);
+}
+
+void EventSystem::ExitAll(PointerEventData& data) {
+    auto hovered = std::move(data.hovered);
+    data.hovered.clear();
+    for (auto it = hovered.begin(); it != hovered.end(); ++it)
+        if (GameObject* go = it->get())
+            EventDispatch::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+    data.pointerEnter = nullptr;
+}
+
+void EventSystem::Hover(PointerEventData& data, GameObject* newEnter) {
+    GameObject* oldEnter = data.pointerEnter.get();
+    if (!newEnter || !oldEnter) {
+        ExitAll(data);
+        if (!newEnter) return;
+    } else if (oldEnter == newEnter) {
+        return;
+    }
+    // Exit from the old element up to (not including) the nearest object both lie under.
+    Transform* common = nullptr;
+    if (oldEnter) {
+        for (Transform* t = oldEnter->transform(); t && !common; t = t->parent())
+            if (newEnter->transform() == t || newEnter->transform()->IsChildOf(t)) common = t;
+        for (Transform* t = oldEnter->transform(); t && t != common; t = t->parent()) {
+            GameObject* go = t->gameObject();
+            EventDispatch::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+            std::erase_if(data.hovered, [&](const Ref<GameObject>& r) { return r.get() == go; });
+        }
+    }
+    data.pointerEnter = newEnter;
+    for (Transform* t = newEnter->transform(); t && t != common; t = t->parent()) {
+        GameObject* go = t->gameObject();
+        EventDispatch::Execute(go, data, &IPointerEnterHandler::OnPointerEnter);
+        data.hovered.emplace_back(go);
+    }
+}
+
+void EventSystem::Cancel(PointerEventData& data) {
+    if (GameObject* press = data.pointerPress.get())
+        EventDispatch::Execute(press, data, &IPointerUpHandler::OnPointerUp);
+    if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
+        EventDispatch::Execute(drag, data, &IEndDragHandler::OnEndDrag);
+    data.pointerPress = nullptr;
+    data.pointerDrag = nullptr;
+    data.dragging = false;
+    ExitAll(data);
+}
+
+void EventSystem::HandleScroll(const Queued& q) {
+    bool created = false;
+    PointerEventData& data = Data(q.pointerId, PointerButton::Left, created);
+    data.Reset();
+    data.delta = created ? Vector2(0, 0) : q.position - data.position;
+    data.position = q.position;
+    data.scrollDelta = q.delta;
+    RaycastInto(data);
+    Hover(data, data.pointerCurrentRaycast.gameObject);
+    EventDispatch::ExecuteHierarchy(data.pointerCurrentRaycast.gameObject, data,
+                                    &IScrollHandler::OnScroll);
+    data.scrollDelta = {0, 0};
+    if (q.pointerId >= 0 && !data.pointerPress && !data.pointerDrag) {
+        ExitAll(data);
+        pointers_.erase({q.pointerId, static_cast<int>(PointerButton::Left)});
+    }
+}
+
+void EventSystem::HandleText(const Queued& q) {
+    GameObject* target = selected_.get();
+    if (!target) return;
+    std::vector<ITextInputHandler*> handlers;
+    for (ITextInputHandler* h : target->GetComponents<ITextInputHandler>())
+        if (EventDispatch::IsLive(dynamic_cast<const Component*>(h))) handlers.push_back(h);
+    for (ITextInputHandler* h : handlers) {
+        if (q.kind == Queued::Kind::Text)
+            h->OnTextInput(q.text);
+        else
+            h->OnKey(q.key);
+    }
+}
+
+void EventSystem::SetSelectedGameObject(GameObject* go) {
+    if (selecting_) {
+        Log::Warning("EventSystem: selection changed while selecting; ignored");
+        return;
+    }
+    if (go == selected_.get()) return;
+    selecting_ = true;
+    BaseEventData e(this);
+    if (GameObject* old = selected_.get())
+        EventDispatch::Execute(old, e, &IDeselectHandler::OnDeselect);
+    selected_ = go;
+    if (go) EventDispatch::Execute(go, e, &ISelectHandler::OnSelect);
+    selecting_ = false;
+}
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+    for (const auto& [key, data] : pointers_)
+        if (key.first == pointerId && data.pointerEnter) return true;
+    return false;
+}
+
+void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) const {
+    UIRaycast::RaycastAll(position, results, UISystem::Of(gameObject()->world()));
+}
+
+}  // namespace engine

@@ -1,0 +1,100 @@
+// Turns pointer input into UI events. The front-end (or a test, a bot, the headless runner) feeds
+// pointer presses, releases, moves and scrolls, typed text and editing keys; they are queued and
+// processed in order once per frame before Update (or at once through Process()).
+//
+// Pointer ids: a touch uses its finger id (0 and up) and ends its hover when released; the mouse
+// uses a negative id and keeps hovering. Each pointer and button is tracked on its own.
+#pragma once
+
+#include <deque>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/ui/EventData.h"
+#include "engine/ui/EventHandlers.h"
+
+namespace engine {
+
+enum class PointerAction { Down, Up, Move };
+
+class EventSystem : public Behaviour {
+public:
+    static constexpr int kMousePointerId = -1;
+
+    // The event system of the current world that was enabled last; none when there is none.
+    static EventSystem* current();
+    // The current one, or a new one on a persistent object named "EventSystem".
+    static EventSystem* GetOrCreate();
+
+    void Pointer(PointerAction action, Vector2 position, int pointerId = kMousePointerId,
+                 PointerButton button = PointerButton::Left);
+    void Scroll(Vector2 position, Vector2 delta, int pointerId = kMousePointerId);
+    void TypeText(std::string utf8);
+    void Key(UIKey key);
+    // Handles everything queued so far.
+    void Process();
+
+    // Whether the pointer is over a UI element (as of the last processed event).
+    bool IsPointerOverGameObject(int pointerId = kMousePointerId) const;
+    // Every UI element under the screen point, front-most first.
+    void RaycastAll(Vector2 position, std::vector<RaycastResult>& results) const;
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void SetSelectedGameObject(GameObject* go);
+
+    // Pixels a pointer must move from its press before a drag starts.
+    int pixelDragThreshold() const { return pixelDragThreshold_; }
+    void SetPixelDragThreshold(int px) { pixelDragThreshold_ = px; }
+    // Presses on the same handler closer together than this count as one multi-click.
+    float multiClickTime() const { return multiClickTime_; }
+    void SetMultiClickTime(float s) { multiClickTime_ = s; }
+
+    // The state of a pointer that is down or hovering; null otherwise.
+    const PointerEventData* GetPointer(int pointerId,
+                                       PointerButton button = PointerButton::Left) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Queued {
+        enum class Kind { Pointer, Scroll, Text, Key } kind = Kind::Pointer;
+        PointerAction action = PointerAction::Move;
+        Vector2 position{0, 0};
+        Vector2 delta{0, 0};
+        int pointerId = 0;
+        PointerButton button = PointerButton::Left;
+        std::string text;
+        UIKey key = UIKey::Enter;
+    };
+    using PointerKey = std::pair<int, int>;
+
+    PointerEventData& Data(int pointerId, PointerButton button, bool& created);
+    void RaycastInto(PointerEventData& data);
+    void HandlePointer(const Queued& q);
+    void HandleScroll(const Queued& q);
+    void HandleText(const Queued& q);
+    void Press(PointerEventData& data);
+    void Release(PointerEventData& data);
+    void Drag(PointerEventData& data);
+    void Hover(PointerEventData& data, GameObject* newEnter);
+    void ExitAll(PointerEventData& data);
+    void Cancel(PointerEventData& data);
+    bool ShouldStartDrag(const PointerEventData& data) const;
+    float Now() const;
+
+    std::deque<Queued> queue_;
+    std::map<PointerKey, PointerEventData> pointers_;
+    Ref<GameObject> selected_;
+    bool selecting_ = false;
+    int pixelDragThreshold_ = 10;
+    float multiClickTime_ = 0.3f;
+    bool processing_ = false;
+    bool disabledWhileProcessing_ = false;
+};
+
+}  // namespace engine
