@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/base/Log.h"
+#include "game/events/core/EventGlobalManager.h"
 
 namespace game {
 
@@ -24,8 +24,12 @@ DigLimits ConfiguredLimits() {
     return {};
 }
 
-// The event hub's onDiggingEnergyUpdate.
-void AnnounceEnergyUpdate() {}
+// Only an existing hub has listeners; the record never creates one.
+void AnnounceEnergyUpdate() {
+    if (EventGlobalManager::HasInstance()) {
+        EventGlobalManager::Instance()->onDiggingEnergyUpdate.Invoke();
+    }
+}
 
 }  // namespace
 

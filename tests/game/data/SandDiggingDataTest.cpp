@@ -4,6 +4,8 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/ManualClock.h"
+#include "engine/core/testing/TestWorld.h"
+#include "game/events/core/EventGlobalManager.h"
 
 namespace game {
 namespace {
@@ -131,6 +133,22 @@ TEST_F(SandDiggingDataTest, CollectedAndShownListsAreMembershipTests) {
     EXPECT_FALSE(dig.IsCollected("ball"));
     EXPECT_TRUE(dig.IsShowedNewIndicator("ball"));
     EXPECT_FALSE(dig.IsShowedNewIndicator("duck"));
+}
+
+TEST_F(SandDiggingDataTest, AddingEnergyAnnouncesItOnAnExistingHub) {
+    engine::testing::TestWorld world;
+    SandDiggingData dig;
+    dig.AddEnergy(1, kMaxEnergy);  // no hub: nobody to tell, and none is made
+    EXPECT_FALSE(EventGlobalManager::HasInstance());
+
+    EventGlobalManager* hub = EventGlobalManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    int announced = 0;
+    hub->onDiggingEnergyUpdate.Add(&announced, [&announced] { ++announced; });
+    dig.AddEnergy(1, kMaxEnergy);
+    dig.VerifyData(kMaxEnergy, kInterval);  // a new record fills up through AddEnergy
+    EXPECT_EQ(announced, 2);
+    EXPECT_EQ(dig.energy, kMaxEnergy);
 }
 
 }  // namespace
