@@ -1,0 +1,56 @@
+#include "engine/rendering/LineRenderer.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/rendering/BoundsMath.h"
+
+namespace engine {
+
+void LineRenderer::SetPositionCount(int count) {
+    positions_.resize(static_cast<std::size_t>(std::max(0, count)), Vector3(0.0f));
+}
+
+Vector3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) return Vector3(0.0f);
+    return positions_[static_cast<std::size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, const Vector3& position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Warning("LineRenderer '" + name() + "': position index " + std::to_string(index) +
+                     " is outside 0.." + std::to_string(positionCount() - 1));
+        return;
+    }
+    positions_[static_cast<std::size_t>(index)] = position;
+}
+
+float LineRenderer::WidthAt(float t) const {
+    return Mathf::Lerp(startWidth, endWidth, t) * widthMultiplier;
+}
+
+Color LineRenderer::ColorAt(float t) const {
+    return Color::Lerp(startColor, endColor, t);
+}
+
+Bounds LineRenderer::PointBounds() const {
+    if (positions_.empty()) return {};
+    Bounds b(positions_[0], Vector3(0.0f));
+    for (const Vector3& p : positions_)
+        b.Encapsulate(p);
+    b.Expand(std::max(startWidth, endWidth) * widthMultiplier);
+    return b;
+}
+
+Bounds LineRenderer::localBounds() const {
+    if (!useWorldSpace) return PointBounds();
+    return TransformBounds(PointBounds(), transform()->worldToLocalMatrix());
+}
+
+Bounds LineRenderer::bounds() const {
+    if (useWorldSpace) return PointBounds();
+    return TransformBounds(PointBounds(), transform()->localToWorldMatrix());
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+// Holds the mesh a MeshRenderer on the same object draws.
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/rendering/Mesh.h"
+
+namespace engine {
+
+class MeshFilter : public Component {
+public:
+    const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+    void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+        mesh_ = std::move(mesh);
+        owned_ = false;
+    }
+    // This filter's own copy, made on first use (an empty mesh when there was none); from then
+    // on the shared mesh reads the copy too.
+    std::shared_ptr<Mesh> mesh();
+    void SetMesh(std::shared_ptr<Mesh> mesh) { SetSharedMesh(std::move(mesh)); }
+
+    // Shares the world's copy of a primitive mesh.
+    void SetPrimitive(PrimitiveType type);
+
+private:
+    std::shared_ptr<Mesh> mesh_;
+    bool owned_ = false;
+};
+
+}  // namespace engine

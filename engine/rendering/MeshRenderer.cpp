@@ -1,0 +1,18 @@
+#include "engine/rendering/MeshRenderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/rendering/MeshFilter.h"
+
+namespace engine {
+
+const Mesh* MeshRenderer::mesh() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return filter ? filter->sharedMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::localBounds() const {
+    const Mesh* m = mesh();
+    return m ? m->bounds() : Bounds();
+}
+
+}  // namespace engine

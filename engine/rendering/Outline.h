@@ -1,0 +1,26 @@
+// A highlight drawn around its object's renderers while enabled.
+#pragma once
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+
+enum class OutlineMode {
+    Always,       // seen through whatever stands in front
+    VisibleOnly,  // only where the object itself is seen
+    HiddenOnly,   // only where something hides it
+    Silhouette,   // a filled shape, also through obstacles
+};
+
+class Outline : public Behaviour {
+public:
+    Color outlineColor{1, 1, 1, 1};
+    float outlineWidth = 2;  // pixels
+    OutlineMode outlineMode = OutlineMode::Always;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override { OnDisable(); }
+};
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+// The rendering state of one world, kept for the front-end to walk cheaply: the live cameras,
+// virtual cameras, renderers, lights and particle systems, plus the scene's render settings.
+// As a world system it moves particles and blends cameras after LateUpdate.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/System.h"
+#include "engine/rendering/Mesh.h"
+#include "engine/rendering/ParticleSystem.h"
+
+namespace engine {
+
+class Camera;
+class CameraBrain;
+class Light;
+class Material;
+class Outline;
+class RenderBackend;
+class Renderer;
+class VirtualCamera;
+
+enum class FogMode { Linear, Exponential, ExponentialSquared };
+
+struct RenderSettingsState {
+    std::shared_ptr<Material> skybox;
+    Color ambientLight{0.212f, 0.227f, 0.259f, 1};
+    float ambientIntensity = 1;
+    bool fog = false;
+    Color fogColor{0.5f, 0.5f, 0.5f, 1};
+    FogMode fogMode = FogMode::ExponentialSquared;
+    float fogDensity = 0.01f;
+    float fogStartDistance = 0;
+    float fogEndDistance = 300;
+    Ref<Light> sun;
+};
+
+class RenderWorld : public System {
+public:
+    explicit RenderWorld(World& world) : world_(&world) {}
+
+    // The render state of a world (made on first use); of the current world when none given.
+    static RenderWorld& Of(World& world);
+    static RenderWorld* Current();
+
+    // Enabled components on active objects, in the order they were enabled.
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<VirtualCamera*>& virtualCameras() const { return virtualCameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    const std::vector<Light*>& lights() const { return lights_; }
+    const std::vector<ParticleSystem*>& particleSystems() const { return particles_; }
+    const std::vector<Outline*>& outlines() const { return outlines_; }
+
+    // Cameras in drawing order: by depth, then in the order they were enabled.
+    std::vector<Camera*> CamerasInDrawOrder() const;
+    // Enabled renderers on a layer the camera draws.
+    std::vector<Renderer*> VisibleRenderers(const Camera& camera) const;
+
+    RenderSettingsState& settings() { return settings_; }
+    const RenderSettingsState& settings() const { return settings_; }
+
+    // The front-end installs itself here; headless it stays empty.
+    RenderBackend* backend() const { return backend_; }
+    void SetBackend(RenderBackend* backend) { backend_ = backend; }
+
+    // The screen the cameras draw on, in pixels, when they have no target texture.
+    Vector2 screenSize() const { return screenSize_; }
+    void SetScreenSize(Vector2 size);
+
+    // The world's shared copy of a primitive mesh, made on first use.
+    std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+
+    // Raised when a virtual camera is enabled: the most recent one wins a priority tie.
+    int NextActivationSerial() { return ++activationSerial_; }
+
+    // How particles with collision find what they hit; none by default (nothing is hit).
+    const ParticleCollisionQuery& particleCollisionQuery() const { return particleCollisionQuery_; }
+    void SetParticleCollisionQuery(ParticleCollisionQuery query) {
+        particleCollisionQuery_ = std::move(query);
+    }
+
+    void OnStage(FrameStage stage, World& world) override;
+
+    // Registration, from the components' enable and disable hooks.
+    void Add(Camera* c) { AddTo(cameras_, c); }
+    void Remove(Camera* c) { RemoveFrom(cameras_, c); }
+    void Add(VirtualCamera* c) { AddTo(virtualCameras_, c); }
+    void Remove(VirtualCamera* c) { RemoveFrom(virtualCameras_, c); }
+    void Add(CameraBrain* b) { AddTo(brains_, b); }
+    void Remove(CameraBrain* b) { RemoveFrom(brains_, b); }
+    void Add(Renderer* r) { AddTo(renderers_, r); }
+    void Remove(Renderer* r) { RemoveFrom(renderers_, r); }
+    void Add(Light* l) { AddTo(lights_, l); }
+    void Remove(Light* l) { RemoveFrom(lights_, l); }
+    void Add(ParticleSystem* p) { AddTo(particles_, p); }
+    void Remove(ParticleSystem* p) { RemoveFrom(particles_, p); }
+    void Add(Outline* o) { AddTo(outlines_, o); }
+    void Remove(Outline* o) { RemoveFrom(outlines_, o); }
+
+private:
+    template <class T>
+    static void AddTo(std::vector<T*>& list, T* item) {
+        for (T* x : list)
+            if (x == item) return;
+        list.push_back(item);
+    }
+    template <class T>
+    static void RemoveFrom(std::vector<T*>& list, T* item) {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (*it == item) {
+                list.erase(it);
+                return;
+            }
+    }
+
+    World* world_;
+    std::vector<Camera*> cameras_;
+    std::vector<VirtualCamera*> virtualCameras_;
+    std::vector<CameraBrain*> brains_;
+    std::vector<Renderer*> renderers_;
+    std::vector<Light*> lights_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<Outline*> outlines_;
+    RenderSettingsState settings_;
+    RenderBackend* backend_ = nullptr;
+    Vector2 screenSize_{1920, 1080};
+    int activationSerial_ = 0;
+    std::shared_ptr<Mesh> primitives_[6];
+    ParticleCollisionQuery particleCollisionQuery_;
+    // Reused each frame: callbacks may enable, disable or destroy while we walk.
+    std::vector<Ref<ParticleSystem>> particleWalk_;
+    std::vector<Ref<CameraBrain>> brainWalk_;
+};
+
+}  // namespace engine

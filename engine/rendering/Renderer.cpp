@@ -1,0 +1,68 @@
+#include "engine/rendering/Renderer.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/rendering/BoundsMath.h"
+#include "engine/rendering/RenderWorld.h"
+
+namespace engine {
+
+namespace {
+std::shared_ptr<Material> CopyOf(const Material& m) {
+    auto copy = std::make_shared<Material>(m);
+    copy->name = m.name + " (Instance)";
+    return copy;
+}
+}  // namespace
+
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return materials_.empty() ? nullptr : materials_.front();
+}
+
+void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (materials_.empty()) {
+        materials_.push_back(std::move(material));
+        owned_.push_back(false);
+        return;
+    }
+    materials_[0] = std::move(material);
+    owned_[0] = false;
+}
+
+void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    materials_ = std::move(materials);
+    owned_.assign(materials_.size(), false);
+}
+
+std::shared_ptr<Material> Renderer::material() {
+    if (materials_.empty() || !materials_[0]) return nullptr;
+    if (!owned_[0]) {
+        materials_[0] = CopyOf(*materials_[0]);
+        owned_[0] = true;
+    }
+    return materials_[0];
+}
+
+const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
+    for (std::size_t i = 0; i < materials_.size(); ++i) {
+        if (owned_[i] || !materials_[i]) continue;
+        materials_[i] = CopyOf(*materials_[i]);
+        owned_[i] = true;
+    }
+    return materials_;
+}
+
+Bounds Renderer::bounds() const {
+    return TransformBounds(localBounds(), transform()->localToWorldMatrix());
+}
+
+void Renderer::OnEnable() {
+    if (World* w = gameObject()->world()) RenderWorld::Of(*w).Add(this);
+}
+
+void Renderer::OnDisable() {
+    if (World* w = gameObject()->world())
+        if (RenderWorld* rw = w->FindSystem<RenderWorld>()) rw->Remove(this);
+}
+
+}  // namespace engine
