@@ -40,6 +40,7 @@ void EventSystem::OnDisable() {
     for (auto& [key, data] : pointers_)
         Cancel(data);
     pointers_.clear();
+    lifted_.clear();
     queue_.clear();
     SetSelectedGameObject(nullptr);
     if (auto* ui = UISystem::Of(gameObject()->world())) ui->ForgetEventSystem(this);
@@ -113,8 +114,8 @@ void EventSystem::Process() {
 PointerEventData& EventSystem::Data(int pointerId, PointerButton button, bool& created) {
     PointerKey key{pointerId, static_cast<int>(button)};
     auto it = pointers_.find(key);
-    created = it == pointers_.end();
-    if (created) {
+    created = it == pointers_.end() || lifted_.erase(key) > 0;
+    if (it == pointers_.end()) {
         it = pointers_.emplace(key, PointerEventData(this)).first;
         it->second.pointerId = pointerId;
         it->second.button = button;
@@ -123,8 +124,9 @@ PointerEventData& EventSystem::Data(int pointerId, PointerButton button, bool& c
 }
 
 const PointerEventData* EventSystem::GetPointer(int pointerId, PointerButton button) const {
-    auto it = pointers_.find({pointerId, static_cast<int>(button)});
-    return it == pointers_.end() ? nullptr : &it->second;
+    PointerKey key{pointerId, static_cast<int>(button)};
+    auto it = pointers_.find(key);
+    return it == pointers_.end() || lifted_.count(key) ? nullptr : &it->second;
 }
 
 void EventSystem::RaycastInto(PointerEventData& data) {
@@ -158,7 +160,7 @@ void EventSystem::HandlePointer(const Queued& q) {
             if (q.pointerId >= 0) {
                 // A lifted finger hovers nothing.
                 ExitAll(data);
-                pointers_.erase({q.pointerId, static_cast<int>(q.button)});
+                lifted_.insert({q.pointerId, static_cast<int>(q.button)});
             }
             break;
     }
@@ -244,12 +246,25 @@ void EventSystem::Drag(PointerEventData& data) {
 }
 
 void EventSystem::ExitAll(PointerEventData& data) {
-    auto hovered = std::move(data.hovered);
+    std::vector<Ref<GameObject>> hovered = std::move(data.hovered);
     data.hovered.clear();
-    for (auto it = hovered.begin(); it != hovered.end(); ++it)
-        if (GameObject* go = it->get())
-            EventDispatch::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+    // The element first, then up the hierarchy; then whatever moved away from it meanwhile.
+    std::vector<GameObject*> order;
+    if (GameObject* enter = data.pointerEnter.get())
+        for (Transform* t = enter->transform(); t; t = t->parent())
+            order.push_back(t->gameObject());
+    for (auto& h : hovered)
+        if (GameObject* go = h.get();
+            go && std::find(order.begin(), order.end(), go) == order.end())
+            order.push_back(go);
     data.pointerEnter = nullptr;
+    for (GameObject* go : order) {
+        auto it = std::find_if(hovered.begin(), hovered.end(),
+                               [&](const Ref<GameObject>& r) { return r.get() == go; });
+        if (it == hovered.end()) continue;
+        hovered.erase(it);
+        EventDispatch::Execute(go, data, &IPointerExitHandler::OnPointerExit);
+    }
 }
 
 void EventSystem::Hover(PointerEventData& data, GameObject* newEnter) {
@@ -304,7 +319,7 @@ void EventSystem::HandleScroll(const Queued& q) {
     data.scrollDelta = {0, 0};
     if (q.pointerId >= 0 && !data.pointerPress && !data.pointerDrag) {
         ExitAll(data);
-        pointers_.erase({q.pointerId, static_cast<int>(PointerButton::Left)});
+        lifted_.insert({q.pointerId, static_cast<int>(PointerButton::Left)});
     }
 }
 

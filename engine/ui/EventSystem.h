@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,8 @@ private:
 
     std::deque<Queued> queue_;
     std::map<PointerKey, PointerEventData> pointers_;
+    // Touches lifted since their last event: the next one starts afresh but keeps the click count.
+    std::set<PointerKey> lifted_;
     Ref<GameObject> selected_;
     bool selecting_ = false;
     int pixelDragThreshold_ = 10;
