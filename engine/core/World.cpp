@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -35,6 +36,7 @@ World::World() : previous_(gCurrent) {
     layerNames_[4] = "Water";
     layerNames_[5] = "UI";
     activeScene_ = CreateScene("Untitled");
+    content_ = std::make_unique<Content>(*this);
 }
 
 World::~World() {
@@ -44,6 +46,7 @@ World::~World() {
     objects_.DestroyAll();
     routines_.Clear();
     objects_.Collect();
+    content_.reset();
     for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
         it->system.reset();
     systems_.clear();
@@ -109,11 +112,12 @@ void World::RunStage(FrameStage stage) {
         systems_[i].system->OnStage(stage, *this);
 }
 
-GameObject* World::CreateGameObject(std::string name, Transform* parent) {
+GameObject* World::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
+    if (!parent && !scene && !activeScene_) activeScene_ = CreateScene("Untitled");
     auto made = std::make_unique<GameObject>(std::move(name));
     GameObject* go = made.get();
     go->world_ = this;
-    go->scene_ = parent ? parent->gameObject()->scene() : activeScene_;
+    go->scene_ = parent ? parent->gameObject()->scene() : scene ? scene : activeScene_;
     objects_.Add(std::move(made));
     go->Attach(std::make_unique<Transform>(), TypeInfo::Of<Transform>());
     if (parent) {

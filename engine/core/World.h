@@ -20,6 +20,7 @@
 namespace engine {
 
 class Behaviour;
+class Content;
 class Transform;
 
 class World {
@@ -37,10 +38,13 @@ public:
     void Step(float dt);
 
     TimeState& time() { return time_; }
+    Content& content() { return *content_; }
     const TimeState& time() const { return time_; }
 
     // Objects.
-    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
+    // Under `parent`, else a root of `scene` (the active scene when null).
+    GameObject* CreateGameObject(std::string name, Transform* parent = nullptr,
+                                 Scene* scene = nullptr);
     void Destroy(Object* object, float delay = 0);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(Object* object);
@@ -82,6 +86,7 @@ private:
     TimeState time_;
     ObjectRegistry objects_{*this};
     Lifecycle lifecycle_;
+    std::unique_ptr<Content> content_;
     RoutineScheduler routines_{*this};
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;

@@ -1,0 +1,235 @@
+#include "engine/core/Fields.h"
+
+#include <algorithm>
+
+#include "engine/core/TypeRegistry.h"
+
+namespace engine {
+
+Json ContentContext::WriteRef(const Object* object) {
+    return object ? Json{{"ref", object->GetInstanceID()}} : Json(nullptr);
+}
+
+Json ContentContext::WriteAsset(const Asset* asset) {
+    return asset ? Json{{"asset", asset->path()}} : Json(nullptr);
+}
+
+Fields Fields::Writer(Json& out, ContentContext* context) {
+    Fields f;
+    if (!out.is_object()) out = Json::object();
+    f.out_ = &out;
+    f.context_ = context;
+    return f;
+}
+
+Fields Fields::Reader(const Json& in, ContentContext* context, std::string path, bool strict,
+                      std::string file) {
+    Fields f;
+    f.in_ = &in;
+    f.context_ = context;
+    f.path_ = std::move(path);
+    f.strict_ = strict;
+    f.file_ = std::move(file);
+    return f;
+}
+
+Fields Fields::Child(const Json& in, std::string path) const {
+    Fields f;
+    f.in_ = &in;
+    f.context_ = context_;
+    f.path_ = std::move(path);
+    f.strict_ = strict_;
+    f.file_ = file_;
+    f.errors_ = errors_;
+    return f;
+}
+
+std::string Fields::Join(std::string_view name) const {
+    return path_.empty() ? std::string(name) : path_ + "." + std::string(name);
+}
+
+std::vector<std::string> Fields::Unvisited(std::initializer_list<std::string_view> skip) const {
+    std::vector<std::string> out;
+    if (!in_ || !in_->is_object()) return out;
+    for (auto it = in_->begin(); it != in_->end(); ++it) {
+        const std::string& key = it.key();
+        if (std::find(visited_.begin(), visited_.end(), key) != visited_.end()) continue;
+        if (std::find(skip.begin(), skip.end(), key) != skip.end()) continue;
+        out.push_back(key);
+    }
+    return out;
+}
+
+void Fields::CheckUnknown(std::initializer_list<std::string_view> skip) {
+    if (!strict_) return;
+    for (const auto& key : Unvisited(skip))
+        Error(Join(key), "unknown field '" + key + "'");
+}
+
+void Fields::Error(const std::string& path, std::string message) {
+    errors_->push_back({file_, path, std::move(message)});
+}
+
+bool Fields::Mismatch(const Json& json, const std::string& path, std::string_view expected) {
+    Error(path, "expected " + std::string(expected) + ", got " + std::string(JsonTypeName(json)));
+    return false;
+}
+
+namespace {
+
+Json WriteArg(const SlotArg& arg, ContentContext* context) {
+    return std::visit(
+        [&](const auto& v) -> Json {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, std::monostate>) {
+                return nullptr;
+            } else if constexpr (std::is_same_v<V, Ref<Object>>) {
+                if (!v) return nullptr;
+                if (auto* asset = dynamic_cast<const Asset*>(v.get())) {
+                    return context ? context->WriteAsset(asset) : Json{{"asset", asset->path()}};
+                }
+                return context ? context->WriteRef(v.get())
+                               : Json{{"ref", v.get()->GetInstanceID()}};
+            } else if constexpr (std::is_same_v<V, float>) {
+                return double(v);
+            } else {
+                return v;
+            }
+        },
+        arg);
+}
+
+// Operations of `name` on the target itself, or on the first component of a game object that
+// has one.
+const OperationInfo* FindOperationOn(Object*& target, const std::string& name) {
+    const TypeRegistry& registry = TypeRegistry::Get();
+    if (auto* go = dynamic_cast<GameObject*>(target)) {
+        for (const auto& c : go->components()) {
+            if (!c->alive()) continue;
+            if (const OperationInfo* op = registry.FindOperation(c.get(), name)) {
+                target = c.get();
+                return op;
+            }
+        }
+        return nullptr;
+    }
+    return registry.FindOperation(target, name);
+}
+
+}  // namespace
+
+Json Fields::WriteSlot(const SlotBase& slot) {
+    Json array = Json::array();
+    for (const SlotCall& call : slot.calls()) {
+        Json entry = Json::object();
+        entry["target"] = call.target ? (context_ ? context_->WriteRef(call.target.get())
+                                                  : Json{{"ref", call.target->GetInstanceID()}})
+                                      : Json(nullptr);
+        entry["call"] = call.call;
+        if (call.hasArg) entry["arg"] = WriteArg(call.arg, context_);
+        array.push_back(std::move(entry));
+    }
+    return array;
+}
+
+bool Fields::ReadSlot(const Json& json, SlotBase& slot, const std::string& path) {
+    if (json.is_null()) {
+        slot.calls().clear();
+        return true;
+    }
+    if (!json.is_array()) return Mismatch(json, path, "an array of calls");
+    std::vector<SlotCall> calls;
+    bool ok = true;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const Json& entry = json[i];
+        const std::string at = path + "[" + std::to_string(i) + "]";
+        if (!entry.is_object() || !entry.contains("call") || !entry["call"].is_string() ||
+            !entry.contains("target")) {
+            Error(at, "a call needs \"target\" and \"call\"");
+            ok = false;
+            continue;
+        }
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            if (it.key() != "target" && it.key() != "call" && it.key() != "arg") {
+                Error(at + "." + it.key(), "unknown field '" + it.key() + "'");
+                ok = false;
+            }
+        }
+        SlotCall call;
+        call.call = entry["call"].get<std::string>();
+        Object* target = nullptr;
+        std::string error;
+        if (!context_) {
+            Error(at + ".target", "slot targets can only be read from content");
+            ok = false;
+            continue;
+        }
+        if (!context_->ReadTarget(entry["target"], target, error)) {
+            Error(at + ".target", error);
+            ok = false;
+            continue;
+        }
+        if (!target) {
+            Error(at + ".target", "a call needs a target");
+            ok = false;
+            continue;
+        }
+        const std::string targetName = target->name();
+        call.op = FindOperationOn(target, call.call);
+        if (!call.op) {
+            Error(at + ".call", "no operation '" + call.call + "' on '" + targetName + "'");
+            ok = false;
+            continue;
+        }
+        call.target = target;
+        if (entry.contains("arg")) {
+            const Json& a = entry["arg"];
+            call.hasArg = true;
+            if (a.is_boolean()) {
+                call.arg = a.get<bool>();
+            } else if (a.is_number_integer()) {
+                call.arg = a.get<int>();
+            } else if (a.is_number()) {
+                call.arg = a.get<float>();
+            } else if (a.is_string()) {
+                call.arg = a.get<std::string>();
+            } else if (a.is_null()) {
+                call.arg = Ref<Object>();
+            } else if (a.is_object() && a.contains("asset")) {
+                Asset* asset = nullptr;
+                if (!context_->ReadAsset(a, asset, error)) {
+                    Error(at + ".arg", error);
+                    ok = false;
+                    continue;
+                }
+                call.arg = Ref<Object>(asset);
+            } else if (a.is_object()) {
+                Object* obj = nullptr;
+                if (!context_->ReadRef(a, obj, error)) {
+                    Error(at + ".arg", error);
+                    ok = false;
+                    continue;
+                }
+                call.arg = Ref<Object>(obj);
+            } else {
+                Error(at + ".arg", "an argument is a bool, number, string or reference");
+                ok = false;
+                continue;
+            }
+            if (call.op->arg == ArgKind::None) {
+                Error(at + ".arg", "operation '" + call.call + "' takes no argument");
+                ok = false;
+                continue;
+            }
+        } else if (call.op->arg != ArgKind::None && slot.arity() == 0) {
+            Error(at, "operation '" + call.call + "' needs an \"arg\"");
+            ok = false;
+            continue;
+        }
+        calls.push_back(std::move(call));
+    }
+    slot.calls() = std::move(calls);
+    return ok;
+}
+
+}  // namespace engine
