@@ -68,6 +68,12 @@ bool ClipPlayerReport::Current() const {
     return d && d->serial == serial;
 }
 
+std::function<void()> ClipPlayerReport::EndCallback() const {
+    auto d = state.lock();
+    if (event || !d || d->serial != serial) return nullptr;
+    return d->onEnd;
+}
+
 ClipPlayback ClipPlayerLayer::Play(const AnimationClip& clip, float fadeDuration, float speed) {
     fadeDuration = std::max(0.0f, Finite(fadeDuration, 0));
     std::shared_ptr<detail::ClipPlaybackData> state;
@@ -168,11 +174,11 @@ void ClipPlayerLayer::Update(float dt, std::vector<ClipPlayerReport>& reports) {
         s->clip->CollectEventsPassed(from, to, !s->started, passed);
         s->started = true;
         for (const AnimationEvent* e : passed)
-            reports.push_back({e, nullptr, s, s->serial});
+            reports.push_back({e, s, s->serial});
         const bool pastEnd = s->speed >= 0 ? to >= 1 : to <= 0;
         if (!s->endPassed && pastEnd && (s->speed != 0)) {
             s->endPassed = true;
-            if (s->onEnd) reports.push_back({nullptr, s->onEnd, s, s->serial});
+            if (s->onEnd) reports.push_back({nullptr, s, s->serial});
         }
     }
     std::erase_if(states_, [](const auto& s) { return s->targetWeight <= 0 && s->weight <= 0; });

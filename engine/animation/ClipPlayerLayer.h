@@ -61,12 +61,14 @@ private:
 
 // What a layer reports from an update, to be dispatched after every layer has moved on.
 struct ClipPlayerReport {
-    const AnimationEvent* event = nullptr;  // a clip event, or
-    std::function<void()> onEnd;            // an end event
+    const AnimationEvent* event = nullptr;  // a clip event, or (when null) the end
     std::weak_ptr<detail::ClipPlaybackData> state;
     std::uint32_t serial = 0;
     // Still the same play of the same clip (not stopped nor replayed since the report).
     bool Current() const;
+    // For an end report: the end event as it stands now (an earlier report may have changed or
+    // cleared it), or empty.
+    std::function<void()> EndCallback() const;
 };
 
 class ClipPlayerLayer {

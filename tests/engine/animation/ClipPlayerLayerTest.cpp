@@ -31,7 +31,7 @@ void Step(ClipPlayerLayer& layer, float dt, std::vector<std::string>* events = n
     for (auto& r : reports) {
         if (!r.Current()) continue;
         if (r.event && events) events->push_back(r.event->function);
-        if (r.onEnd) r.onEnd();
+        if (auto onEnd = r.EndCallback()) onEnd();
     }
 }
 
