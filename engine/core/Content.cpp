@@ -320,10 +320,16 @@ Result<std::vector<GameObject*>> Content::LoadObjects(std::string_view path, Sce
         out.errors.push_back({std::string(path), "", "not valid JSON: " + error});
         return out;
     }
+    return BuildObjects(*doc, path, scene);
+}
+
+Result<std::vector<GameObject*>> Content::BuildObjects(const Json& doc, std::string_view file,
+                                                       Scene* scene) {
+    Result<std::vector<GameObject*>> out;
     Lifecycle& lifecycle = world_.lifecycle();
     lifecycle.OpenBatch();
-    SceneBuilder builder(world_, *this, std::string(path), scene);
-    std::vector<GameObject*> roots = builder.Build(*doc);
+    SceneBuilder builder(world_, *this, std::string(file), scene);
+    std::vector<GameObject*> roots = builder.Build(doc);
     if (!builder.errors().empty()) {
         // Nothing has woken yet: the half-built objects go without hooks.
         for (GameObject* root : roots)

@@ -24,6 +24,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/JsonFwd.h"
 #include "engine/base/Log.h"
 #include "engine/core/Asset.h"
 #include "engine/core/LoadError.h"
@@ -65,6 +66,9 @@ public:
     Result<GameObject*> LoadTemplate(std::string_view path);
     // Builds the objects of a scene file into `scene`; on error nothing is left in it.
     Result<std::vector<GameObject*>> LoadObjects(std::string_view path, Scene* scene);
+    // The same from a parsed document; `file` names it in errors.
+    Result<std::vector<GameObject*>> BuildObjects(const Json& doc, std::string_view file,
+                                                  Scene* scene);
     std::optional<std::string> ReadText(std::string_view path, std::string* error) const;
 
 private:
