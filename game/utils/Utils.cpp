@@ -6,9 +6,14 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/base/Json.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomGenerator.h"
 #include "engine/core/Object.h"
+#include "engine/core/System.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/tween/AnimationCurve.h"
 
 namespace game {
@@ -311,6 +316,180 @@ std::int64_t Utils::DownFlagLong(std::int64_t flags, int index) {
 
 bool Utils::CheckFlagLong(std::int64_t flags, int index) {
     return (static_cast<std::uint64_t>(flags) & Bit64(index)) != 0;
+}
+
+// Leaderboard names -----------------------------------------------------------------------------
+
+namespace {
+
+// The configured name list text (the extra-feature configuration's `nameList`).
+std::string ConfiguredNameListText() { return {}; }
+
+// The parsed list, kept with the world and parsed again when the configured text changes.
+struct NamesListCache final : engine::System {
+    bool parsed = false;
+    std::string text;
+    NamesList list;
+};
+
+}  // namespace
+
+NamesList Utils::ParseNamesList(std::string_view text) {
+    NamesList list;
+    if (text.empty()) return list;
+    std::string error;
+    const std::optional<engine::Json> json = engine::ParseJson(text, &error);
+    const engine::Json* names = nullptr;
+    if (json && json->is_object()) {
+        if (auto it = json->find("names"); it != json->end() && it->is_array()) names = &*it;
+    }
+    if (!names) {
+        engine::Log::Warning("Utils: the name list is not {\"names\": [...]}" +
+                             (error.empty() ? std::string() : " (" + error + ")"));
+        return list;
+    }
+    for (const engine::Json& name : *names) {
+        if (name.is_string()) list.names.push_back(name.get<std::string>());
+    }
+    return list;
+}
+
+const NamesList& Utils::CurrentNamesList() {
+    static const NamesList kNone;
+    engine::World* world = engine::World::Current();
+    if (!world) return kNone;
+    NamesListCache& cache = world->GetSystem<NamesListCache>();
+    std::string text = ConfiguredNameListText();
+    if (!cache.parsed || text != cache.text) {
+        cache.list = ParseNamesList(text);
+        cache.text = std::move(text);
+        cache.parsed = true;
+    }
+    return cache.list;
+}
+
+std::string Utils::GetRandomName() { return GetRandom(CurrentNamesList().names); }
+
+std::string Utils::GetNameByRank(int rank) {
+    const std::vector<std::string>& names = CurrentNamesList().names;
+    if (names.empty()) return {};
+    const long long count = static_cast<long long>(names.size());
+    const long long index = ((static_cast<long long>(rank) % count) + count) % count;
+    return names[static_cast<std::size_t>(index)];
+}
+
+std::vector<std::string> Utils::GetRandomNames(int count) {
+    const std::vector<std::string>& names = CurrentNamesList().names;
+    if (count > static_cast<int>(names.size())) {
+        engine::Log::Error("Asking for more random names than there actually are!");
+        return {};
+    }
+    return PickRandom(names, count);
+}
+
+// Random picks ----------------------------------------------------------------------------------
+
+namespace {
+
+// The world's random sequence for the game's picks.
+struct PickRandomSource final : engine::System {
+    engine::RandomGenerator generator;
+};
+
+engine::RandomGenerator* PickGenerator() {
+    engine::World* world = engine::World::Current();
+    return world ? &world->GetSystem<PickRandomSource>().generator : nullptr;
+}
+
+}  // namespace
+
+int Utils::RandomIndex(int count) {
+    engine::RandomGenerator* generator = PickGenerator();
+    return generator ? generator->Range(0, count) : 0;
+}
+
+float Utils::RandomValue() {
+    engine::RandomGenerator* generator = PickGenerator();
+    return generator ? generator->value() : 0.0f;
+}
+
+float Utils::GetRandomPercent() { return RandomValue() * 100.0f; }
+
+// Dates -----------------------------------------------------------------------------------------
+
+namespace {
+
+int DayNumber(engine::DayOfWeek day) { return static_cast<int>(day); }
+
+}  // namespace
+
+engine::DateTime Utils::GetNextDay(engine::DateTime from, DayOfWeek dayOfWeek,
+                                   engine::TimeSpan timeOfDay) {
+    int days = (DayNumber(dayOfWeek) - DayNumber(from.DayOfWeek()) + 7) % 7;
+    if (days == 0 && from.TimeOfDay() >= timeOfDay) days = 7;
+    return from.Date().AddDays(days).Add(timeOfDay);
+}
+
+engine::DateTime Utils::GetPrevDay(engine::DateTime from, DayOfWeek dayOfWeek,
+                                   engine::TimeSpan timeOfDay) {
+    int days = (DayNumber(from.DayOfWeek()) - DayNumber(dayOfWeek) + 7) % 7;
+    if (days == 0 && from.TimeOfDay() < timeOfDay) days = 7;
+    return from.Date().AddDays(-days).Add(timeOfDay);
+}
+
+engine::DateTime Utils::GetDateTimeOfDayWeek(engine::DateTime now, DayOfWeek dayOfWeek) {
+    const int days = (DayNumber(now.DayOfWeek()) - DayNumber(dayOfWeek) + 7) % 7;
+    return now.Date().AddDays(-days);
+}
+
+int Utils::GetDaysFromStart(engine::DateTime start) {
+    const double days = (engine::DateTime::UtcNow() - start).TotalDays();
+    return days > 0 ? static_cast<int>(days) : 0;
+}
+
+engine::DateTime Utils::GetStartDateTime(engine::DateTime end, int days) {
+    const long long ticks = end.Ticks() - static_cast<long long>(days) * engine::TimeSpan::TicksPerDay;
+    if (ticks < engine::DateTime::MinTicks || ticks > engine::DateTime::MaxTicks) {
+        return engine::DateTime(engine::DateTime::MinTicks, engine::DateTimeKind::Utc);
+    }
+    return engine::DateTime(ticks, end.Kind());
+}
+
+std::string Utils::GetWeekTimeID(engine::DateTime date) {
+    // ISO 8601: weeks start on Monday; week 1 holds the year's first Thursday.
+    auto isoWeekday = [](engine::DateTime d) {
+        const int day = DayNumber(d.DayOfWeek());
+        return day == 0 ? 7 : day;
+    };
+    auto weeksInYear = [&](int year) {
+        // A year has 53 weeks when it ends on a Thursday, or when the year before ended on a
+        // Wednesday (a leap year starting on Thursday).
+        const int weekday = isoWeekday(engine::DateTime(year, 12, 31));
+        const int previous = year > 1 ? isoWeekday(engine::DateTime(year - 1, 12, 31)) : 7;
+        return (weekday == 4 || previous == 3) ? 53 : 52;
+    };
+    int week = (date.DayOfYear() - isoWeekday(date) + 10) / 7;
+    if (week < 1) {
+        week = date.Year() > 1 ? weeksInYear(date.Year() - 1) : 52;
+    } else if (week > weeksInYear(date.Year())) {
+        week = 1;
+    }
+    return std::to_string(week) + "_" + std::to_string(date.Year());
+}
+
+// Routines --------------------------------------------------------------------------------------
+
+engine::Routine Utils::WaitFor(std::function<bool()> condition, float delay) {
+    float held = 0.0f;
+    while (true) {
+        if (condition && condition()) {
+            held += engine::Time::deltaTime();
+            if (held > delay) co_return;
+        } else {
+            held = 0.0f;
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 // Vectors --------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 #include "engine/base/TimeSpan.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 class AnimationCurve;
@@ -197,6 +199,12 @@ struct Utils {
     static engine::DateTime GetStartDateTime(engine::DateTime end, int days);
     // "{ISO week}_{year}".
     static std::string GetWeekTimeID(engine::DateTime date);
+
+    // Routines ---------------------------------------------------------------------------------
+
+    // Ends once `condition` has held without a break for more than `delay` seconds of game
+    // time, polling once a frame; a frame where it fails starts the count again.
+    static engine::Routine WaitFor(std::function<bool()> condition, float delay);
 
     // Vectors ----------------------------------------------------------------------------------
 
