@@ -30,6 +30,8 @@ World* gCurrent = nullptr;
 
 World::World() : previous_(gCurrent) {
     gCurrent = this;
+    Clock::SetCurrent(nullptr);
+    random_.Seed(std::uint64_t(Clock::System().UtcNow().Ticks()));
     layerNames_[0] = "Default";
     layerNames_[1] = "TransparentFX";
     layerNames_[2] = "Ignore Raycast";
@@ -51,6 +53,7 @@ World::~World() {
         it->system.reset();
     systems_.clear();
     gCurrent = outer == this ? previous_ : outer;
+    Clock::SetCurrent(gCurrent ? gCurrent->clock_ : nullptr);
 }
 
 World* World::Current() {
@@ -59,11 +62,53 @@ World* World::Current() {
 
 void World::MakeCurrent() {
     gCurrent = this;
+    Clock::SetCurrent(clock_);
+}
+
+void World::SetClock(Clock* clock) {
+    clock_ = clock;
+    if (gCurrent == this) Clock::SetCurrent(clock_);
+}
+
+namespace {
+template <class F>
+void ForEachAwakeBehaviour(World& world, F&& f) {
+    std::vector<Ref<Behaviour>> targets;
+    for (const auto& go : world.objects().objects()) {
+        if (!go || !go->alive() || !go->activeInHierarchy()) continue;
+        for (const auto& c : go->components()) {
+            auto* b = dynamic_cast<Behaviour*>(c.get());
+            if (b && b->alive()) targets.emplace_back(b);
+        }
+    }
+    for (const auto& ref : targets) {
+        if (Behaviour* b = ref.get(); b && b->gameObject()->activeInHierarchy()) f(*b);
+    }
+}
+}  // namespace
+
+void World::SetPaused(bool paused) {
+    if (platform_.isPaused == paused) return;
+    platform_.isPaused = paused;
+    ForEachAwakeBehaviour(*this, [paused](Behaviour& b) { b.OnApplicationPause(paused); });
+}
+
+void World::SetFocus(bool focused) {
+    if (platform_.isFocused == focused) return;
+    platform_.isFocused = focused;
+    ForEachAwakeBehaviour(*this, [focused](Behaviour& b) { b.OnApplicationFocus(focused); });
+}
+
+void World::Quit() {
+    if (platform_.isQuitting) return;
+    platform_.isQuitting = true;
+    ForEachAwakeBehaviour(*this, [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 void World::Step(float dt) {
     World* outer = gCurrent;
     gCurrent = this;
+    Clock::SetCurrent(clock_);
     if (!std::isfinite(dt) || dt < 0) dt = 0;
     TimeState& t = time_;
     ++t.frameCount;
@@ -88,6 +133,7 @@ void World::Step(float dt) {
     RunStage(FrameStage::EndOfFrame);
     objects_.Collect();
     gCurrent = outer;
+    if (outer != this) Clock::SetCurrent(outer ? outer->clock_ : nullptr);
 }
 
 void World::RunFixedSteps() {
@@ -152,14 +198,23 @@ void World::DontDestroyOnLoad(Object* object) {
                      "' has a parent");
         return;
     }
-    Scene* keep = persistentScene();
+    MoveGameObjectToScene(go, persistentScene());
+}
+
+void World::MoveGameObjectToScene(GameObject* go, Scene* scene) {
+    if (!go || !go->alive() || !scene || !scene->isLoaded() || go->scene() == scene) return;
+    if (go->transform()->parent()) {
+        Log::Warning("Only root objects move between scenes; '" + go->name() + "' has a parent");
+        return;
+    }
     std::vector<GameObject*> subtree{go};
     for (std::size_t i = 0; i < subtree.size(); ++i) {
-        subtree[i]->scene_ = keep;
+        subtree[i]->scene_ = scene;
         for (Transform* child : subtree[i]->transform()->children()) {
             subtree.push_back(child->gameObject());
         }
     }
+    go->RefreshActive();
 }
 
 void World::SetActiveScene(Scene* scene) {

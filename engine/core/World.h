@@ -8,10 +8,13 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/base/Clock.h"
+#include "engine/base/RandomGenerator.h"
 #include "engine/core/FrameStage.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectRegistry.h"
+#include "engine/core/Platform.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
@@ -38,6 +41,18 @@ public:
     void Step(float dt);
 
     TimeState& time() { return time_; }
+    RandomGenerator& random() { return random_; }
+    PlatformState& platform() { return platform_; }
+    // The wall clock DateTime::Now reads while this world is current (not owned; null: the
+    // system clock).
+    void SetClock(Clock* clock);
+    Clock* clock() const { return clock_; }
+
+    // Application events, sent to the behaviours of active objects.
+    void SetPaused(bool paused);
+    void SetFocus(bool focused);
+    // OnApplicationQuit once; Application::isQuitting() is true from then on.
+    void Quit();
     Content& content() { return *content_; }
     const TimeState& time() const { return time_; }
 
@@ -48,6 +63,8 @@ public:
     void Destroy(Object* object, float delay = 0);
     void DestroyImmediate(Object* object);
     void DontDestroyOnLoad(Object* object);
+    // Moves a root object (and its subtree) to another loaded scene.
+    void MoveGameObjectToScene(GameObject* go, Scene* scene);
     ObjectRegistry& objects() { return objects_; }
     Lifecycle& lifecycle() { return lifecycle_; }
     RoutineScheduler& routines() { return routines_; }
@@ -84,6 +101,9 @@ private:
 
     World* previous_ = nullptr;
     TimeState time_;
+    RandomGenerator random_;
+    PlatformState platform_;
+    Clock* clock_ = nullptr;
     ObjectRegistry objects_{*this};
     Lifecycle lifecycle_;
     std::unique_ptr<Content> content_;

@@ -2,18 +2,19 @@
 
 namespace engine::testing {
 
-TestWorld::TestWorld() = default;
+TestWorld::TestWorld() {
+    random().Seed(kSeed);
+    SetClock(&manualClock);
+}
 
 void TestWorld::StepFrames(int frames, float dt) {
-    for (int i = 0; i < frames; ++i)
-        Step(dt);
+    for (int i = 0; i < frames; ++i) Step(dt);
 }
 
 void TestWorld::Advance(float seconds, float dt) {
     if (dt <= 0) return;
     const double until = time().unscaledTime + double(seconds) - 1e-9;
-    while (time().unscaledTime < until)
-        Step(dt);
+    while (time().unscaledTime < until) Step(dt);
 }
 
 }  // namespace engine::testing
