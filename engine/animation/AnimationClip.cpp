@@ -1,5 +1,7 @@
 #include "engine/animation/AnimationClip.h"
 
+#include "engine/core/Fields.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -11,6 +13,15 @@ namespace {
 constexpr int kMaxLoopsPerStep = 64;
 constexpr float kMinLength = 1.0f / 60.0f;
 }  // namespace
+
+void AnimationEvent::Reflect(Fields& f) {
+    f("time", time)("function", function)("argType", argType)("boolArg", boolArg)("intArg", intArg)(
+        "floatArg", floatArg)("stringArg", stringArg);
+}
+
+void AnimationClip::Reflect(Fields& f) {
+    f("name", name)("length", length)("loop", loop)("events", events);
+}
 
 float AnimationClip::EffectiveLength() const {
     return std::isfinite(length) && length > 0 ? length : kMinLength;

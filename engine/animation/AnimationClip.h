@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
+
 namespace engine {
 
+class Fields;
+
 enum class AnimationEventArg { None, Bool, Int, Float, String };
+LUMORA_ENUM(AnimationEventArg, None, Bool, Int, Float, String)
 
 // A call made by the clip at a normalised time (0 = start, 1 = end of one loop) to an operation
 // of the animated object's components, with at most one constant argument.
@@ -19,6 +24,8 @@ struct AnimationEvent {
     int intArg = 0;
     float floatArg = 0;
     std::string stringArg;
+
+    void Reflect(Fields& f);
 };
 
 struct AnimationClip {
@@ -26,6 +33,8 @@ struct AnimationClip {
     float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationEvent> events;
+
+    void Reflect(Fields& f);
 
     // Length used for timing: a clip of zero, negative or non-finite length counts as one frame
     // at 60 Hz, so normalised time always advances and an empty clip still ends.

@@ -3,13 +3,31 @@
 #include <string>
 
 #include "engine/animation/AnimationSystem.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
 
+void Animator::SetController(AssetRef<AnimatorControllerAsset> asset) {
+    SetController(asset ? &asset->controller : nullptr);
+    controllerAsset_ = asset;
+}
+
+void Animator::Reflect(Fields& f) {
+    f.Property(
+        "controller", [this] { return controllerAsset_; },
+        [this](AssetRef<AnimatorControllerAsset> a) { SetController(a); });
+    f.Property(
+        "speed", [this] { return speed(); }, [this](float s) { SetSpeed(s); });
+    f("updateMode", updateMode)("fireEvents", fireEvents);
+}
+
 void Animator::SetController(const AnimatorController* controller) {
+    controllerAsset_ = nullptr;
     for (const std::string& problem : runtime_.SetController(controller))
         Log::Warning("Animator '" + name() + "', controller '" + controller->name +
                      "': " + problem);
@@ -105,5 +123,7 @@ void Animator::OnDisable() {
     if (World* w = gameObject()->world())
         if (AnimationSystem* s = w->FindSystem<AnimationSystem>()) s->Remove(this);
 }
+
+LUMORA_REGISTER_COMPONENT(Animator);
 
 }  // namespace engine

@@ -9,11 +9,16 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/animation/AvatarIKGoal.h"
+#include "engine/base/EnumNames.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 enum class AnimatorUpdateMode { Normal, UnscaledTime };
+LUMORA_ENUM(AnimatorUpdateMode, Normal, UnscaledTime)
+
+class AnimatorControllerAsset;
 
 class Animator : public Behaviour {
 public:
@@ -22,7 +27,9 @@ public:
     // The controller must live as long as the animator (assets live as long as the world).
     // Problems in it are logged; its usable part runs.
     void SetController(const AnimatorController* controller);
+    void SetController(AssetRef<AnimatorControllerAsset> asset);
     const AnimatorController* controller() const { return runtime_.controller(); }
+    const AssetRef<AnimatorControllerAsset>& controllerAsset() const { return controllerAsset_; }
     bool hasController() const { return runtime_.controller() != nullptr; }
 
     // Parameters by name or hash. A missing parameter or one of another type is warned about
@@ -120,6 +127,7 @@ public:
     AnimatorRuntime& runtime() { return runtime_; }
     const AnimatorRuntime& runtime() const { return runtime_; }
 
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
@@ -137,6 +145,7 @@ private:
     IKGoalState& Goal(AvatarIKGoal goal) { return ik_[static_cast<std::size_t>(goal)]; }
 
     AnimatorRuntime runtime_;
+    AssetRef<AnimatorControllerAsset> controllerAsset_;
     std::array<IKGoalState, 4> ik_{};
 };
 

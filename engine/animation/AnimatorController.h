@@ -7,10 +7,15 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/base/EnumNames.h"
+#include "engine/core/Asset.h"
 
 namespace engine {
 
+class Fields;
+
 enum class AnimatorControllerParameterType { Float, Int, Bool, Trigger };
+LUMORA_ENUM(AnimatorControllerParameterType, Float, Int, Bool, Trigger)
 
 struct AnimatorControllerParameter {
     std::string name;
@@ -18,14 +23,22 @@ struct AnimatorControllerParameter {
     float defaultFloat = 0;
     int defaultInt = 0;
     bool defaultBool = false;
+
+    void Reflect(Fields& f);
 };
 
 enum class AnimatorConditionMode { If, IfNot, Greater, Less, Equals, NotEqual };
+LUMORA_ENUM(AnimatorConditionMode, If, IfNot, Greater, Less, Equals, NotEqual)
+
+// Bool and trigger parameters take If/IfNot, floats Greater/Less, integers any but If/IfNot.
+bool AnimatorConditionFits(AnimatorConditionMode mode, AnimatorControllerParameterType type);
 
 struct AnimatorCondition {
     AnimatorConditionMode mode = AnimatorConditionMode::If;
     std::string parameter;
     float threshold = 0;
+
+    void Reflect(Fields& f);
 };
 
 struct AnimatorStateTransition {
@@ -38,6 +51,8 @@ struct AnimatorStateTransition {
     float duration = 0.25f;           // seconds, or a fraction of the source state's length
     float offset = 0;                 // normalised start time in the destination
     bool canTransitionToSelf = true;  // any-state transitions only
+
+    void Reflect(Fields& f);
 };
 
 struct AnimatorState {
@@ -47,6 +62,8 @@ struct AnimatorState {
     float speed = 1;
     std::string speedParameter;  // a float parameter multiplying `speed`, when set
     std::vector<AnimatorStateTransition> transitions;
+
+    void Reflect(Fields& f);
 };
 
 struct AnimatorControllerLayer {
@@ -55,6 +72,8 @@ struct AnimatorControllerLayer {
     std::string defaultState;  // the first state when empty
     std::vector<AnimatorState> states;
     std::vector<AnimatorStateTransition> anyStateTransitions;
+
+    void Reflect(Fields& f);
 };
 
 struct AnimatorController {
@@ -62,9 +81,21 @@ struct AnimatorController {
     std::vector<AnimatorControllerParameter> parameters;
     std::vector<AnimatorControllerLayer> layers;
 
+    void Reflect(Fields& f);
+
     // Problems that make part of the controller unusable (unknown states or parameters,
     // duplicate names, a condition that does not fit its parameter's type), one line each.
     std::vector<std::string> Validate() const;
+};
+
+// The controller as an authored asset: {"type": "AnimatorController", "parameters": [...],
+// "layers": [...]}. Problems found on loading are logged.
+class AnimatorControllerAsset : public Asset {
+public:
+    AnimatorController controller;
+
+    void Reflect(Fields& f) override { controller.Reflect(f); }
+    void OnLoaded() override;
 };
 
 }  // namespace engine

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_set>
 
 namespace engine {
 
@@ -16,91 +15,7 @@ float Clamp01(float v) {
     return IsFinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
 }
 
-const char* TypeName(AnimatorControllerParameterType t) {
-    switch (t) {
-        case AnimatorControllerParameterType::Float:
-            return "Float";
-        case AnimatorControllerParameterType::Int:
-            return "Int";
-        case AnimatorControllerParameterType::Bool:
-            return "Bool";
-        case AnimatorControllerParameterType::Trigger:
-            return "Trigger";
-    }
-    return "?";
-}
-
-bool ModeFits(AnimatorConditionMode mode, AnimatorControllerParameterType type) {
-    using M = AnimatorConditionMode;
-    using T = AnimatorControllerParameterType;
-    switch (type) {
-        case T::Bool:
-        case T::Trigger:
-            return mode == M::If || mode == M::IfNot;
-        case T::Float:
-            return mode == M::Greater || mode == M::Less;
-        case T::Int:
-            return mode == M::Greater || mode == M::Less || mode == M::Equals ||
-                   mode == M::NotEqual;
-    }
-    return false;
-}
-
 }  // namespace
-
-std::vector<std::string> AnimatorController::Validate() const {
-    std::vector<std::string> problems;
-    std::unordered_set<int> paramHashes;
-    auto findParam = [&](const std::string& name) -> const AnimatorControllerParameter* {
-        for (const auto& p : parameters)
-            if (p.name == name) return &p;
-        return nullptr;
-    };
-    for (const auto& p : parameters) {
-        if (p.name.empty()) problems.push_back("parameter without a name");
-        if (!paramHashes.insert(AnimatorStringToHash(p.name)).second)
-            problems.push_back("parameter '" + p.name + "' is declared twice");
-    }
-    for (const auto& layer : layers) {
-        const std::string where = "layer '" + layer.name + "'";
-        std::unordered_set<int> stateHashes;
-        for (const auto& s : layer.states)
-            if (!stateHashes.insert(AnimatorStringToHash(s.name)).second)
-                problems.push_back(where + ": state '" + s.name + "' is declared twice");
-        if (!layer.defaultState.empty() &&
-            !stateHashes.count(AnimatorStringToHash(layer.defaultState)))
-            problems.push_back(where + ": default state '" + layer.defaultState + "' not found");
-        auto checkTransition = [&](const AnimatorStateTransition& t, const std::string& from) {
-            const std::string at = where + ", " + from;
-            if (!t.isExit && !stateHashes.count(AnimatorStringToHash(t.destination)))
-                problems.push_back(at + ": destination '" + t.destination + "' not found");
-            if (!t.hasExitTime && t.conditions.empty())
-                problems.push_back(at + ": a transition needs an exit time or a condition");
-            for (const auto& c : t.conditions) {
-                const AnimatorControllerParameter* p = findParam(c.parameter);
-                if (!p)
-                    problems.push_back(at + ": condition on unknown parameter '" + c.parameter +
-                                       "'");
-                else if (!ModeFits(c.mode, p->type))
-                    problems.push_back(at + ": condition does not fit " + TypeName(p->type) +
-                                       " parameter '" + c.parameter + "'");
-            }
-        };
-        for (const auto& s : layer.states) {
-            if (!s.speedParameter.empty()) {
-                const AnimatorControllerParameter* p = findParam(s.speedParameter);
-                if (!p || p->type != AnimatorControllerParameterType::Float)
-                    problems.push_back(where + ", state '" + s.name + "': speed parameter '" +
-                                       s.speedParameter + "' is not a float parameter");
-            }
-            for (const auto& t : s.transitions)
-                checkTransition(t, "state '" + s.name + "'");
-        }
-        for (const auto& t : layer.anyStateTransitions)
-            checkTransition(t, "any state");
-    }
-    return problems;
-}
 
 std::vector<std::string> AnimatorRuntime::SetController(const AnimatorController* controller) {
     controller_ = controller;
@@ -148,7 +63,7 @@ std::vector<std::string> AnimatorRuntime::SetController(const AnimatorController
             if (!t.hasExitTime && t.conditions.empty()) return std::nullopt;
             for (const auto& c : t.conditions) {
                 const int pi = paramIndexOf(c.parameter);
-                if (pi < 0 || !ModeFits(c.mode, params_[pi].type)) return std::nullopt;
+                if (pi < 0 || !AnimatorConditionFits(c.mode, params_[pi].type)) return std::nullopt;
                 out.conditions.push_back(Condition{c.mode, pi, c.threshold});
             }
             out.hasExitTime = t.hasExitTime;

@@ -6,7 +6,9 @@
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -24,11 +26,16 @@ ClipPlayback ClipPlayer::Play(const AnimationClip& clip, float fadeDuration, flo
 }
 
 ClipPlayback ClipPlayer::Play(const ClipCue& cue, int layer) {
-    if (!cue.clip) {
+    const AnimationClip* clip = cue.get();
+    if (!clip) {
         Log::Warning("ClipPlayer '" + name() + "': nothing to play (the cue has no clip)");
         return {};
     }
-    return GetLayer(layer).Play(*cue.clip, cue.fadeDuration, cue.speed);
+    return GetLayer(layer).Play(*clip, cue.fadeDuration, cue.speed);
+}
+
+void ClipPlayer::Reflect(Fields& f) {
+    f("speed", speed)("updateMode", updateMode);
 }
 
 bool ClipPlayer::IsPlaying(const AnimationClip& clip) const {
@@ -73,5 +80,7 @@ void ClipPlayer::OnDisable() {
     if (World* w = gameObject()->world())
         if (AnimationSystem* s = w->FindSystem<AnimationSystem>()) s->Remove(this);
 }
+
+LUMORA_REGISTER_COMPONENT(ClipPlayer);
 
 }  // namespace engine

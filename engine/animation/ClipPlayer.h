@@ -7,21 +7,17 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/ClipCue.h"
 #include "engine/animation/ClipPlayerLayer.h"
+#include "engine/base/EnumNames.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
 
 class Animator;
 
-// A clip with the fade and speed it is played with.
-struct ClipCue {
-    const AnimationClip* clip = nullptr;
-    float fadeDuration = 0.25f;
-    float speed = 1;
-};
-
 enum class ClipPlayerUpdateMode { Normal, UnscaledTime };
+LUMORA_ENUM(ClipPlayerUpdateMode, Normal, UnscaledTime)
 
 class ClipPlayer : public Behaviour {
 public:
@@ -40,6 +36,8 @@ public:
 
     float speed = 1;
     ClipPlayerUpdateMode updateMode = ClipPlayerUpdateMode::Normal;
+
+    void Reflect(Fields& f) override;
 
     // The animator on the same object, which this plays beside.
     Animator* animator() const;

@@ -2,7 +2,9 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/TwoBoneIK.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -57,6 +59,13 @@ void TwoBoneIKConstraint::Solve() {
     solving_ = true;
 }
 
+void TwoBoneIKConstraint::Reflect(Fields& f) {
+    f("root", root)("mid", mid)("tip", tip)("target", target)("hint", hint)("goal", goal);
+    f.Property(
+        "weight", [this] { return weight_; }, [this](float w) { SetWeight(w); });
+    f("targetPositionWeight", targetPositionWeight)("targetRotationWeight", targetRotationWeight);
+}
+
 void TwoBoneIKConstraint::OnEnable() {
     if (World* w = gameObject()->world()) AnimationSystem::Of(*w).Add(this);
 }
@@ -72,5 +81,7 @@ void TwoBoneIKConstraint::OnDestroy() {
     if (World* w = gameObject()->world())
         if (AnimationSystem* s = w->FindSystem<AnimationSystem>()) s->Remove(this);
 }
+
+LUMORA_REGISTER_COMPONENT(TwoBoneIKConstraint);
 
 }  // namespace engine

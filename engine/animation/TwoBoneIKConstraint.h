@@ -32,6 +32,7 @@ public:
     // One solve; the animation system calls it at FrameStage::Animation.
     void Solve();
 
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

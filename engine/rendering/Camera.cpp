@@ -1,6 +1,9 @@
 #include "engine/rendering/Camera.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/rendering/RenderBackend.h"
 #include "engine/rendering/RenderWorld.h"
@@ -103,6 +106,45 @@ RenderStatus Camera::Render() {
     return backend->RenderCamera(*this, *targetTexture_);
 }
 
+void Camera::Reflect(Fields& f) {
+    f("fieldOfView", lens_.fieldOfView)("nearClipPlane", lens_.nearClipPlane)(
+        "farClipPlane", lens_.farClipPlane)("orthographic", lens_.orthographic)(
+        "orthographicSize", lens_.orthographicSize);
+    f.Property(
+        "rect", [this] { return Vector4(rect_.x, rect_.y, rect_.width, rect_.height); },
+        [this](const Vector4& r) {
+            rect_ = {r.x, r.y, r.z, r.w};
+        });
+    f("depth", depth_)("cullingMask", cullingMask_);
+    // Authoring may name the layers instead of giving bits; copies keep the bits alone.
+    if (f.reading())
+        f.Property(
+            "cullingLayers",
+            [this] {
+                std::vector<std::string> names;
+                for (int layer = 0; layer < 32; ++layer)
+                    if (DrawsLayer(layer)) {
+                        std::string n = LayerMask::LayerToName(layer);
+                        if (!n.empty()) names.push_back(std::move(n));
+                    }
+                return names;
+            },
+            [this, &f](const std::vector<std::string>& names) {
+                int mask = 0;
+                for (const std::string& n : names) {
+                    const int layer = LayerMask::NameToLayer(n);
+                    if (layer < 0) {
+                        f.Error(f.path().empty() ? "cullingLayers" : f.path() + ".cullingLayers",
+                                "unknown layer '" + n + "'");
+                        continue;
+                    }
+                    mask |= 1 << layer;
+                }
+                cullingMask_ = mask;
+            });
+    f("clearFlags", clearFlags_)("backgroundColor", backgroundColor_);
+}
+
 void Camera::OnEnable() {
     if (World* w = gameObject()->world()) RenderWorld::Of(*w).Add(this);
 }
@@ -111,5 +153,7 @@ void Camera::OnDisable() {
     if (World* w = gameObject()->world())
         if (RenderWorld* rw = w->FindSystem<RenderWorld>()) rw->Remove(this);
 }
+
+LUMORA_REGISTER_COMPONENT(Camera);
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
 #include "engine/core/Behaviour.h"
 #include "engine/rendering/CameraMath.h"
 #include "engine/rendering/FloatRect.h"
@@ -16,6 +17,7 @@
 namespace engine {
 
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+LUMORA_ENUM(CameraClearFlags, Skybox, SolidColor, Depth, Nothing)
 
 class Camera : public Behaviour {
 public:
@@ -85,6 +87,8 @@ public:
     // renderer) or without a target this reports why and draws nothing.
     RenderStatus Render();
 
+    // "cullingLayers" (layer names) is read as an alternative to the "cullingMask" bits.
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }

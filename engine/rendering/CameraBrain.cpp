@@ -1,6 +1,8 @@
 #include "engine/rendering/CameraBrain.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderWorld.h"
@@ -107,6 +109,10 @@ void CameraBrain::ManualUpdate(float deltaTime, const std::vector<VirtualCamera*
     Apply(*camera, out);
 }
 
+void CameraBrain::Reflect(Fields& f) {
+    f("defaultBlend", defaultBlend)("ignoreTimeScale", ignoreTimeScale);
+}
+
 void CameraBrain::OnEnable() {
     if (World* w = gameObject()->world()) RenderWorld::Of(*w).Add(this);
 }
@@ -119,5 +125,7 @@ void CameraBrain::OnDisable() {
 void CameraBrain::OnDestroy() {
     OnDisable();
 }
+
+LUMORA_REGISTER_COMPONENT(CameraBrain);
 
 }  // namespace engine

@@ -37,6 +37,7 @@ public:
     // One step of the brain; the render world calls it after LateUpdate.
     void ManualUpdate(float deltaTime, const std::vector<VirtualCamera*>& cameras);
 
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

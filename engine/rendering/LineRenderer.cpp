@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/BoundsMath.h"
 
 namespace engine {
@@ -24,6 +26,14 @@ void LineRenderer::SetPosition(int index, const Vector3& position) {
         return;
     }
     positions_[static_cast<std::size_t>(index)] = position;
+}
+
+void LineRenderer::Reflect(Fields& f) {
+    Renderer::Reflect(f);
+    f("positions", positions_)("useWorldSpace", useWorldSpace)("loop", loop)(
+        "startWidth", startWidth)("endWidth", endWidth)("widthMultiplier", widthMultiplier)(
+        "startColor", startColor)("endColor", endColor)("numCornerVertices", numCornerVertices)(
+        "numCapVertices", numCapVertices);
 }
 
 float LineRenderer::WidthAt(float t) const {
@@ -52,5 +62,7 @@ Bounds LineRenderer::bounds() const {
     if (useWorldSpace) return PointBounds();
     return TransformBounds(PointBounds(), transform()->localToWorldMatrix());
 }
+
+LUMORA_REGISTER_COMPONENT(LineRenderer);
 
 }  // namespace engine

@@ -32,6 +32,7 @@ public:
     float WidthAt(float t) const;
     Color ColorAt(float t) const;
 
+    void Reflect(Fields& f) override;
     Bounds localBounds() const override;
     Bounds bounds() const override;
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/rendering/Bounds.h"
 
 namespace engine {
 
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
+LUMORA_ENUM(PrimitiveType, Sphere, Capsule, Cylinder, Cube, Plane, Quad)
 
 class Mesh {
 public:

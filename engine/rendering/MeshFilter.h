@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/rendering/Mesh.h"
@@ -14,6 +15,7 @@ public:
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) {
         mesh_ = std::move(mesh);
         owned_ = false;
+        primitive_.reset();
     }
     // This filter's own copy, made on first use (an empty mesh when there was none); from then
     // on the shared mesh reads the copy too.
@@ -22,10 +24,15 @@ public:
 
     // Shares the world's copy of a primitive mesh.
     void SetPrimitive(PrimitiveType type);
+    // The primitive shown, when the mesh is one.
+    std::optional<PrimitiveType> primitive() const { return primitive_; }
+
+    void Reflect(Fields& f) override;
 
 private:
     std::shared_ptr<Mesh> mesh_;
     bool owned_ = false;
+    std::optional<PrimitiveType> primitive_;
 };
 
 }  // namespace engine

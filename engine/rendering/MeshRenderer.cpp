@@ -1,6 +1,7 @@
 #include "engine/rendering/MeshRenderer.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/rendering/MeshFilter.h"
 
 namespace engine {
@@ -14,5 +15,7 @@ Bounds MeshRenderer::localBounds() const {
     const Mesh* m = mesh();
     return m ? m->bounds() : Bounds();
 }
+
+LUMORA_REGISTER_COMPONENT(MeshRenderer);
 
 }  // namespace engine

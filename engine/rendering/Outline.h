@@ -1,6 +1,7 @@
 // A highlight drawn around its object's renderers while enabled.
 #pragma once
 
+#include "engine/base/EnumNames.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -11,6 +12,7 @@ enum class OutlineMode {
     HiddenOnly,   // only where something hides it
     Silhouette,   // a filled shape, also through obstacles
 };
+LUMORA_ENUM(OutlineMode, Always, VisibleOnly, HiddenOnly, Silhouette)
 
 class Outline : public Behaviour {
 public:
@@ -18,6 +20,7 @@ public:
     float outlineWidth = 2;  // pixels
     OutlineMode outlineMode = OutlineMode::Always;
 
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/rendering/ParticleSystemListener.h"
+#include "engine/rendering/RenderAssets.h"
 #include "engine/rendering/RenderWorld.h"
 
 namespace engine {
@@ -16,6 +19,31 @@ constexpr float kMinDuration = 0.01f;
 // Particles that can be emitted in one step at most, however large the step or the rate.
 constexpr int kMaxEmitPerStep = 10000;
 }  // namespace
+
+void ParticleBurst::Reflect(Fields& f) {
+    f("time", time)("count", count)("cycleCount", cycleCount)("repeatInterval", repeatInterval)(
+        "probability", probability);
+}
+
+void ParticleSystem::Reflect(Fields& f) {
+    f("duration", duration)("loop", loop)("startDelay", startDelay)("startLifetime", startLifetime)(
+        "startSpeed", startSpeed)("startSize", startSize)("startColor", startColor)(
+        "gravityModifier", gravityModifier)("simulationSpace", simulationSpace)(
+        "playOnAwake", playOnAwake)("maxParticles", maxParticles)("stopAction", stopAction)(
+        "useUnscaledTime", useUnscaledTime)("randomSeed", randomSeed);
+    f("emissionEnabled", emissionEnabled)("rateOverTime", rateOverTime)("bursts", bursts);
+    f("shapeType", shapeType)("shapeRadius", shapeRadius)("shapeAngle", shapeAngle)("shapeBoxSize",
+                                                                                    shapeBoxSize);
+    f("collisionEnabled", collisionEnabled)("collidesWith", collidesWith)(
+        "sendCollisionMessages", sendCollisionMessages)("bounce", bounce)("lifetimeLoss",
+                                                                          lifetimeLoss);
+    f.Property(
+        "material", [this] { return materialAsset_; },
+        [this](AssetRef<MaterialAsset> a) {
+            materialAsset_ = a;
+            material = a ? a->material() : nullptr;
+        });
+}
 
 template <class Fn>
 void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
@@ -269,5 +297,7 @@ void ParticleSystem::OnDestroy() {
     if (World* w = gameObject()->world())
         if (RenderWorld* rw = w->FindSystem<RenderWorld>()) rw->Remove(this);
 }
+
+LUMORA_REGISTER_COMPONENT(ParticleSystem);
 
 }  // namespace engine

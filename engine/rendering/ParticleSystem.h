@@ -6,18 +6,26 @@
 #include <functional>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Json.h"
 #include "engine/base/Math.h"
 #include "engine/base/RandomGenerator.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Material.h"
 
 namespace engine {
 
+class MaterialAsset;
+
 enum class ParticleSystemStopAction { None, Disable, Destroy, Callback };
+LUMORA_ENUM(ParticleSystemStopAction, None, Disable, Destroy, Callback)
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSystemSimulationSpace { Local, World };
+LUMORA_ENUM(ParticleSystemSimulationSpace, Local, World)
 enum class ParticleSystemShapeType { Point, Sphere, Hemisphere, Cone, Box };
+LUMORA_ENUM(ParticleSystemShapeType, Point, Sphere, Hemisphere, Cone, Box)
 
 // A constant (min == max) or a value picked between two constants per particle.
 struct ParticleRange {
@@ -29,12 +37,36 @@ struct ParticleRange {
     float Pick(RandomGenerator& rng) const { return min == max ? min : rng.Range(min, max); }
 };
 
+// A range is written as a number when constant, else as [min, max].
+template <>
+struct JsonCodec<ParticleRange> {
+    static Json Write(const ParticleRange& r) {
+        if (r.min == r.max) return ToJson(r.min);
+        Json a = Json::array();
+        a.push_back(ToJson(r.min));
+        a.push_back(ToJson(r.max));
+        return a;
+    }
+    static bool Read(const Json& json, ParticleRange& out) {
+        float lo = 0, hi = 0;
+        if (json.is_array() && json.size() == 2 && FromJson(json[0], lo) && FromJson(json[1], hi)) {
+            out = {lo, hi};
+            return true;
+        }
+        if (!FromJson(json, lo)) return false;
+        out = {lo, lo};
+        return true;
+    }
+};
+
 struct ParticleBurst {
     float time = 0;  // seconds into each cycle of the system
     int count = 30;
     int cycleCount = 1;  // 0 repeats for the whole duration
     float repeatInterval = 0.01f;
     float probability = 1;
+
+    void Reflect(Fields& f);
 };
 
 struct Particle {
@@ -93,6 +125,9 @@ public:
 
     std::shared_ptr<Material> material;
 
+    // "material" is an authored material asset.
+    void Reflect(Fields& f) override;
+
     // Starts (or resumes from pause) this system and, by default, those below it. A system
     // already playing carries on.
     void Play(bool withChildren = true);
@@ -132,6 +167,7 @@ private:
     void FinishStop();
     void Reseed();
 
+    AssetRef<MaterialAsset> materialAsset_;
     std::vector<Particle> particles_;
     RandomGenerator rng_;
     bool playing_ = false;

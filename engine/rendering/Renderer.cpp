@@ -1,8 +1,10 @@
 #include "engine/rendering/Renderer.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/rendering/BoundsMath.h"
+#include "engine/rendering/RenderAssets.h"
 #include "engine/rendering/RenderWorld.h"
 
 namespace engine {
@@ -50,6 +52,22 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
         owned_[i] = true;
     }
     return materials_;
+}
+
+void Renderer::SetMaterialAssets(std::vector<AssetRef<MaterialAsset>> assets) {
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const auto& a : assets)
+        materials.push_back(a ? a->material() : nullptr);
+    SetSharedMaterials(std::move(materials));
+    assets_ = std::move(assets);
+}
+
+void Renderer::Reflect(Fields& f) {
+    f.Property(
+        "materials", [this] { return assets_; },
+        [this](std::vector<AssetRef<MaterialAsset>> a) { SetMaterialAssets(std::move(a)); });
+    f("shadowCastingMode", shadowCastingMode)("receiveShadows", receiveShadows)(
+        "sortingOrder", sortingOrder)("sortingLayerID", sortingLayerID);
 }
 
 Bounds Renderer::bounds() const {

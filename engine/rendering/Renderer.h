@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
+#include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/rendering/Bounds.h"
 #include "engine/rendering/Material.h"
@@ -13,6 +15,9 @@
 namespace engine {
 
 enum class ShadowCastingMode { Off, On, TwoSided, ShadowsOnly };
+LUMORA_ENUM(ShadowCastingMode, Off, On, TwoSided, ShadowsOnly)
+
+class MaterialAsset;
 
 class Renderer : public Behaviour {
 public:
@@ -22,6 +27,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // Shares the materials of these assets; they are what a copy of the renderer gets.
+    void SetMaterialAssets(std::vector<AssetRef<MaterialAsset>> assets);
+    const std::vector<AssetRef<MaterialAsset>>& materialAssets() const { return assets_; }
 
     // This renderer's own copy of the first material, made on first use; from then on the
     // shared material reads the copy too. Null when there is no material.
@@ -45,12 +53,15 @@ public:
     virtual Bounds localBounds() const { return {}; }
     virtual Bounds bounds() const;
 
+    // "materials" are the authored material assets: materials set in code are not copied.
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override { OnDisable(); }
 
 private:
     std::vector<std::shared_ptr<Material>> materials_;
+    std::vector<AssetRef<MaterialAsset>> assets_;
     std::vector<bool> owned_;  // slot holds this renderer's copy
     MaterialPropertyBlock block_;
 };

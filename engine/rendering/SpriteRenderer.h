@@ -3,10 +3,13 @@
 
 #include <memory>
 
+#include "engine/core/Asset.h"
 #include "engine/rendering/Renderer.h"
 #include "engine/rendering/Sprite.h"
 
 namespace engine {
+
+class SpriteAsset;
 
 class SpriteRenderer : public Renderer {
 public:
@@ -15,7 +18,12 @@ public:
     bool flipX = false;
     bool flipY = false;
 
+    // "sprite" is an authored sprite asset.
+    void Reflect(Fields& f) override;
     Bounds localBounds() const override;
+
+private:
+    AssetRef<SpriteAsset> spriteAsset_;
 };
 
 }  // namespace engine

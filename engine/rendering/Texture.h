@@ -4,10 +4,14 @@
 
 #include <string>
 
+#include "engine/base/EnumNames.h"
+
 namespace engine {
 
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
+LUMORA_ENUM(TextureWrapMode, Repeat, Clamp, Mirror)
 enum class FilterMode { Point, Bilinear, Trilinear };
+LUMORA_ENUM(FilterMode, Point, Bilinear, Trilinear)
 
 class Texture {
 public:

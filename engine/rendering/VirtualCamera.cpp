@@ -1,6 +1,8 @@
 #include "engine/rendering/VirtualCamera.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/rendering/CameraBrain.h"
 #include "engine/rendering/RenderWorld.h"
@@ -24,6 +26,11 @@ bool VirtualCamera::IsLive() const {
     return rw && isActiveAndEnabled() && CameraBrain::SelectLive(rw->virtualCameras()) == this;
 }
 
+void VirtualCamera::Reflect(Fields& f) {
+    f("priority", priority)("fieldOfView", fieldOfView)("nearClipPlane", nearClipPlane)(
+        "farClipPlane", farClipPlane)("orthographicSize", orthographicSize);
+}
+
 void VirtualCamera::OnEnable() {
     World* w = gameObject()->world();
     if (!w) return;
@@ -41,5 +48,7 @@ void VirtualCamera::OnDisable() {
 void VirtualCamera::OnDestroy() {
     OnDisable();
 }
+
+LUMORA_REGISTER_COMPONENT(VirtualCamera);
 
 }  // namespace engine

@@ -24,6 +24,7 @@ public:
     // Live on the brain that follows it.
     bool IsLive() const;
 
+    void Reflect(Fields& f) override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

@@ -98,14 +98,17 @@ TEST_F(AnimFixture, MissingParameterIsWarnedOnce) {
 }
 
 TEST_F(AnimFixture, PlayedClipEndsAfterLengthOverSpeedAndSendsItsEvents) {
-    AnimationClip eat;
+    AnimationClipAsset eatAsset;
+    AnimationClip& eat = eatAsset.clip;
     eat.name = "RightHandEating";
     eat.length = 2;
     eat.events = {Ev(0.5f, "HandleChew")};
     auto* player = go->AddComponent<ClipPlayer>();
     int ends = 0;
     int endFrame = 0;
-    ClipPlayback state = player->Play(ClipCue{&eat, 0.2f, 4});
+    const ClipCue cue{&eatAsset, 0.2f, 4};
+    EXPECT_FLOAT_EQ(cue.duration(), 0.5f);
+    ClipPlayback state = player->Play(cue);
     state.SetOnEnd([&] {
         ++ends;
         endFrame = Time::frameCount();
