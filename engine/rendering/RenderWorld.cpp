@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CameraBrain.h"
@@ -35,8 +36,10 @@ std::vector<Renderer*> RenderWorld::VisibleRenderers(const Camera& camera) const
     return out;
 }
 
-void RenderWorld::SetScreenSize(Vector2 size) {
-    screenSize_ = {std::max(1.0f, size.x), std::max(1.0f, size.y)};
+Vector2 RenderWorld::screenSize() const {
+    const PlatformState& p = world_->platform();
+    return {static_cast<float>(std::max(1, p.screenWidth)),
+            static_cast<float>(std::max(1, p.screenHeight))};
 }
 
 std::shared_ptr<Mesh> RenderWorld::Primitive(PrimitiveType type) {

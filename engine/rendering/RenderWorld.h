@@ -66,9 +66,9 @@ public:
     RenderBackend* backend() const { return backend_; }
     void SetBackend(RenderBackend* backend) { backend_ = backend; }
 
-    // The screen the cameras draw on, in pixels, when they have no target texture.
-    Vector2 screenSize() const { return screenSize_; }
-    void SetScreenSize(Vector2 size);
+    // The screen the cameras draw on, in pixels, when they have no target texture: the world's
+    // Screen size.
+    Vector2 screenSize() const;
 
     // The world's shared copy of a primitive mesh, made on first use.
     std::shared_ptr<Mesh> Primitive(PrimitiveType type);
@@ -126,7 +126,6 @@ private:
     std::vector<Outline*> outlines_;
     RenderSettingsState settings_;
     RenderBackend* backend_ = nullptr;
-    Vector2 screenSize_{1920, 1080};
     int activationSerial_ = 0;
     std::shared_ptr<Mesh> primitives_[6];
     ParticleCollisionQuery particleCollisionQuery_;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/RenderBackend.h"
@@ -27,7 +28,7 @@ struct CameraFixture : ::testing::Test {
 };
 
 TEST_F(CameraFixture, WorldToScreenAndScreenPointToRayInvert) {
-    RenderWorld::Of(world).SetScreenSize({1280, 720});
+    Screen::SetResolution(1280, 720);
     Camera* cam = MakeCamera("Main", "MainCamera");
     cam->transform()->SetPosition({2, 1.6f, -4});
     cam->transform()->SetEulerAngles({15, 30, 0});
@@ -46,7 +47,7 @@ TEST_F(CameraFixture, WorldToScreenAndScreenPointToRayInvert) {
 }
 
 TEST_F(CameraFixture, ViewportRectAndTargetTexture) {
-    RenderWorld::Of(world).SetScreenSize({1000, 500});
+    Screen::SetResolution(1000, 500);
     Camera* cam = MakeCamera("Inset");
     cam->SetRect({0.5f, 0, 0.5f, 0.5f});
     EXPECT_EQ(cam->pixelRect(), FloatRect(500, 0, 500, 250));
