@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "game/data/SkinType.h"
 #include "game/utilities/SerializedDictionary.h"
 
@@ -11,10 +12,7 @@ namespace game {
 struct CharacterSkinData {
     SerializedDictionary<SkinType, std::string> currentSkinMap;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("currentSkinMap", self.currentSkinMap);
-    }
+    void Reflect(engine::Fields& f) { f("currentSkinMap", currentSkinMap); }
 };
 
 }  // namespace game

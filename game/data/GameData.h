@@ -1,6 +1,7 @@
 // The whole saved state of the player: one tree, held by the game manager for the run.
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "game/data/SandDiggingData.h"
 #include "game/data/SettingData.h"
 #include "game/data/TreasureData.h"
@@ -20,13 +21,12 @@ struct GameData {
     // and after a fresh tree is made.
     void VerifyData();
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("setting", self.setting);
-        a("user", self.user);
-        a("userLevelData", self.userLevelData);
-        a("sandDiggingData", self.sandDiggingData);
-        a("treasureData", self.treasureData);
+    void Reflect(engine::Fields& f) {
+        f("setting", setting);
+        f("user", user);
+        f("userLevelData", userLevelData);
+        f("sandDiggingData", sandDiggingData);
+        f("treasureData", treasureData);
     }
 };
 

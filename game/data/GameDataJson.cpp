@@ -1,13 +1,13 @@
 #include "game/data/GameDataJson.h"
 
 #include "engine/base/Json.h"
-#include "game/data/DataReader.h"
-#include "game/data/DataWriter.h"
+#include "engine/core/Fields.h"
 
 namespace game {
 
 std::string GameDataJson::Write(const GameData& data) {
-    return engine::DumpCompact(DataWriter::Write(data));
+    // Writing only reads the tree; the visitor takes one signature for both directions.
+    return engine::DumpCompact(engine::Fields::Write(const_cast<GameData&>(data)));
 }
 
 GameDataJson::ReadResult GameDataJson::Read(std::string_view text) {
@@ -23,7 +23,9 @@ GameDataJson::ReadResult GameDataJson::Read(std::string_view text) {
         return result;
     }
     GameData data;
-    DataReader::Read(*json, data, "$", result.problems);
+    for (const engine::LoadError& problem : engine::Fields::Read(*json, data)) {
+        result.problems.push_back("$." + problem.path + ": " + problem.message);
+    }
     result.data = std::move(data);
     return result;
 }

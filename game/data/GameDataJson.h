@@ -14,7 +14,7 @@ struct GameDataJson {
     struct ReadResult {
         // Empty when the text is not a JSON object at all.
         std::optional<GameData> data;
-        // "path: reason" for each value that could not be read (it kept its default).
+        // "$.path: reason" for each value that could not be read (it kept its default).
         std::vector<std::string> problems;
     };
 

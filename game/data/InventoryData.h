@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "game/data/CharacterId.h"
 #include "game/data/CharacterSkinData.h"
 #include "game/data/PropId.h"
@@ -38,13 +39,12 @@ struct InventoryData {
     // Adds every prop missing from `propUnlockedMap`, locked.
     void VerifyData();
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("unlockedSkins", self.unlockedSkins);
-        a("characterSkinDataMap", self.characterSkinDataMap);
-        a("propUnlockedMap", self.propUnlockedMap);
-        a("unlockedPets", self.unlockedPets);
-        a("isFishTankUnlocked", self.isFishTankUnlocked);
+    void Reflect(engine::Fields& f) {
+        f("unlockedSkins", unlockedSkins);
+        f("characterSkinDataMap", characterSkinDataMap);
+        f("propUnlockedMap", propUnlockedMap);
+        f("unlockedPets", unlockedPets);
+        f("isFishTankUnlocked", isFishTankUnlocked);
     }
 };
 

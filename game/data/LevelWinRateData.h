@@ -1,16 +1,17 @@
 // Per-level play statistics; kept in the save so older documents keep their form.
 #pragma once
 
+#include "engine/core/Fields.h"
+
 namespace game {
 
 struct LevelWinRateData {
     int playCount = 0;
     bool winRateTracked = false;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("playCount", self.playCount);
-        a("winRateTracked", self.winRateTracked);
+    void Reflect(engine::Fields& f) {
+        f("playCount", playCount);
+        f("winRateTracked", winRateTracked);
     }
 };
 

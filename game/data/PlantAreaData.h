@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "game/data/PlantData.h"
 #include "game/utilities/SerializedDictionary.h"
 
@@ -11,10 +12,7 @@ namespace game {
 struct PlantAreaData {
     SerializedDictionary<std::string, PlantData> plantMap;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("plantMap", self.plantMap);
-    }
+    void Reflect(engine::Fields& f) { f("plantMap", plantMap); }
 };
 
 }  // namespace game

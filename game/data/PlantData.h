@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Fields.h"
 #include "game/data/PlantHatchableData.h"
 #include "game/data/PlantType.h"
 
@@ -15,12 +16,11 @@ struct PlantData {
     engine::DateTime lastWaterTime = engine::DateTime::MinValue();
     std::vector<PlantHatchableData> hatchables;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("type", self.type);
-        a("plantTime", self.plantTime);
-        a("lastWaterTime", self.lastWaterTime);
-        a("hatchables", self.hatchables);
+    void Reflect(engine::Fields& f) {
+        f("type", type);
+        f("plantTime", plantTime);
+        f("lastWaterTime", lastWaterTime);
+        f("hatchables", hatchables);
     }
 };
 

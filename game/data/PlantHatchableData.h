@@ -1,16 +1,17 @@
 // One fruit or flower grown on a plant.
 #pragma once
 
+#include "engine/core/Fields.h"
+
 namespace game {
 
 struct PlantHatchableData {
     int id = 0;
     float sizeModifier = 1.0f;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("id", self.id);
-        a("sizeModifier", self.sizeModifier);
+    void Reflect(engine::Fields& f) {
+        f("id", id);
+        f("sizeModifier", sizeModifier);
     }
 };
 

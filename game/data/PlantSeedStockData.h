@@ -1,6 +1,7 @@
 // The seeds left in one slot of the seed shelf.
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "game/data/PlantType.h"
 
 namespace game {
@@ -9,10 +10,9 @@ struct PlantSeedStockData {
     PlantType plantType = PlantType::None;
     int seedCount = 0;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("plantType", self.plantType);
-        a("seedCount", self.seedCount);
+    void Reflect(engine::Fields& f) {
+        f("plantType", plantType);
+        f("seedCount", seedCount);
     }
 };
 

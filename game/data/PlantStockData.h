@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Fields.h"
 #include "game/data/PlantSeedStockData.h"
 #include "game/utilities/SerializedDictionary.h"
 
@@ -11,10 +12,9 @@ struct PlantStockData {
     engine::DateTime lastRestockTime = engine::DateTime::MinValue();
     SerializedDictionary<int, PlantSeedStockData> stockSlotSeedMap;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("lastRestockTime", self.lastRestockTime);
-        a("stockSlotSeedMap", self.stockSlotSeedMap);
+    void Reflect(engine::Fields& f) {
+        f("lastRestockTime", lastRestockTime);
+        f("stockSlotSeedMap", stockSlotSeedMap);
     }
 };
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Fields.h"
 #include "game/utilities/SerializedDictionary.h"
 
 namespace game {
@@ -41,15 +42,14 @@ struct SandDiggingData {
     bool IsCollected(const std::string& id) const;
     bool IsShowedNewIndicator(const std::string& id) const;
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("energy", self.energy);
-        a("lastTimeStartChargingEnergy", self.lastTimeStartChargingEnergy);
-        a("isNewData", self.isNewData);
-        a("indexDiggableObjectMap", self.indexDiggableObjectMap);
-        a("collectedObjects", self.collectedObjects);
-        a("showedNewIndicatorObjects", self.showedNewIndicatorObjects);
-        a.ReadOnly("CanDig", self.CanDig());
+    void Reflect(engine::Fields& f) {
+        f("energy", energy);
+        f("lastTimeStartChargingEnergy", lastTimeStartChargingEnergy);
+        f("isNewData", isNewData);
+        f("indexDiggableObjectMap", indexDiggableObjectMap);
+        f("collectedObjects", collectedObjects);
+        f("showedNewIndicatorObjects", showedNewIndicatorObjects);
+        f.ReadOnly("CanDig", [this] { return CanDig(); });
     }
 };
 

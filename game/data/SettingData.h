@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/core/Fields.h"
 #include "game/utilities/SerializedDictionary.h"
 
 namespace game {
@@ -19,18 +20,17 @@ struct SettingData {
     bool iOsTrackingRequested = false;
     float cameraSpeed = 0.2f;
 
-    // The stored members in document order (DataWriter / DataReader walk them).
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("androidPnIndexes", self.androidPnIndexes);
-        a("enablePn", self.enablePn);
-        a("requestedPn", self.requestedPn);
-        a("haptic", self.haptic);
-        a("soundVolume", self.soundVolume);
-        a("musicVolume", self.musicVolume);
-        a("highPerformance", self.highPerformance);
-        a("iOsTrackingRequested", self.iOsTrackingRequested);
-        a("cameraSpeed", self.cameraSpeed);
+    // The stored members, in document order.
+    void Reflect(engine::Fields& f) {
+        f("androidPnIndexes", androidPnIndexes);
+        f("enablePn", enablePn);
+        f("requestedPn", requestedPn);
+        f("haptic", haptic);
+        f("soundVolume", soundVolume);
+        f("musicVolume", musicVolume);
+        f("highPerformance", highPerformance);
+        f("iOsTrackingRequested", iOsTrackingRequested);
+        f("cameraSpeed", cameraSpeed);
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "game/data/ChestType.h"
 #include "game/utilities/SerializedDictionary.h"
 
@@ -27,11 +28,10 @@ struct TreasureData {
     // Adds every chest kind missing from `keyQuantityMap` with no keys.
     void VerifyData();
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("openedChests", self.openedChests);
-        a("foundKeys", self.foundKeys);
-        a("keyQuantityMap", self.keyQuantityMap);
+    void Reflect(engine::Fields& f) {
+        f("openedChests", openedChests);
+        f("foundKeys", foundKeys);
+        f("keyQuantityMap", keyQuantityMap);
     }
 };
 

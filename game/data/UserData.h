@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/DateTime.h"
+#include "engine/core/Fields.h"
 #include "game/data/InventoryData.h"
 #include "game/data/LevelWinRateData.h"
 #include "game/data/PlantAreaData.h"
@@ -59,38 +60,38 @@ struct UserData {
     // Adds every skin slot missing from `skinTabViewMap`, not yet viewed.
     void VerifyData();
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("lastTimeLogOut", self.lastTimeLogOut);
-        a("levelWinRateDataMap", self.levelWinRateDataMap);
-        a("money", self.money);
-        a("score", self.score);
-        a("name", self.name);
-        a("luckyWheelProgress", self.luckyWheelProgress);
-        a("isConsentUpdated", self.isConsentUpdated);
-        a("firstTimePlaying", self.firstTimePlaying);
-        a("lastFreeSpinTime", self.lastFreeSpinTime);
-        a("dailyRewardClaimedCount", self.dailyRewardClaimedCount);
-        a("lastDailyRewardClaimTime", self.lastDailyRewardClaimTime);
-        a("trackedTutFunnelIds", self.trackedTutFunnelIds);
-        a("showedChooseRoleLevels", self.showedChooseRoleLevels);
-        a("rated", self.rated);
-        a("totalScoreOffset", self.totalScoreOffset);
-        a("sessionPlayed", self.sessionPlayed);
-        a("controlTutFinished", self.controlTutFinished);
-        a("guideTutFinished", self.guideTutFinished);
-        a("babyPlace", self.babyPlace);
-        a("progressCollectible", self.progressCollectible);
-        a("claimRewardFirstQuest", self.claimRewardFirstQuest);
-        a("claimRewardSecondQuest", self.claimRewardSecondQuest);
-        a("skinTabViewMap", self.skinTabViewMap);
-        a("completeQuestSteps", self.completeQuestSteps);
-        a("plantAreaMap", self.plantAreaMap);
-        a("plantStockData", self.plantStockData);
-        a("tutDoneKeys", self.tutDoneKeys);
-        a("sisterSleepTrackedList", self.sisterSleepTrackedList);
-        a("inventoryData", self.inventoryData);
-        a.Property("KeyCount", self, &UserData::KeyCount, &UserData::SetKeyCount);
+    void Reflect(engine::Fields& f) {
+        f("lastTimeLogOut", lastTimeLogOut);
+        f("levelWinRateDataMap", levelWinRateDataMap);
+        f("money", money);
+        f("score", score);
+        f("name", name);
+        f("luckyWheelProgress", luckyWheelProgress);
+        f("isConsentUpdated", isConsentUpdated);
+        f("firstTimePlaying", firstTimePlaying);
+        f("lastFreeSpinTime", lastFreeSpinTime);
+        f("dailyRewardClaimedCount", dailyRewardClaimedCount);
+        f("lastDailyRewardClaimTime", lastDailyRewardClaimTime);
+        f("trackedTutFunnelIds", trackedTutFunnelIds);
+        f("showedChooseRoleLevels", showedChooseRoleLevels);
+        f("rated", rated);
+        f("totalScoreOffset", totalScoreOffset);
+        f("sessionPlayed", sessionPlayed);
+        f("controlTutFinished", controlTutFinished);
+        f("guideTutFinished", guideTutFinished);
+        f("babyPlace", babyPlace);
+        f("progressCollectible", progressCollectible);
+        f("claimRewardFirstQuest", claimRewardFirstQuest);
+        f("claimRewardSecondQuest", claimRewardSecondQuest);
+        f("skinTabViewMap", skinTabViewMap);
+        f("completeQuestSteps", completeQuestSteps);
+        f("plantAreaMap", plantAreaMap);
+        f("plantStockData", plantStockData);
+        f("tutDoneKeys", tutDoneKeys);
+        f("sisterSleepTrackedList", sisterSleepTrackedList);
+        f("inventoryData", inventoryData);
+        f.Property(
+            "KeyCount", [this] { return KeyCount(); }, [this](int value) { SetKeyCount(value); });
     }
 
 private:

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "game/utilities/SerializedDictionary.h"
 
 namespace game {
@@ -23,12 +24,12 @@ struct UserLevelData {
     bool IsLevelQuestComplete(int id, int level);
     void CompleteLevelQuest(int id, int level);
 
-    template <class Self, class Archive>
-    static void Members(Self& self, Archive& a) {
-        a("levelQuestsDoneMap", self.levelQuestsDoneMap);
-        a("startedLevels", self.startedLevels);
-        a("timePlayCurrentLevel", self.timePlayCurrentLevel);
-        a.Property("Level", self, &UserLevelData::Level, &UserLevelData::SetLevel);
+    void Reflect(engine::Fields& f) {
+        f("levelQuestsDoneMap", levelQuestsDoneMap);
+        f("startedLevels", startedLevels);
+        f("timePlayCurrentLevel", timePlayCurrentLevel);
+        f.Property(
+            "Level", [this] { return Level(); }, [this](int value) { SetLevel(value); });
     }
 
 private:

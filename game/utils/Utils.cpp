@@ -8,8 +8,8 @@
 
 #include "engine/base/Json.h"
 #include "engine/base/Log.h"
-#include "engine/base/RandomGenerator.h"
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -323,7 +323,9 @@ bool Utils::CheckFlagLong(std::int64_t flags, int index) {
 namespace {
 
 // The configured name list text (the extra-feature configuration's `nameList`).
-std::string ConfiguredNameListText() { return {}; }
+std::string ConfiguredNameListText() {
+    return {};
+}
 
 // The parsed list, kept with the world and parsed again when the configured text changes.
 struct NamesListCache final : engine::System {
@@ -368,7 +370,9 @@ const NamesList& Utils::CurrentNamesList() {
     return cache.list;
 }
 
-std::string Utils::GetRandomName() { return GetRandom(CurrentNamesList().names); }
+std::string Utils::GetRandomName() {
+    return GetRandom(CurrentNamesList().names);
+}
 
 std::string Utils::GetNameByRank(int rank) {
     const std::vector<std::string>& names = CurrentNamesList().names;
@@ -389,37 +393,25 @@ std::vector<std::string> Utils::GetRandomNames(int count) {
 
 // Random picks ----------------------------------------------------------------------------------
 
-namespace {
-
-// The world's random sequence for the game's picks.
-struct PickRandomSource final : engine::System {
-    engine::RandomGenerator generator;
-};
-
-engine::RandomGenerator* PickGenerator() {
-    engine::World* world = engine::World::Current();
-    return world ? &world->GetSystem<PickRandomSource>().generator : nullptr;
-}
-
-}  // namespace
-
 int Utils::RandomIndex(int count) {
-    engine::RandomGenerator* generator = PickGenerator();
-    return generator ? generator->Range(0, count) : 0;
+    return engine::Random::Range(0, count);
 }
 
 float Utils::RandomValue() {
-    engine::RandomGenerator* generator = PickGenerator();
-    return generator ? generator->value() : 0.0f;
+    return engine::Random::value();
 }
 
-float Utils::GetRandomPercent() { return RandomValue() * 100.0f; }
+float Utils::GetRandomPercent() {
+    return engine::Random::Range(0.0f, 100.0f);
+}
 
 // Dates -----------------------------------------------------------------------------------------
 
 namespace {
 
-int DayNumber(engine::DayOfWeek day) { return static_cast<int>(day); }
+int DayNumber(engine::DayOfWeek day) {
+    return static_cast<int>(day);
+}
 
 }  // namespace
 
@@ -448,7 +440,8 @@ int Utils::GetDaysFromStart(engine::DateTime start) {
 }
 
 engine::DateTime Utils::GetStartDateTime(engine::DateTime end, int days) {
-    const long long ticks = end.Ticks() - static_cast<long long>(days) * engine::TimeSpan::TicksPerDay;
+    const long long ticks =
+        end.Ticks() - static_cast<long long>(days) * engine::TimeSpan::TicksPerDay;
     if (ticks < engine::DateTime::MinTicks || ticks > engine::DateTime::MaxTicks) {
         return engine::DateTime(engine::DateTime::MinTicks, engine::DateTimeKind::Utc);
     }

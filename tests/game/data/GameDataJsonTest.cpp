@@ -205,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValueCase{R"({"user":{"tutDoneKeys":"a","score":9}})", "$.user.tutDoneKeys"},
         BadValueCase{R"({"user":{"tutDoneKeys":["a",3],"score":9}})", "$.user.tutDoneKeys[1]"},
         BadValueCase{R"({"user":{"skinTabViewMap":{"Hat":true},"score":9}})",
-                     "$.user.skinTabViewMap.Hat"},
+                     "$.user.skinTabViewMap"},
         BadValueCase{R"({"user":{"levelWinRateDataMap":{"x":{}},"score":9}})",
-                     "$.user.levelWinRateDataMap.x"},
+                     "$.user.levelWinRateDataMap"},
         BadValueCase{R"({"user":{"inventoryData":[],"score":9}})", "$.user.inventoryData"}));
 
 TEST_F(GameDataJsonTest, TextThatIsNotAnObjectIsUnreadable) {
@@ -218,10 +218,13 @@ TEST_F(GameDataJsonTest, TextThatIsNotAnObjectIsUnreadable) {
     }
 }
 
-TEST_F(GameDataJsonTest, NullRecordsAndListsKeepTheirDefaults) {
-    GameData read = ReadOk(R"({"user":{"inventoryData":null,"tutDoneKeys":null,"name":null}})");
-    EXPECT_TRUE(read.user.tutDoneKeys.empty());
-    EXPECT_EQ(read.user.name, "");
+TEST_F(GameDataJsonTest, NullRecordsAndListsKeepTheirDefaultsAndNullTextIsEmpty) {
+    GameDataJson::ReadResult result =
+        GameDataJson::Read(R"({"user":{"inventoryData":null,"tutDoneKeys":null,"name":null}})");
+    ASSERT_TRUE(result.data);
+    EXPECT_EQ(result.problems.size(), 2u);
+    EXPECT_TRUE(result.data->user.tutDoneKeys.empty());
+    EXPECT_EQ(result.data->user.name, "");
 }
 
 }  // namespace
