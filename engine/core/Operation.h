@@ -86,7 +86,11 @@ bool ArgAs(const SlotArg& arg, D& out) {
     } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
         if (auto* i = std::get_if<int>(&arg)) return out = static_cast<D>(*i), true;
         if (auto* b = std::get_if<bool>(&arg)) return out = static_cast<D>(*b ? 1 : 0), true;
-        if (auto* f = std::get_if<float>(&arg)) return out = static_cast<D>(int(*f)), true;
+        if (auto* f = std::get_if<float>(&arg)) {
+            // Out of range or not a number: refused rather than converted.
+            if (!(*f >= -2147483648.0f && *f < 2147483648.0f)) return false;
+            return out = static_cast<D>(static_cast<int>(*f)), true;
+        }
     } else if constexpr (std::is_floating_point_v<D>) {
         if (auto* f = std::get_if<float>(&arg)) return out = D(*f), true;
         if (auto* i = std::get_if<int>(&arg)) return out = D(*i), true;

@@ -106,6 +106,11 @@ void World::Quit() {
 }
 
 void World::Step(float dt) {
+    if (stepping_) {
+        Log::Error("World::Step called from inside a frame; ignored");
+        return;
+    }
+    stepping_ = true;
     World* outer = gCurrent;
     gCurrent = this;
     Clock::SetCurrent(clock_);
@@ -132,6 +137,7 @@ void World::Step(float dt) {
     objects_.RunDeferred(t.time);
     RunStage(FrameStage::EndOfFrame);
     objects_.Collect();
+    stepping_ = false;
     gCurrent = outer;
     if (outer != this) Clock::SetCurrent(outer ? outer->clock_ : nullptr);
 }

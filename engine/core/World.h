@@ -121,6 +121,7 @@ private:
     std::vector<SystemEntry> systems_;
     int lastInstanceId_ = 0;
     bool tearingDown_ = false;
+    bool stepping_ = false;
 };
 
 template <class T>

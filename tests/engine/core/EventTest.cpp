@@ -189,6 +189,20 @@ TEST(SlotTest, ArgumentThatDoesNotFitIsLogged) {
     EXPECT_TRUE(Log::RecentContains(LogLevel::Error, "'Feed' on 'Baby'"));
 }
 
+TEST(SlotTest, FloatsBeyondIntRangeAreRefusedForIntOperations) {
+    engine::testing::TestWorld world;
+    auto* baby = GameObject::Create("Baby")->AddComponent<Baby>();
+    Slot<> slot;
+    SlotCall feed = MakeCall(baby, "Feed");
+    feed.hasArg = true;
+    for (float f : {2.9f, 1e20f, -1e20f}) {
+        feed.arg = f;
+        slot.calls() = {feed};
+        slot.Invoke();
+    }
+    EXPECT_EQ(baby->log, (std::vector<std::string>{"fed 2"}));
+}
+
 TEST(TypeRegistryTest, NamesAndOperations) {
     const TypeInfo* info = TypeRegistry::Get().FindComponent("Baby");
     ASSERT_NE(info, nullptr);

@@ -208,6 +208,15 @@ TEST_F(LifecycleTest, WorldTeardownCallsOnDestroy) {
     EXPECT_EQ(World::Current(), &world);
 }
 
+TEST_F(LifecycleTest, StepFromInsideAFrameIsRefused) {
+    struct Stepper : Behaviour {
+        void Update() override { gameObject()->world()->Step(1); }
+    };
+    GameObject::Create("A")->AddComponent<Stepper>();
+    world.Step(0.01f);
+    EXPECT_EQ(Time::frameCount(), 1);
+}
+
 TEST_F(LifecycleTest, ApplicationTimeScaleZeroHoldsGameTime) {
     Time::SetTimeScale(0);
     world.Step(0.1f);
