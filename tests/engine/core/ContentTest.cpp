@@ -240,4 +240,37 @@ TEST_F(ContentTest, AssetsLoadOnceAndByTypedFacade) {
     EXPECT_FALSE(Assets::Load<StepConfig>("config/Steps.json#nope"));
 }
 
+TEST_F(ContentTest, AssetFilesMayReferToEachOther) {
+    world.content().AddFile(
+        "config/A.json",
+        R"({"type": "StepConfig", "stepName": "a", "next": {"asset": "config/B.json"}})");
+    world.content().AddFile(
+        "config/B.json",
+        R"({"type": "StepConfig", "stepName": "b", "next": {"asset": "config/A.json"}})");
+    auto a = world.content().Load<StepConfig>("config/A.json");
+    ASSERT_TRUE(a.ok()) << a.ErrorText();
+    EXPECT_EQ(a.value->name(), "A");
+    EXPECT_EQ(a.value->next->stepName, "b");
+    EXPECT_EQ(a.value->next->next.get(), a.value.get());
+}
+
+TEST_F(ContentTest, TemplatesNestAndMayNotContainThemselves) {
+    world.content().AddFile("templates/Shelf.json", R"({"objects": [{"name": "Shelf", "children": [
+        {"id": "s", "template": "templates/Stain.json", "position": [0, 3, 0]}]}]})");
+    world.content().AddFile(
+        "templates/Loop.json",
+        R"({"objects": [{"name": "Loop", "children": [{"template": "templates/Loop.json"}]}]})");
+    auto shelf = world.content().LoadTemplate("templates/Shelf.json");
+    ASSERT_TRUE(shelf.ok()) << shelf.ErrorText();
+    GameObject* copy = Instantiate(shelf.value);
+    Transform* stain = copy->transform()->Find("Stain");
+    ASSERT_NE(stain, nullptr);
+    EXPECT_EQ(stain->GetComponent<Bottle>()->homePoint.get(), stain->Find("Spot"));
+    EXPECT_NEAR(stain->Find("Spot")->position().y, 4.0f, 1e-6f);
+
+    auto loop = world.content().LoadTemplate("templates/Loop.json");
+    ASSERT_FALSE(loop.ok());
+    EXPECT_NE(loop.ErrorText().find("contains itself"), std::string::npos);
+}
+
 }  // namespace contenttest
