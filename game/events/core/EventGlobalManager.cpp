@@ -1,6 +1,7 @@
 #include "game/events/core/EventGlobalManager.h"
 
 #include "engine/core/TypeRegistry.h"
+#include "game/utils/Yielders.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ engine::Routine EventGlobalManager::EverySecondTick() {
     // the time scale.
     for (;;) {
         OnEverySecondTick.Invoke();
-        co_await engine::WaitForSeconds{1.0f};
+        co_await Yielders::Get(1);
     }
 }
 

@@ -1,0 +1,9 @@
+#include "game/events/so/StringEvent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+LUMORA_REGISTER_ASSET(StringEvent);
+
+}  // namespace game

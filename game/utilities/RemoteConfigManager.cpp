@@ -1,0 +1,9 @@
+#include "game/utilities/RemoteConfigManager.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+LUMORA_REGISTER_COMPONENT(RemoteConfigManager);
+
+}  // namespace game
