@@ -7,10 +7,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "game/GameManager.h"
+#include "game/LoadingManager.h"
+#include "game/ads/AdManager.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/GameConfig.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/utilities/GameServices.h"
 #include "game/utilities/PushNotificationManager.h"
+#include "game/utilities/RemoteConfigManager.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace game {
@@ -262,6 +266,30 @@ TEST_F(GameManagerTest, QuitSavesThenRefusesTheInstance) {
     EXPECT_EQ(Stored()->user.money, 5);
     EXPECT_FALSE(GameManager::HasInstance());
     EXPECT_EQ(GameManager::Instance(), nullptr);
+}
+
+TEST_F(GameManagerTest, StartHookAppliesTheSettingsAndStartsTheServices) {
+    int settingRaises = 0;
+    Hub()->OnUpdateSetting.Add(this, [&] { ++settingRaises; });
+    StartUp();
+    EXPECT_EQ(settingRaises, 0);
+
+    world.StepFrames(1);
+
+    EXPECT_EQ(settingRaises, 1);
+    EXPECT_NE(engine::Object::FindObjectOfType<GameServices>(), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<LoadingManager>(), nullptr);
+    EXPECT_NE(engine::Object::FindObjectOfType<AdManager>(), nullptr);
+}
+
+TEST_F(GameManagerTest, AdsFollowTheRemoteSwitchAndNetworkTheDevice) {
+    EXPECT_TRUE(GameManager::EnableAds());  // no remote configuration yet
+    RemoteConfigManager::Instance()->shouldShowAds = false;
+    EXPECT_FALSE(GameManager::EnableAds());
+
+    EXPECT_TRUE(GameManager::NetworkAvailable());
+    engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    EXPECT_FALSE(GameManager::NetworkAvailable());
 }
 
 TEST_F(GameManagerTest, StartLevelRecordsTheGameplayFunnelStepOnce) {
