@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 namespace {
 
@@ -24,6 +26,18 @@ bool EarlierKey(const Keyframe& a, const Keyframe& b) {
 }
 
 }  // namespace
+
+void Keyframe::Reflect(Fields& f) {
+    f("time", time)("value", value)("inTangent", inTangent)("outTangent", outTangent);
+    f("inWeight", inWeight)("outWeight", outWeight)("weighted", weighted);
+}
+
+void AnimationCurve::Reflect(Fields& f) {
+    f.Property(
+        "keys", [this] { return keys_; },
+        [this](std::vector<Keyframe> keys) { SetKeys(std::move(keys)); });
+    f("preWrapMode", preWrap_)("postWrapMode", postWrap_);
+}
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) {
     SetKeys(std::move(keys));

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class Fields;
+
 // Which sides of a key use their weight (the rest take the plain Hermite third).
 enum class KeyWeight : int { None = 0, In = 1, Out = 2, Both = 3 };
 
@@ -29,6 +31,10 @@ struct Keyframe {
     bool outWeighted() const {
         return static_cast<int>(weighted) & static_cast<int>(KeyWeight::Out);
     }
+
+    // Authored as {"time", "value", "inTangent", "outTangent", "inWeight", "outWeight",
+    // "weighted"}; missing members keep their defaults.
+    void Reflect(Fields& f);
 
     friend bool operator==(const Keyframe&, const Keyframe&) = default;
 };
@@ -77,6 +83,10 @@ public:
     CurveWrap postWrapMode() const { return postWrap_; }
     void SetPreWrapMode(CurveWrap mode) { preWrap_ = mode; }
     void SetPostWrapMode(CurveWrap mode) { postWrap_ = mode; }
+
+    // Authored as {"keys": [...], "preWrapMode", "postWrapMode"}; keys read in any order are
+    // sorted by time.
+    void Reflect(Fields& f);
 
     friend bool operator==(const AnimationCurve&, const AnimationCurve&) = default;
 

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Fields.h"
+
 namespace engine {
 namespace {
 
@@ -152,6 +154,39 @@ TEST(AnimationCurve, LinearTangentsMakeStraightSegments) {
 TEST(AnimationCurve, NaNTimeReadsTheFirstKey) {
     const AnimationCurve line = AnimationCurve::Linear(0, 4, 1, 8);
     EXPECT_EQ(line.Evaluate(std::numeric_limits<float>::quiet_NaN()), 4.0f);
+}
+
+TEST(AnimationCurve, ReflectsAsAKeysList) {
+    AnimationCurve curve{Keyframe(0, 1, 0, std::numeric_limits<float>::infinity()),
+                         Keyframe(2, 3, -1, 0.5f)};
+    Keyframe weighted(1, 2, 0.25f, 0.75f);
+    weighted.weighted = KeyWeight::Both;
+    weighted.inWeight = 0.1f;
+    curve.AddKey(weighted);
+    curve.SetPostWrapMode(CurveWrap::PingPong);
+
+    const Json written = Fields::Write(curve);
+    ASSERT_TRUE(written.contains("keys"));
+    EXPECT_EQ(written["keys"].size(), 3u);
+    EXPECT_EQ(written["postWrapMode"], 2);
+
+    AnimationCurve read;
+    EXPECT_TRUE(Fields::Read(written, read, nullptr, true).empty());
+    EXPECT_EQ(read, curve);
+}
+
+TEST(AnimationCurve, AuthoredKeysAreSortedAndDefaulted) {
+    const Json authored = ParseJson(R"({"keys": [{"time": 1, "value": 1}, {"time": 0}]})").value();
+    AnimationCurve curve;
+    EXPECT_TRUE(Fields::Read(authored, curve, nullptr, true).empty());
+    ASSERT_EQ(curve.length(), 2);
+    EXPECT_EQ(curve[0].time, 0.0f);
+    EXPECT_EQ(curve[1].value, 1.0f);
+    EXPECT_EQ(curve[1].inWeight, Keyframe::kDefaultWeight);
+    EXPECT_FLOAT_EQ(curve.Evaluate(0.5f), 0.5f);
+
+    const Json wrong = ParseJson(R"({"keys": [{"time": 0, "tangent": 3}]})").value();
+    EXPECT_FALSE(Fields::Read(wrong, curve, nullptr, true).empty()) << "unknown member";
 }
 
 }  // namespace

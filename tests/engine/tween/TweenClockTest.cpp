@@ -1,0 +1,69 @@
+// Game time against unscaled time, and the default for new tweens.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "tests/engine/tween/TweenFixture.h"
+
+namespace engine::tweentest {
+namespace {
+
+using Clocks = TweenFixture;
+
+TEST_F(Clocks, OnlyUnscaledTweensAndCallsRunAtTimeScaleZero) {
+    Time::SetTimeScale(0.0f);
+    Tween game = TweenX(1.0f, 1.0f).Easing(Ease::Linear);
+    Tween real = TweenY(1.0f, 1.0f).Easing(Ease::Linear).Unscaled();
+    Tweens::DelayedCall(0.5f, Note("game call"));
+    Tweens::DelayedCall(0.5f, Note("real call")).Unscaled();
+    Run(0.75f);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_NEAR(y, 0.75f, 1e-4);
+    EXPECT_EQ(log, std::vector<std::string>{"real call"});
+    EXPECT_TRUE(game.isPlaying()) << "waiting, not finished";
+
+    Time::SetTimeScale(2.0f);
+    Run(0.25f);
+    EXPECT_NEAR(x, 0.5f, 1e-4) << "game time runs at the time scale";
+    EXPECT_EQ(y, 1.0f);
+    EXPECT_EQ(Count("game call"), 1);
+    EXPECT_FALSE(real.alive());
+}
+
+TEST_F(Clocks, DelaysCountTheTweensOwnClock) {
+    Time::SetTimeScale(0.0f);
+    TweenX(1.0f, 0.5f).Delay(0.5f).Unscaled();
+    TweenY(1.0f, 0.5f).Delay(0.5f);
+    Run(1.0f);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(y, 0.0f);
+}
+
+TEST_F(Clocks, DefaultUpdateTimeAppliesToTweensMadeAfterwards) {
+    Tween before = TweenX(1.0f, 1.0f);
+    EXPECT_FALSE(Tweens::defaultUnscaled());
+    Tweens::SetDefaultUnscaled(true);
+    EXPECT_TRUE(Tweens::defaultUnscaled());
+    Tween after = TweenY(1.0f, 1.0f);
+    Tween delayed = Tweens::DelayedCall(0.1f, Note("call"));
+    Time::SetTimeScale(0.0f);
+    Run(0.5f);
+    EXPECT_EQ(x, 0.0f);
+    EXPECT_GT(y, 0.0f);
+    EXPECT_EQ(Count("call"), 1);
+    EXPECT_TRUE(before.alive());
+
+    Tweens::SetDefaultEase(Ease::Linear);
+    TweenX(1.0f, 1.0f).Unscaled();
+    Run(0.5f);
+    EXPECT_NEAR(x, 0.5f, 1e-4);
+}
+
+TEST_F(Clocks, TweensMadeDuringUpdateMoveInTheSameFrame) {
+    // Made before the tween stage of a frame (as in an Update hook), a tween moves in that frame.
+    TweenX(1.0f, 1.0f).Easing(Ease::Linear);
+    Frame(0.25f);
+    EXPECT_FLOAT_EQ(x, 0.25f);
+}
+
+}  // namespace
+}  // namespace engine::tweentest
