@@ -1,6 +1,8 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/rendering/Camera.h"
 #include "engine/ui/CanvasScaler.h"
@@ -113,5 +115,14 @@ void Canvas::FitToScreen(Vector2 screen) {
 void Canvas::ForceUpdateCanvases() {
     if (auto* ui = UISystem::Current()) ui->UpdateCanvases();
 }
+
+void Canvas::Reflect(Fields& f) {
+    f("renderMode", renderMode_)("worldCamera", worldCamera_)("planeDistance", planeDistance_)(
+        "sortingOrder", sortingOrder_)("overrideSorting", overrideSorting_)
+        .Property(
+            "scaleFactor", [this] { return scaleFactor_; }, [this](float v) { SetScaleFactor(v); });
+}
+
+LUMORA_REGISTER_COMPONENT(engine::Canvas);
 
 }  // namespace engine

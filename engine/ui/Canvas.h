@@ -56,6 +56,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(Fields& f) override;
 
 private:
     friend class UISystem;

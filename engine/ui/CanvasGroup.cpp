@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 
 namespace engine {
 
@@ -55,5 +57,14 @@ bool CanvasGroup::AllowsRaycasts(const GameObject* go) {
     });
     return ok;
 }
+
+void CanvasGroup::Reflect(Fields& f) {
+    f.Property(
+        "alpha", [this] { return alpha_; }, [this](float v) { SetAlpha(v); })(
+        "interactable", interactable_)("blocksRaycasts", blocksRaycasts_)("ignoreParentGroups",
+                                                                          ignoreParentGroups_);
+}
+
+LUMORA_REGISTER_COMPONENT(engine::CanvasGroup);
 
 }  // namespace engine

@@ -22,6 +22,8 @@ public:
     static bool AllowsInteraction(const GameObject* go);
     static bool AllowsRaycasts(const GameObject* go);
 
+    void Reflect(Fields& f) override;
+
 private:
     float alpha_ = 1;
     bool interactable_ = true;

@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+
 namespace engine {
 
 float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
@@ -25,5 +28,14 @@ float CanvasScaler::ComputeScaleFactor(Vector2 screen) const {
     }
     return 1;
 }
+
+void CanvasScaler::Reflect(Fields& f) {
+    f("uiScaleMode", uiScaleMode_)("scaleFactor", scaleFactor_)(
+        "referenceResolution", referenceResolution_)("screenMatchMode", screenMatchMode_)(
+        "matchWidthOrHeight", matchWidthOrHeight_)("referencePixelsPerUnit",
+                                                   referencePixelsPerUnit_);
+}
+
+LUMORA_REGISTER_COMPONENT(engine::CanvasScaler);
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     // The scale factor on a screen of `screenSize` pixels.
     float ComputeScaleFactor(Vector2 screenSize) const;
 
+    void Reflect(Fields& f) override;
+
 private:
     ScaleMode uiScaleMode_ = ScaleMode::ConstantPixelSize;
     float scaleFactor_ = 1;

@@ -1,6 +1,8 @@
 #include "engine/ui/ContentSizeFitter.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -35,5 +37,11 @@ void ContentSizeFitter::Fit(int axis) {
                                                 : LayoutUtility::GetPreferredSize(*rt, axis);
     rt->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
+
+void ContentSizeFitter::Reflect(Fields& f) {
+    f("horizontalFit", fit_[0])("verticalFit", fit_[1]);
+}
+
+LUMORA_REGISTER_COMPONENT(engine::ContentSizeFitter);
 
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(Fields& f) override;
 
 private:
     void Fit(int axis);

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/ui/EventDispatch.h"
 #include "engine/ui/UIRaycast.h"
@@ -361,5 +363,11 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
 void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& results) const {
     UIRaycast::RaycastAll(position, results, UISystem::Of(gameObject()->world()));
 }
+
+void EventSystem::Reflect(Fields& f) {
+    f("pixelDragThreshold", pixelDragThreshold_)("multiClickTime", multiClickTime_);
+}
+
+LUMORA_REGISTER_COMPONENT(engine::EventSystem);
 
 }  // namespace engine

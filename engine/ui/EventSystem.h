@@ -60,6 +60,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(Fields& f) override;
 
 private:
     struct Queued {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -58,6 +59,10 @@ Color Graphic::drawColor() const {
     Color c = color_ * tint_;
     c.a *= CanvasGroup::EffectiveAlpha(gameObject());
     return c;
+}
+
+void Graphic::Reflect(Fields& f) {
+    f("color", color_)("raycastTarget", raycastTarget_);
 }
 
 }  // namespace engine

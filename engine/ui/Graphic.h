@@ -34,6 +34,8 @@ public:
     // What the front-end draws: colour times tint, alpha times the canvas groups above.
     Color drawColor() const;
 
+    void Reflect(Fields& f) override;
+
 private:
     struct Fade {
         Color from, to;

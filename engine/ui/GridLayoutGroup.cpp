@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -138,5 +140,16 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         SetChildAlongAxis(child, 1, start.y + (cellSize_.y + spacing_.y) * py, cellSize_.y, 1);
     }
 }
+
+void GridLayoutGroup::Reflect(Fields& f) {
+    LayoutGroup::Reflect(f);
+    f("startCorner", startCorner_)("startAxis", startAxis_)("cellSize", cellSize_)(
+        "spacing", spacing_)("constraint", constraint_)
+        .Property(
+            "constraintCount", [this] { return constraintCount_; },
+            [this](int n) { SetConstraintCount(n); });
+}
+
+LUMORA_REGISTER_COMPONENT(engine::GridLayoutGroup);
 
 }  // namespace engine

@@ -29,6 +29,7 @@ public:
     void CalculateLayoutInputVertical() override;
     void SetLayoutHorizontal() override;
     void SetLayoutVertical() override;
+    void Reflect(Fields& f) override;
 
 private:
     void SetCellsAlongAxis(int axis);

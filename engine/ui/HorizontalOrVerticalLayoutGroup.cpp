@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "engine/base/Mathf.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
 
@@ -146,5 +148,16 @@ void VerticalLayoutGroup::SetLayoutHorizontal() {
 void VerticalLayoutGroup::SetLayoutVertical() {
     SetChildrenAlongAxis(1, true);
 }
+
+void HorizontalOrVerticalLayoutGroup::Reflect(Fields& f) {
+    LayoutGroup::Reflect(f);
+    f("spacing", spacing_)("childForceExpandWidth", forceExpand_[0])(
+        "childForceExpandHeight", forceExpand_[1])("childControlWidth", control_[0])(
+        "childControlHeight", control_[1])("childScaleWidth", useScale_[0])("childScaleHeight",
+                                                                            useScale_[1]);
+}
+
+LUMORA_REGISTER_COMPONENT(engine::HorizontalLayoutGroup);
+LUMORA_REGISTER_COMPONENT(engine::VerticalLayoutGroup);
 
 }  // namespace engine

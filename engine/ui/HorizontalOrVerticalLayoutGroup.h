@@ -23,6 +23,8 @@ public:
     bool childScaleHeight() const { return useScale_[1]; }
     void SetChildScaleHeight(bool v) { SetFlag(useScale_[1], v); }
 
+    void Reflect(Fields& f) override;
+
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);

@@ -28,6 +28,7 @@ public:
 
     void OnEnable() override { SetDirty(); }
     void OnDisable() override { SetDirty(); }
+    void Reflect(Fields& f) override;
 
 private:
     template <class T>

@@ -1,6 +1,8 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/RectTransform.h"
@@ -105,6 +107,18 @@ void LayoutGroup::RememberInputs() {
     lastSize_ = rt->rect().size();
     lastInputs_ = CurrentInputs();
     inputsKnown_ = true;
+}
+
+void LayoutGroup::Reflect(Fields& f) {
+    f.Property(
+         "padding",
+         [this] { return Vector4(padding_.left, padding_.right, padding_.top, padding_.bottom); },
+         [this](Vector4 v) {
+             SetPadding({int(v.x), int(v.y), int(v.z), int(v.w)});
+         })
+        .Property(
+            "childAlignment", [this] { return childAlignment_; },
+            [this](TextAnchor a) { SetChildAlignment(a); });
 }
 
 }  // namespace engine

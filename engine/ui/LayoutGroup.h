@@ -42,6 +42,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(Fields& f) override;
 
 protected:
     float GetTotalMinSize(int axis) const { return totalMin_[axis]; }

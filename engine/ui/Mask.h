@@ -18,6 +18,7 @@ public:
 
     RectTransform* rectTransform() const;
     bool IsRaycastLocationValid(Vector2 screenPoint, Camera* eventCamera) const override;
+    void Reflect(Fields& f) override;
 
 private:
     bool showMaskGraphic_ = true;

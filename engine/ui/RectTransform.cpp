@@ -1,6 +1,8 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/ui/RectLayout.h"
 
 namespace engine {
@@ -212,5 +214,15 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
     SetLocalXY(anchored + AnchorReference(syncedParentRect_));
     PropagateToChildren();
 }
+
+void RectTransform::Reflect(Fields& f) {
+    f("anchorMin", anchorMin_)("anchorMax", anchorMax_)("pivot", pivot_)("sizeDelta", sizeDelta_);
+    // Read after the anchors and pivot, so it is measured against them.
+    f.Property(
+        "anchoredPosition", [this] { return anchoredPosition(); },
+        [this](Vector2 v) { SetAnchoredPosition(v); });
+}
+
+LUMORA_REGISTER_COMPONENT(engine::RectTransform);
 
 }  // namespace engine

@@ -60,6 +60,8 @@ public:
     // Brings this element and everything below it up to date with their parents' rectangles.
     void ForceUpdateRectTransforms();
 
+    void Reflect(Fields& f) override;
+
 private:
     void Sync() const;
     void SetLocalXY(Vector2 p) const;

@@ -1,5 +1,6 @@
 #include "engine/ui/Selectable.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -117,6 +118,18 @@ void Selectable::OnDisable() {
     if (transition_ == Transition::ColorTint)
         if (Graphic* g = targetGraphic_.get()) g->CrossFadeColor(Color(1, 1, 1, 1), 0, true, true);
     stateShown_ = false;
+}
+
+void ColorBlock::Reflect(Fields& f) {
+    f("normalColor", normalColor)("highlightedColor", highlightedColor)(
+        "pressedColor", pressedColor)("selectedColor", selectedColor)(
+        "disabledColor", disabledColor)("colorMultiplier", colorMultiplier)("fadeDuration",
+                                                                            fadeDuration);
+}
+
+void Selectable::Reflect(Fields& f) {
+    f("interactable", interactable_)("transition", transition_)("colors", colors_)("targetGraphic",
+                                                                                   targetGraphic_);
 }
 
 }  // namespace engine

@@ -6,14 +6,15 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/EventHandlers.h"
+#include "engine/ui/Graphic.h"
 
 namespace engine {
-
-class Graphic;
 
 enum class SelectionState { Normal = 0, Highlighted = 1, Pressed = 2, Selected = 3, Disabled = 4 };
 
 struct ColorBlock {
+    void Reflect(Fields& f);
+
     Color normalColor{1, 1, 1, 1};
     Color highlightedColor{0.9607843f, 0.9607843f, 0.9607843f, 1};
     Color pressedColor{0.7843137f, 0.7843137f, 0.7843137f, 1};
@@ -67,6 +68,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void Reflect(Fields& f) override;
 
 protected:
     virtual void DoStateTransition(SelectionState state, bool instant);

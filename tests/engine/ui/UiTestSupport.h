@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/testing/TestWorld.h"
-#include "engine/rendering/RenderWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -23,7 +23,7 @@ struct UiWorld {
         events = EventSystem::GetOrCreate();
     }
 
-    void SetScreen(Vector2 s) { RenderWorld::Of(world).SetScreenSize(s); }
+    void SetScreen(Vector2 s) { Screen::SetResolution(int(s.x), int(s.y)); }
 
     Canvas* MakeCanvas(const std::string& name = "Canvas", int sortingOrder = 0) {
         auto* go = GameObject::Create(name);

@@ -1,0 +1,30 @@
+// A texture (or a part of it) drawn over the rectangle, such as a render target's picture.
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Rect.h"
+
+namespace engine {
+
+class Texture;
+
+class RawImage : public Graphic {
+public:
+    const std::shared_ptr<Texture>& texture() const { return texture_; }
+    void SetTexture(std::shared_ptr<Texture> t) { texture_ = std::move(t); }
+    // The part of the texture drawn, in texture coordinates (0..1).
+    const Rect& uvRect() const { return uvRect_; }
+    void SetUVRect(const Rect& r) { uvRect_ = r; }
+    // Sizes the rectangle to the shown part of the texture, in pixels.
+    void SetNativeSize();
+
+    void Reflect(Fields& f) override;
+
+private:
+    std::shared_ptr<Texture> texture_;
+    Rect uvRect_{0, 0, 1, 1};
+};
+
+}  // namespace engine
