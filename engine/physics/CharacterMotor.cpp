@@ -30,7 +30,11 @@ struct Mover {
     const QueryFilter& filter;
     Capsule& capsule;
     float walkableCos;
+    Vector3 stepDirection{0, 0, 0};  // set while climbing: the way over an edge
+    float groundY = 0;               // height of the ground under the feet where the move began
+    float stepOffset = 0;
     std::uint8_t flags = 0;
+    bool walkableBelow = false;  // the downward pass stopped on walkable ground
 
     // Moves as far as possible; sideways passes slide along what they hit.
     void Slide(Vector3& center, Vector3 motion, Pass pass) {
@@ -51,6 +55,10 @@ struct Mover {
             center += dir * travel;
             Classify(n, pass);
             if (pass != Pass::Side) {
+                if (pass == Pass::Down && n.y < walkableCos && n.y > 0.0f && OnStepEdge(hit)) {
+                    walkableBelow = true;  // standing on the edge of a step: it holds
+                    break;
+                }
                 if (pass == Pass::Down && n.y < walkableCos && n.y > 0.0f) {
                     // Too steep to stand on: keep sliding down along it.
                     Vector3 rest = dir * (len - travel);
@@ -71,9 +79,21 @@ struct Mover {
         }
     }
 
+    // Whether a steep contact met while climbing is the edge of flat ground: a short probe just
+    // past it finds walkable ground at about its height.
+    bool OnStepEdge(const QueryHit& hit) const {
+        if (glm::dot(stepDirection, stepDirection) == 0) return false;
+        if (hit.point.y - groundY > stepOffset + kGap) return false;  // too high a step
+        Vector3 from = hit.point + stepDirection * (2 * kGap) + Vector3(0, 5 * kGap, 0);
+        QueryHit ground;
+        if (!world.Raycast(from, Vector3(0, -1, 0), 10 * kGap, filter, ground)) return false;
+        return ground.normal.y >= walkableCos;
+    }
+
     void Classify(const Vector3& n, Pass pass) {
         if (pass == Pass::Down) {
             if (n.y > 0.05f) flags |= kMotorBelow;
+            if (n.y >= walkableCos) walkableBelow = true;
             return;
         }
         if (pass == Pass::Up) {
@@ -113,29 +133,56 @@ MotorResult CharacterMotor::Move(const PhysicsWorld& world, const QueryFilter& f
                                  const MotorShape& shape, const Vector3& center,
                                  const Vector3& motion, bool wasGrounded) {
     Capsule capsule(shape);
-    Mover mover{world, filter, capsule,
-                std::cos(glm::radians(std::clamp(shape.slopeLimit, 0.0f, 180.0f)))};
-    MotorResult result;
-    Vector3 c = Depenetrate(world, filter, shape, center);
+    const float walkableCos = std::cos(glm::radians(std::clamp(shape.slopeLimit, 0.0f, 180.0f)));
+    const Vector3 start = Depenetrate(world, filter, shape, center);
 
     Vector3 horizontal(motion.x, 0, motion.z);
-    bool walking = glm::length(horizontal) > kMinMove;
-    float up = std::max(motion.y, 0.0f);
-    float down = std::max(-motion.y, 0.0f);
-    float step = walking && wasGrounded ? std::max(shape.stepOffset, 0.0f) : 0.0f;
+    const float along = glm::length(horizontal);
+    const bool walking = along > kMinMove;
+    const float up = std::max(motion.y, 0.0f);
+    const float down = std::max(-motion.y, 0.0f);
 
-    float lifted = 0;
-    if (up + step > kMinMove) {
-        Vector3 before = c;
-        mover.Slide(c, Vector3(0, up + step, 0), Pass::Up);
-        // Only the part of the lift that went beyond the asked motion is the step to undo.
-        lifted = std::max(c.y - before.y - up, 0.0f);
+    struct Attempt {
+        Vector3 center;
+        std::uint8_t flags;
+        bool walkable;
+    };
+    // Lift by `lift` (and the upward motion), move sideways, then come down by the lift and the
+    // downward motion.
+    auto attempt = [&](float lift) {
+        Mover mover{world, filter, capsule, walkableCos};
+        if (lift > 0) mover.stepDirection = horizontal / along;
+        mover.groundY = start.y - shape.height * 0.5f - shape.skinWidth;
+        mover.stepOffset = std::max(shape.stepOffset, 0.0f);
+        Vector3 c = start;
+        float lifted = 0;
+        if (up + lift > kMinMove) {
+            mover.Slide(c, Vector3(0, up + lift, 0), Pass::Up);
+            lifted = std::max(c.y - start.y - up, 0.0f);
+        }
+        if (walking) mover.Slide(c, horizontal, Pass::Side);
+        if (down + lifted > kMinMove) mover.Slide(c, Vector3(0, -(down + lifted), 0), Pass::Down);
+        return Attempt{c, mover.flags, mover.walkableBelow};
+    };
+
+    Attempt chosen = attempt(0);
+    const float step = std::max(shape.stepOffset, 0.0f);
+    if (walking && wasGrounded && step > 0 && (chosen.flags & kMotorSides)) {
+        // Blocked: try climbing over it. The climb counts only when it gets further and ends
+        // standing on walkable ground no higher than the step allows.
+        // Lifted a little more than the step so a step of exactly that height clears.
+        Attempt climbed = attempt(step + 2 * kGap);
+        Vector3 dir = horizontal / along;
+        float plainGain = glm::dot(chosen.center - start, dir);
+        float climbGain = glm::dot(climbed.center - start, dir);
+        float rise = climbed.center.y - start.y;
+        if (climbed.walkable && climbGain > plainGain + 1e-3f && rise <= step + up + kGap) {
+            chosen = climbed;
+        }
     }
-    if (walking) mover.Slide(c, horizontal, Pass::Side);
-    if (down + lifted > kMinMove) mover.Slide(c, Vector3(0, -(down + lifted), 0), Pass::Down);
-
-    result.center = c;
-    result.flags = mover.flags;
+    MotorResult result;
+    result.center = chosen.center;
+    result.flags = chosen.flags;
     return result;
 }
 

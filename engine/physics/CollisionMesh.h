@@ -1,7 +1,6 @@
 // Triangles a mesh collider is built from, in the collider object's local space.
 #pragma once
 
-#include <cstdint>
 #include <vector>
 
 #include "engine/base/Math.h"
@@ -10,8 +9,9 @@ namespace engine {
 
 struct CollisionMesh {
     std::vector<Vector3> vertices;
-    // Three vertex indices a triangle; front faces wind clockwise seen from the front.
-    std::vector<std::uint32_t> triangles;
+    // Three vertex indices a triangle; front faces wind clockwise seen from the front. Triangles
+    // with an index outside the vertices are skipped.
+    std::vector<int> triangles;
 
     int triangleCount() const { return int(triangles.size() / 3); }
 };

@@ -96,8 +96,10 @@ struct BodyProxy {
     Vector3 inertia{1, 1, 1};       // principal moments, body frame
     Vector3 force{0, 0, 0};         // world, applied at the next step
     Vector3 torque{0, 0, 0};
+    Vector3 angularAcceleration{0, 0, 0};
     Vector3 stepVelocity{0, 0, 0};  // linear velocity before the last step
     bool hasMoveTarget = false;
+    bool movedByTarget = false;  // the last step applied a move target
     Vector3 movePosition{0, 0, 0};
     Quaternion moveRotation{1, 0, 0, 0};
     std::vector<ColliderProxy*> children;    // solid convex colliders, in compound order

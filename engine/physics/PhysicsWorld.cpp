@@ -171,7 +171,7 @@ PhysicsWorld::PhysicsWorld() : parts_(std::make_unique<Parts>(*this)) {
     world_->setForceUpdateAllAabbs(false);
     world_->getPairCache()->setOverlapFilterCallback(&parts_->filter);
     btContactSolverInfo& info = world_->getSolverInfo();
-    info.m_restitutionVelocityThreshold = 1.0f;  // slow contacts settle instead of bouncing
+    info.m_restitutionVelocityThreshold = 2.0f;  // slow contacts settle instead of bouncing
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -259,13 +259,15 @@ void PhysicsWorld::RemoveBody(BodyProxy& body) {
 
 void PhysicsWorld::RebuildBody(BodyProxy& b) {
     btRigidBody& r = *b.rigid;
-    if (r.isInWorld()) world_->removeRigidBody(&r);
     // Keep the body's transform where it is while the centre of mass moves.
-    Vector3 position = b.position;
-    Quaternion rotation = b.rotation;
-    if (r.getCollisionShape() != nullptr && b.compound) ReadBodyPose(b, position, rotation);
-    b.position = position;
-    b.rotation = rotation;
+    if (r.isInWorld()) {
+        Vector3 position;
+        Quaternion rotation;
+        ReadBodyPose(b, position, rotation);
+        b.position = position;
+        b.rotation = rotation;
+        world_->removeRigidBody(&r);
+    }
 
     // Mass spread by volume over the children: centre of mass and principal moments.
     float total = 0;
@@ -306,8 +308,21 @@ void PhysicsWorld::RebuildBody(BodyProxy& b) {
         b.inertia = Vector3(inertia[0][0], inertia[1][1], inertia[2][2]);
         b.inertia = glm::max(b.inertia, Vector3(1e-6f));
     }
-    r.setCollisionShape(b.children.empty() ? static_cast<btCollisionShape*>(&parts_->placeholder)
-                                           : compound.get());
+    // One collider in line with the body is its shape itself: continuous collision detection
+    // only works on plain convex shapes.
+    bool single =
+        b.children.size() == 1 &&
+        std::abs(std::abs(glm::dot(b.children[0]->localRotation, Quaternion(1, 0, 0, 0))) - 1.0f) <
+            1e-6f;
+    if (b.children.empty()) {
+        r.setCollisionShape(&parts_->placeholder);
+        compound.reset();
+    } else if (single) {
+        r.setCollisionShape(b.children[0]->built.shape.get());
+        compound.reset();
+    } else {
+        r.setCollisionShape(compound.get());
+    }
     b.compound = std::move(compound);
     btTransform t = BodyWorldTransform(b, b.position, b.rotation);
     r.setWorldTransform(t);
@@ -339,6 +354,16 @@ void PhysicsWorld::ApplyBodyFlags(BodyProxy& b) {
         btVector3(axis(kFreezePositionX), axis(kFreezePositionY), axis(kFreezePositionZ)));
     r.setAngularFactor(
         btVector3(axis(kFreezeRotationX), axis(kFreezeRotationY), axis(kFreezeRotationZ)));
+    // Fast small bodies (a thrown dart) would pass through thin walls between two steps.
+    r.setCcdMotionThreshold(0);
+    if (!kinematic && !b.children.empty()) {
+        btVector3 lo, hi;
+        r.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
+        btVector3 e = (hi - lo) * 0.5f;
+        float smallest = std::min({e.x(), e.y(), e.z()});
+        r.setCcdMotionThreshold(smallest * 0.25f);
+        r.setCcdSweptSphereRadius(smallest * 0.8f);
+    }
     if (kinematic) {
         r.setLinearVelocity(btVector3(0, 0, 0));
         r.setAngularVelocity(btVector3(0, 0, 0));
@@ -534,7 +559,11 @@ void PhysicsWorld::RefreshCollider(ColliderProxy& c) {
 
 void PhysicsWorld::MoveCollider(ColliderProxy& c) {
     if (!c.inWorld || !c.built.shape) return;
-    if (c.childIndex >= 0 && c.body && c.body->compound) {
+    if (c.childIndex >= 0 && c.body) {
+        if (!c.body->compound) {
+            RebuildBody(*c.body);
+            return;
+        }
         c.body->compound->updateChildTransform(c.childIndex, ChildTransform(*c.body, c), true);
         world_->updateSingleAabb(c.body->rigid.get());
         return;
@@ -570,11 +599,10 @@ void PhysicsWorld::WakeBodiesAround(const btCollisionObject& object) {
 bool PhysicsWorld::BeforeStep(BodyProxy& b, float dt) {
     btRigidBody& r = *b.rigid;
     b.stepVelocity = FromBt(r.getLinearVelocity());
+    b.movedByTarget = b.hasMoveTarget;
     if (b.hasMoveTarget) {
         b.hasMoveTarget = false;
-        b.position = b.movePosition;
-        b.rotation = b.moveRotation;
-        btTransform t = BodyWorldTransform(b, b.position, b.rotation);
+        btTransform t = BodyWorldTransform(b, b.movePosition, b.moveRotation);
         r.setWorldTransform(t);  // kinematic bodies get their velocity from the move
         if (!b.isKinematic) {
             r.setInterpolationWorldTransform(t);
@@ -586,6 +614,7 @@ bool PhysicsWorld::BeforeStep(BodyProxy& b, float dt) {
     if (!dynamic || !r.isActive()) {
         b.force = Vector3(0);
         b.torque = Vector3(0);
+        b.angularAcceleration = Vector3(0);
         return false;
     }
     Vector3 acc = b.force / b.mass;
@@ -594,11 +623,12 @@ bool PhysicsWorld::BeforeStep(BodyProxy& b, float dt) {
     Vector3 w = FromBt(r.getAngularVelocity());
     v = std::clamp(1.0f - b.drag * dt, 0.0f, 1.0f) * (v + acc * dt);
     w = std::clamp(1.0f - b.angularDrag * dt, 0.0f, 1.0f) *
-        (w + InverseInertiaWorld(b, b.torque) * dt);
+        (w + (InverseInertiaWorld(b, b.torque) + b.angularAcceleration) * dt);
     r.setLinearVelocity(ToBt(v) * r.getLinearFactor());
     r.setAngularVelocity(ToBt(w) * r.getAngularFactor());
     b.force = Vector3(0);
     b.torque = Vector3(0);
+    b.angularAcceleration = Vector3(0);
     return true;
 }
 

@@ -57,10 +57,11 @@ std::unique_ptr<btCollisionShape> BuildHull(const CollisionMesh& mesh, const Vec
 void BuildTriangles(const CollisionMesh& mesh, const Vector3& scale, BuiltShape& out) {
     auto triangles = std::make_unique<btTriangleMesh>(true, false);
     bool mirrored = scale.x * scale.y * scale.z < 0;
-    const auto count = std::uint32_t(mesh.vertices.size());
+    const auto count = int(mesh.vertices.size());
+    auto valid = [count](int index) { return index >= 0 && index < count; };
     for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
-        std::uint32_t a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
-        if (a >= count || b >= count || c >= count) continue;
+        int a = mesh.triangles[i], b = mesh.triangles[i + 1], c = mesh.triangles[i + 2];
+        if (!valid(a) || !valid(b) || !valid(c)) continue;
         if (mirrored) std::swap(b, c);
         btVector3 pa = ToBt(mesh.vertices[a] * scale);
         btVector3 pb = ToBt(mesh.vertices[b] * scale);
