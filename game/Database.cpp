@@ -2,15 +2,16 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "game/GameManager.h"
 #include "game/data/GameDataJson.h"
 
 namespace game {
 
 namespace {
 
-// The game manager's tree, once the manager exists.
+// The game manager's tree; saving never creates the manager.
 const GameData* CurrentTree() {
-    return nullptr;
+    return GameManager::HasInstance() ? &GameManager::Instance()->data : nullptr;
 }
 
 // Keeps the stored text before a fresh or repaired tree replaces it.

@@ -13,6 +13,9 @@
 #include "engine/base/ManualClock.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/testing/TestWorld.h"
+#include "game/GameManager.h"
 #include "game/data/GameDataJson.h"
 
 namespace game {
@@ -110,6 +113,21 @@ TEST_F(DatabaseTest, SaveWithoutAStoreFails) {
     Prefs::SetStore(nullptr);
     GameData data;
     EXPECT_FALSE(Database::SaveData(data));
+}
+
+TEST_F(DatabaseTest, SaveWritesTheGameManagersTree) {
+    engine::testing::TestWorld world;
+    EXPECT_FALSE(Database::SaveData());  // no manager: nothing to write, and none is made
+    EXPECT_FALSE(GameManager::HasInstance());
+    EXPECT_FALSE(Prefs::HasKey(Database::dataKey));
+
+    auto* manager = engine::GameObject::Create("manager")->AddComponent<GameManager>();
+    ASSERT_TRUE(GameManager::HasInstance());
+    manager->data.user.money = 77;
+    ASSERT_TRUE(Database::SaveData());
+    std::optional<GameData> loaded = Database::LoadData();
+    ASSERT_TRUE(loaded.has_value());
+    EXPECT_EQ(loaded->user.money, 77);
 }
 
 }  // namespace
