@@ -189,18 +189,22 @@ void GameManager::AddStar(int value, const std::string& position) {
 }
 
 void GameManager::UpdateSetting() {
-    // Halve from the native size, so applying the settings again never halves twice.
-    if (_nativeWidth <= 0 || _nativeHeight <= 0) {
-        _nativeWidth = engine::Screen::width();
-        _nativeHeight = engine::Screen::height();
+    // Halve from the native size, so applying the settings again never halves twice. A size
+    // other than the one applied last came from outside (a new window size) and is the new
+    // native size.
+    const int width = engine::Screen::width();
+    const int height = engine::Screen::height();
+    if (width != _appliedWidth || height != _appliedHeight) {
+        _nativeWidth = width;
+        _nativeHeight = height;
     }
-    int width = _nativeWidth;
-    int height = _nativeHeight;
+    _appliedWidth = _nativeWidth;
+    _appliedHeight = _nativeHeight;
     if (data.setting.highPerformance != 1) {
-        width /= 2;
-        height /= 2;
+        _appliedWidth /= 2;
+        _appliedHeight /= 2;
     }
-    engine::Screen::SetResolution(width, height, true);
+    engine::Screen::SetResolution(_appliedWidth, _appliedHeight, true);
     // Haptic feedback follows data.setting.haptic once a haptics device exists.
 }
 

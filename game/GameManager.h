@@ -58,9 +58,11 @@ public:
 
 private:
     int _secondToRemindComeback = 0;
-    // The screen size before any halving, taken the first time the settings are applied.
+    // The screen size before any halving, and the size the settings applied last.
     int _nativeWidth = 0;
     int _nativeHeight = 0;
+    int _appliedWidth = -1;
+    int _appliedHeight = -1;
 };
 
 }  // namespace game

@@ -227,10 +227,16 @@ TEST_F(GameManagerTest, ReducedPerformanceHalvesTheNativeSizeOnce) {
     EXPECT_EQ(engine::Screen::width(), 960);
     EXPECT_EQ(engine::Screen::height(), 540);
 
+    // A new window size becomes the native size.
+    engine::Screen::SetResolution(1280, 720, true);
+    Hub()->OnUpdateSetting.Invoke();
+    EXPECT_EQ(engine::Screen::width(), 640);
+    EXPECT_EQ(engine::Screen::height(), 360);
+
     GameManager::Instance()->data.setting.highPerformance = 1;
     Hub()->OnUpdateSetting.Invoke();
-    EXPECT_EQ(engine::Screen::width(), 1920);
-    EXPECT_EQ(engine::Screen::height(), 1080);
+    EXPECT_EQ(engine::Screen::width(), 1280);
+    EXPECT_EQ(engine::Screen::height(), 720);
 }
 
 TEST_F(GameManagerTest, BackgroundingSavesTheTreeWithTheLogOutTime) {
