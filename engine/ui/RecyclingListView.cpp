@@ -232,7 +232,7 @@ void RecyclingListView::Layout() {
         while (first < numberOfCells() && starts_[size_t(first)] + sizes_[size_t(first)] < from)
             ++first;
         last = IndexAt(to);
-        if (starts_[size_t(last)] > to) --last;
+        if (last > 0 && starts_[size_t(last)] >= to) --last;
         if (first > last || first >= numberOfCells()) first = last = -1;
     }
     std::vector<int> gone;

@@ -142,8 +142,9 @@ void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (e.button != PointerButton::Left || !isActiveAndEnabled() || !content_) return;
     UpdateBounds();
     pointerStartLocal_ = {0, 0};
+    // From where the pointer went down, so the content stays under the finger.
     RectTransformUtility::ScreenPointToLocalPointInRectangle(
-        *viewport(), e.position, e.pressEventCamera(), pointerStartLocal_);
+        *viewport(), e.pressPosition, e.pressEventCamera(), pointerStartLocal_);
     contentStartPosition_ = content_->anchoredPosition();
     dragging_ = true;
 }
