@@ -62,7 +62,9 @@ T* FindOrCreatePersistent() {
         LogNoWorld(SingletonTypeName<T>());
         return nullptr;
     }
-    if (slot->applicationIsQuitting) {
+    // A world going away makes nothing new: its objects are being destroyed.
+    if (slot->applicationIsQuitting ||
+        (engine::World::Current()->tearingDown() && !slot->instance)) {
         LogInstanceAfterQuit(SingletonTypeName<T>());
         return nullptr;
     }
@@ -94,7 +96,7 @@ T* FindOrCreateSceneBound(bool keepAcrossLoads) {
     }
     if (!slot->instance) {
         slot->instance = engine::Object::FindObjectOfType<T>();
-        if (!slot->instance) {
+        if (!slot->instance && !engine::World::Current()->tearingDown()) {
             engine::GameObject* go = engine::GameObject::Create("");
             T* made = go->AddComponent<T>();
             slot->instance = made;

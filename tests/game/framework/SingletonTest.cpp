@@ -40,6 +40,17 @@ public:
     void Awake() override { got = PersistentProbe::Instance(); }
 };
 
+// Asks for a manager while its world is destroyed.
+class LateAsker : public engine::Behaviour {
+public:
+    static inline int asked = 0;
+    static inline int got = 0;
+    void OnDestroy() override {
+        ++asked;
+        if (PersistentProbe::Instance()) ++got;
+    }
+};
+
 int CountLines(engine::LogLevel level, const std::string& text) {
     int n = 0;
     for (const auto& e : engine::Log::Recent()) {
@@ -162,6 +173,19 @@ TEST_F(SingletonTest, EachWorldStartsWithoutInstanceOrQuitFlag) {
         EXPECT_NE(PersistentProbe::Instance(), nullptr);
     }
     EXPECT_EQ(PersistentProbe::Instance(), nullptr);
+}
+
+TEST(SingletonTeardownTest, AWorldGoingAwayCreatesNoInstance) {
+    LateAsker::asked = 0;
+    LateAsker::got = 0;
+    engine::Log::SetStderrEnabled(false);
+    {
+        engine::testing::TestWorld world;
+        engine::GameObject::Create("Late")->AddComponent<LateAsker>();
+    }
+    engine::Log::SetStderrEnabled(true);
+    EXPECT_EQ(LateAsker::asked, 1);
+    EXPECT_EQ(LateAsker::got, 0);
 }
 
 template <class T>
