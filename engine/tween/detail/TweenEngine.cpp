@@ -92,10 +92,13 @@ const TweenRecord* TweenEngine::Find(const TweenRef& ref) const {
 void TweenEngine::Flush() {
     if (flushing_) return;
     flushing_ = true;
-    std::erase_if(active_, [this](uint32_t i) {
-        const TweenRecord& r = records_[i];
-        return !r.used || r.killed || r.nested();
-    });
+    if (compact_) {
+        compact_ = false;
+        std::erase_if(active_, [this](uint32_t i) {
+            const TweenRecord& r = records_[i];
+            return !r.used || r.killed || r.nested();
+        });
+    }
     // Dropping callbacks runs destructors of whatever they captured; those may kill more.
     while (!pendingRelease_.empty()) {
         const uint32_t index = pendingRelease_.back();
@@ -197,7 +200,7 @@ void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd, int& loop, 
         return;
     }
     done = false;
-    const double whole = std::floor(t / d);
+    const double whole = t / d;  // t >= 0: truncation is the floor
     loop = whole >= kMaxLoopIndex ? kMaxLoopIndex : static_cast<int>(whole);
     if (!endless) loop = std::min(loop, count - 1);
     local = std::clamp(t - static_cast<double>(loop) * d, 0.0, d);
@@ -530,6 +533,7 @@ bool TweenEngine::AddChild(uint32_t sequence, uint32_t child, Placement where, d
     s.length = std::max(s.length, start + span);
     c.parent = sequence;
     c.playing = true;
+    compact_ = true;
     r.duration = s.length;
     return true;
 }
@@ -798,6 +802,7 @@ void TweenEngine::KillRecord(uint32_t index, bool fireCallback) {
     TweenRecord& r = records_[index];
     if (!r.used || r.killed) return;
     r.killed = true;
+    compact_ = true;
     ++r.version;
     if (++r.generation == 0) r.generation = 1;
     pendingRelease_.push_back(index);

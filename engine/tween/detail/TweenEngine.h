@@ -125,6 +125,7 @@ private:
     std::vector<uint32_t> pendingRelease_;
     int busy_ = 0;
     bool flushing_ = false;
+    bool compact_ = false;  // active_ holds killed or nested records
     TweenDefaults defaults_;
     RandomGenerator random_{0x7EE7};  // shakes; apart from the game's generator
 };

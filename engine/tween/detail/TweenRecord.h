@@ -22,50 +22,49 @@ namespace engine::detail {
 inline constexpr uint32_t kNoRecord = std::numeric_limits<uint32_t>::max();
 
 struct TweenRecord {
-    // Pool bookkeeping.
+    // What every frame reads comes first, so a running tween touches few cache lines.
+
+    // Pool bookkeeping and play state.
     uint32_t generation = 1;
+    uint32_t parent = kNoRecord;  // the sequence it plays in
+    uint32_t version = 0;         // moves on with every jump of the clock from outside
     bool used = false;
     bool killed = false;
-    uint32_t parent = kNoRecord;  // the sequence it plays in
-
-    // Timing.
-    double duration = 0.0;  // one loop; the speed until a speed-based tween starts
-    float delay = 0.0f;
-    int loops = 1;  // -1: for ever
-    LoopType loopType = LoopType::Restart;
-    bool speedBased = false;
-    bool unscaled = false;
-    bool relative = false;
-    bool autoKill = true;
-
-    // Easing.
-    Ease ease = Ease::OutQuad;
-    float overshoot = Easing::kDefaultOvershoot;
-    float period = 0.0f;
-    bool hasCurve = false;
-    AnimationCurve curve;
-
-    // What queries match, and what it lives by.
-    std::string id;
-    const void* target = nullptr;
-    std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
-    std::shared_ptr<ObjectLife> linkLife;
-    GameObject* linkObject = nullptr;  // valid while linkLife holds it
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-
-    // Play state.
     bool playing = true;
     bool playFired = false;   // the play callback ran since it last began playing
     bool started = false;     // start values read
     bool startFired = false;  // the start callback ran for this play-through
     bool complete = false;
-    double elapsed = 0.0;  // seconds since it began, delay included
+    bool autoKill = true;
+    bool unscaled = false;
+    bool relative = false;
+    bool speedBased = false;
+    bool hasCurve = false;
+    LoopType loopType = LoopType::Restart;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+    Ease ease = Ease::OutQuad;
+    int loops = 1;  // -1: for ever
     int completedLoops = 0;
-    uint32_t version = 0;  // moves on with every jump of the clock from outside
+    float delay = 0.0f;
+    float overshoot = Easing::kDefaultOvershoot;
+    float period = 0.0f;
+    double duration = 0.0;  // one loop; the speed until a speed-based tween starts
+    double elapsed = 0.0;   // seconds since it began, delay included
 
-    Callback onStarted, onPlayed, onUpdated, onLoopDone, onCompleted, onKilled;
+    // What it lives by.
+    std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
+    std::shared_ptr<ObjectLife> linkLife;
+    GameObject* linkObject = nullptr;  // valid while linkLife holds it
+
+    Callback onUpdated, onLoopDone, onCompleted;
 
     Track track;
+
+    // Read now and then.
+    Callback onStarted, onPlayed, onKilled;
+    std::string id;
+    const void* target = nullptr;
+    AnimationCurve curve;
 
     bool isSequence() const { return std::holds_alternative<SequenceTrack>(track); }
     bool nested() const { return parent != kNoRecord; }
