@@ -22,6 +22,7 @@ std::shared_ptr<Material> Renderer::sharedMaterial() const {
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (!assets_.empty()) assets_[0] = nullptr;  // set in code: a copy no longer gets the asset
     if (materials_.empty()) {
         materials_.push_back(std::move(material));
         owned_.push_back(false);
@@ -32,6 +33,7 @@ void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 void Renderer::SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) {
+    assets_.clear();
     materials_ = std::move(materials);
     owned_.assign(materials_.size(), false);
 }
@@ -52,6 +54,12 @@ const std::vector<std::shared_ptr<Material>>& Renderer::materials() {
         owned_[i] = true;
     }
     return materials_;
+}
+
+void Renderer::SetMaterialAsset(AssetRef<MaterialAsset> asset) {
+    SetSharedMaterial(asset ? asset->material() : nullptr);
+    if (assets_.empty()) assets_.resize(1);
+    assets_[0] = asset;
 }
 
 void Renderer::SetMaterialAssets(std::vector<AssetRef<MaterialAsset>> assets) {

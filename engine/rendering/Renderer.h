@@ -27,6 +27,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return materials_; }
     void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);
+    // The first slot takes the asset's material (none for an empty asset), which a copy of the
+    // renderer gets too.
+    void SetMaterialAsset(AssetRef<MaterialAsset> asset);
     // Shares the materials of these assets; they are what a copy of the renderer gets.
     void SetMaterialAssets(std::vector<AssetRef<MaterialAsset>> assets);
     const std::vector<AssetRef<MaterialAsset>>& materialAssets() const { return assets_; }

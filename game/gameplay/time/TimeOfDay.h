@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
 namespace game {
 
 enum class TimeOfDay : int {
@@ -7,5 +9,6 @@ enum class TimeOfDay : int {
     Afternoon = 1,
     Evening = 2,
 };
+LUMORA_ENUM(TimeOfDay, Morning, Afternoon, Evening)
 
 }  // namespace game
