@@ -196,5 +196,25 @@ TEST_F(Sequences, KillByTargetReachesTheSequenceNotItsChildren) {
     EXPECT_FALSE(s.alive());
 }
 
+TEST_F(Sequences, NestedLoopsTakeTheirWholeSpan) {
+    Sequence s = Tweens::NewSequence();
+    s.Then(TweenOf(a, 1.0f, 0.25f).Easing(Ease::Linear).Loops(2, LoopType::Yoyo))
+        .Then(TweenOf(b, 1.0f, 0.5f).OnStarted([this] { aAtSecondStart = a; }));
+    EXPECT_FLOAT_EQ(s.duration(), 1.0f);
+    Frames(3, 0.125f);  // back down the yoyo
+    EXPECT_FLOAT_EQ(a, 0.5f);
+    Run(1.0f);
+    EXPECT_EQ(aAtSecondStart, 0.0f) << "the yoyo ended before the next tween began";
+    EXPECT_EQ(b, 1.0f);
+}
+
+TEST_F(Sequences, ASequenceEaseWarpsItsTimeline) {
+    Tweens::NewSequence().Easing(Ease::InQuad).Then(TweenOf(a, 1.0f, 1.0f).Easing(Ease::Linear));
+    Frame(0.5f);
+    EXPECT_FLOAT_EQ(a, 0.25f);
+    Frame(0.5f);
+    EXPECT_EQ(a, 1.0f);
+}
+
 }  // namespace
 }  // namespace engine::tweentest

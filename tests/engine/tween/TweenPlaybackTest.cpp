@@ -388,5 +388,18 @@ TEST_F(Playback, BadArgumentsAreRefusedWithALogLine) {
     EXPECT_TRUE(Log::RecentContains(LogLevel::Warning, "unknown easing 77"));
 }
 
+TEST_F(Playback, SpeedBasedEndlessIncrementalScroll) {
+    // A texture offset that scrolls for ever against its direction at one unit per second.
+    Vector2 offset{0, 0};
+    const Vector2 direction = glm::normalize(Vector2(3, 4));
+    Tweens::FromTo<Vector2>([&](const Vector2& v) { offset = v; }, Vector2(0, 0), -direction, 1.0f)
+        .SpeedBased()
+        .Easing(Ease::Linear)
+        .Loops(-1, LoopType::Incremental);
+    Frames(10, 0.25f);
+    EXPECT_NEAR(offset.x, -2.5f * direction.x, 1e-4);
+    EXPECT_NEAR(offset.y, -2.5f * direction.y, 1e-4);
+}
+
 }  // namespace
 }  // namespace engine::tweentest
