@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/rendering/RenderAssets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -33,7 +34,7 @@ void Dropdown::SetOptions(std::vector<OptionData> options) {
 
 void Dropdown::AddOptions(const std::vector<std::string>& texts) {
     for (const auto& t : texts)
-        options_.push_back({t, nullptr});
+        options_.push_back({t, nullptr, nullptr});
     RefreshShownValue();
 }
 

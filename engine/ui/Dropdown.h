@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Slot.h"
 #include "engine/ui/Selectable.h"
@@ -17,6 +18,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Sprite;
+class SpriteAsset;
 class Text;
 
 class Dropdown : public Selectable, public IPointerClickHandler {
@@ -24,6 +26,7 @@ public:
     struct OptionData {
         std::string text;
         std::shared_ptr<Sprite> image;
+        AssetRef<SpriteAsset> imageAsset;  // authored: `image` comes from it
         void Reflect(Fields& f);
     };
 

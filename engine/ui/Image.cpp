@@ -5,6 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/rendering/RenderAssets.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
@@ -14,9 +15,16 @@
 namespace engine {
 
 void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    spriteAsset_ = nullptr;
     if (s == sprite_) return;
     sprite_ = std::move(s);
     SetLayoutDirty();
+}
+
+void Image::SetSpriteAsset(AssetRef<SpriteAsset> asset) {
+    std::shared_ptr<Sprite> s = asset ? asset->sprite() : nullptr;
+    SetSprite(std::move(s));
+    spriteAsset_ = asset;
 }
 
 void Image::SetType(Type t) {
@@ -84,7 +92,10 @@ void Image::OnDisable() {
 
 void Image::Reflect(Fields& f) {
     Graphic::Reflect(f);
-    f("type", type_)("fillMethod", fillMethod_)
+    f.Property(
+        "sprite", [this] { return spriteAsset_; },
+        [this](AssetRef<SpriteAsset> a) { SetSpriteAsset(a); });
+    f("imageType", type_)("fillMethod", fillMethod_)
         .Property(
             "fillAmount", [this] { return fillAmount_; }, [this](float v) { SetFillAmount(v); })(
             "fillOrigin", fillOrigin_)("fillClockwise", fillClockwise_)("fillCenter", fillCenter_)(

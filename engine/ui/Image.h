@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "engine/core/Asset.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/Rect.h"
@@ -11,6 +12,7 @@
 namespace engine {
 
 class Sprite;
+class SpriteAsset;
 
 class Image : public Graphic, public ILayoutElement {
 public:
@@ -28,6 +30,10 @@ public:
 
     const std::shared_ptr<Sprite>& sprite() const { return sprite_; }
     void SetSprite(std::shared_ptr<Sprite> s);
+    // An authored sprite: the image shows the asset's sprite.
+    const AssetRef<SpriteAsset>& spriteAsset() const { return spriteAsset_; }
+    void SetSpriteAsset(AssetRef<SpriteAsset> asset);
+    // Authored as "imageType": "type" names the component in content files.
     Type type() const { return type_; }
     void SetType(Type t);
     FillMethod fillMethod() const { return fillMethod_; }
@@ -68,6 +74,7 @@ private:
     void SetLayoutDirty();
 
     std::shared_ptr<Sprite> sprite_;
+    AssetRef<SpriteAsset> spriteAsset_;
     Type type_ = Type::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     float fillAmount_ = 1;
