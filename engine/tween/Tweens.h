@@ -32,7 +32,8 @@ struct Tweens {
     template <TweenValue T>
     static Tween FromTo(Setter<T> set, T from, std::type_identity_t<T> to, float duration);
 
-    // An empty sequence, playing (it starts with the next frame once something is in it).
+    // An empty sequence, playing. It starts at the next tween stage and takes nothing more from
+    // then on, so fill it in the same frame.
     static Sequence NewSequence();
     // Calls `call` after `seconds` of game time (.Unscaled() for real time).
     static Tween DelayedCall(float seconds, std::function<void()> call);
