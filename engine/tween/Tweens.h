@@ -2,6 +2,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string_view>
@@ -11,6 +12,8 @@
 #include "engine/tween/Tween.h"
 
 namespace engine {
+
+class Object;
 
 // The value types a tween can drive through a getter and a setter.
 template <class T>
@@ -40,12 +43,26 @@ struct Tweens {
 
     // Top-level tweens only; a tween inside a sequence goes with its sequence. Each returns how
     // many tweens it acted on.
+    // An engine object is matched through its Object base, as Target(object) stored it (the
+    // two addresses differ for a class with another base first).
     static int KillTweensOf(const void* target, bool complete = false);
+    static int KillTweensOf(const Object* target, bool complete = false) {
+        return KillTweensOf(static_cast<const void*>(target), complete);
+    }
     static int CompleteTweensOf(const void* target);
+    static int CompleteTweensOf(const Object* target) {
+        return CompleteTweensOf(static_cast<const void*>(target));
+    }
     static int KillById(std::string_view id, bool complete = false);
     static int CompleteById(std::string_view id);
     // A tween of the target that is not complete and is playing (or paused, when asked).
     static bool IsTweening(const void* target, bool includePaused = false);
+    static bool IsTweening(const Object* target, bool includePaused = false) {
+        return IsTweening(static_cast<const void*>(target), includePaused);
+    }
+    static int KillTweensOf(std::nullptr_t, bool = false) { return 0; }
+    static int CompleteTweensOf(std::nullptr_t) { return 0; }
+    static bool IsTweening(std::nullptr_t, bool = false) { return false; }
     static int KillAll(bool complete = false);
     // Live top-level tweens, sequences and delayed calls.
     static int activeCount();

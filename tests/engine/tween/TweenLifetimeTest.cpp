@@ -210,5 +210,20 @@ TEST_F(Lifetimes, TweensGoWithTheirWorld) {
     EXPECT_EQ(calls, 1) << "a world going away runs no tween callbacks";
 }
 
+TEST_F(Lifetimes, ObjectTargetsMatchWhateverBaseComesFirst) {
+    struct Listener {
+        virtual ~Listener() = default;
+        int heard = 0;
+    };
+    struct Noisy : Listener, Behaviour {};
+    Noisy* noisy = box->AddComponent<Noisy>();
+    ASSERT_NE(static_cast<const void*>(noisy),
+              static_cast<const void*>(static_cast<const Object*>(noisy)));
+    TweenX(1.0f, 1.0f).Target(noisy);
+    Tweens::DelayedCall(1.0f, Note("call")).Target(noisy);
+    EXPECT_TRUE(Tweens::IsTweening(noisy));
+    EXPECT_EQ(Tweens::KillTweensOf(noisy), 2);
+}
+
 }  // namespace
 }  // namespace engine::tweentest
