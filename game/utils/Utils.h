@@ -21,7 +21,15 @@
 
 namespace engine {
 class AnimationCurve;
+class CanvasGroup;
+class CanvasScaler;
+class Image;
+class RectTransform;
+class ScrollRect;
+class Text;
 class Transform;
+class Tween;
+class TweenHandle;
 }  // namespace engine
 
 namespace game {
@@ -199,6 +207,45 @@ struct Utils {
     static engine::DateTime GetStartDateTime(engine::DateTime end, int days);
     // "{ISO week}_{year}".
     static std::string GetWeekTimeID(engine::DateTime date);
+
+    // UI ---------------------------------------------------------------------------------------
+    // Tweens run on the engine's tween clock and die with the element they drive.
+
+    // Counts the number shown in `text` from `start` to `end`; integers show the truncated value,
+    // through `format` when given ("{0}", "{0:n0}", "x{0:n0}"...; a number format like "N0" is
+    // also taken). Like every call of these, it makes new tweens ignore the time scale.
+    static engine::Tween ChangeText(engine::Text* text, int start, int end, float duration,
+                                    std::string_view format = {});
+    static engine::Tween ChangeText(engine::Text* text, std::int64_t start, std::int64_t end,
+                                    float duration, std::string_view format = {});
+    // Floats show through `format` as in ToFormatString (the shortest text when none is given).
+    static engine::Tween ChangeText(engine::Text* text, float start, float end, float duration,
+                                    std::string_view format = {});
+    static engine::Tween ChangeImageFill(engine::Image* image, float start, float end,
+                                         float duration);
+    static engine::Tween ChangeImageWidth(engine::RectTransform* rect, float end, float duration);
+
+    // Scrolls so that `child` comes to the content's origin along the enabled axes: as a tween
+    // after `delay` when `duration` is positive, else at once; then `onComplete`.
+    static void SnapTo(engine::ScrollRect* scroller, engine::RectTransform* child, float duration,
+                       float delay, std::function<void()> onComplete = {});
+    // Scrolls a vertical list to the row at `index`, when the list is taller than its viewport.
+    static void SnapToItemAtIndex(engine::RectTransform* content, int index, float itemHeight,
+                                  float paddingTop, float spacing, float viewportHeight, float time,
+                                  float delay, bool instant);
+    // Shows (alpha 1) or hides (alpha 0) a group, fading when `anim`; `hard` also makes it block
+    // or pass touches.
+    static void ToggleDisplay(engine::CanvasGroup* group, bool display, bool hard, bool anim,
+                              float duration, float delay, std::function<void()> onComplete = {});
+    // Canvas units per screen pixel of the scaler's reference resolution on this screen.
+    static float GetCanvasScaleFactor(const engine::CanvasScaler* scaler);
+    static void SetLeft(engine::RectTransform* rect, float value);
+    static void SetRight(engine::RectTransform* rect, float value);
+    static void SetTop(engine::RectTransform* rect, float value);
+    static void SetBottom(engine::RectTransform* rect, float value);
+    // Whether a UI element is under the pointer (elements on "Ignore Raycast" do not count).
+    static bool HasElementAtMousePos();
+    static void KillTween(engine::TweenHandle& tween);
 
     // Routines ---------------------------------------------------------------------------------
 
