@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,12 @@ bool Near(const Vector3& a, const Vector3& b) {
 
 bool Near(const Quaternion& a, const Quaternion& b) {
     return std::abs(std::abs(glm::dot(a, b)) - 1.0f) <= kPoseEpsilon;
+}
+
+// Colliders and bodies listen to nothing themselves.
+bool IsPhysicsPart(const Component* c) {
+    return dynamic_cast<const Collider*>(c) != nullptr ||
+           dynamic_cast<const Rigidbody*>(c) != nullptr;
 }
 
 Vector3 StepVelocity(const Collider& c) {
@@ -210,12 +217,10 @@ void PhysicsSystem::ReadPose(Collider& c) {
 }
 
 detail::BodyProxy* PhysicsSystem::FindBody(const Collider& c) const {
-    if (c.upright()) return nullptr;  // a character controller is a body of its own
+    if (c.upright() || bodyObjects_.empty()) return nullptr;  // a controller is its own body
     for (Transform* t = c.transform(); t; t = t->parent()) {
-        for (const auto& component : t->gameObject()->components()) {
-            auto* rb = dynamic_cast<Rigidbody*>(component.get());
-            if (rb && rb->system_ == this) return &rb->proxy_;
-        }
+        auto found = bodyObjects_.find(t->gameObject());
+        if (found != bodyObjects_.end()) return &found->second->proxy_;
     }
     return nullptr;
 }
@@ -289,6 +294,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     if (p.id == 0) p.id = nextId_++;
     rb.system_ = this;
     InsertById(bodies_, &rb);
+    bodyObjects_.try_emplace(rb.gameObject(), &rb);  // the first body of an object counts
     p.layer = rb.gameObject()->layer();
     p.position = rb.transform()->position();
     p.rotation = rb.transform()->rotation();
@@ -312,6 +318,16 @@ void PhysicsSystem::RemoveBody(Rigidbody& rb) {
     physics_.RemoveBody(p);
     rb.system_ = nullptr;
     Erase(bodies_, &rb);
+    if (auto it = bodyObjects_.find(rb.gameObject());
+        it != bodyObjects_.end() && it->second == &rb) {
+        bodyObjects_.erase(it);
+        for (Rigidbody* other : bodies_) {
+            if (other->gameObject() == rb.gameObject()) {
+                bodyObjects_.emplace(rb.gameObject(), other);
+                break;
+            }
+        }
+    }
     for (Collider* c : attached) {
         c->proxy_.body = FindBody(*c);
         ReadPose(*c);
@@ -396,12 +412,12 @@ void PhysicsSystem::DispatchOne(const Event& e) {
 }
 
 void PhysicsSystem::Deliver(Collider& self, Collider& other, const Event& e, bool first) {
-    std::vector<GameObject*> objects{self.gameObject()};
+    GameObject* objects[2] = {self.gameObject(), nullptr};
     if (Rigidbody* rb = self.attachedRigidbody(); rb && rb->gameObject() != self.gameObject()) {
-        objects.push_back(rb->gameObject());
+        objects[1] = rb->gameObject();
     }
-    Collision collision;
-    if (!e.trigger) {
+    std::optional<Collision> collision;  // made for the first behaviour that hears it
+    auto makeCollision = [&] {
         std::vector<ContactPoint> points;
         Vector3 impulse(0);
         if (e.pair >= 0 && e.pair < int(contacts_.pairs.size())) {
@@ -417,16 +433,19 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, const Event& e, boo
         Vector3 relative = e.phase == detail::ContactPhase::Exit
                                ? Vector3(0)
                                : StepVelocity(other) - StepVelocity(self);
-        collision = Collision(&other, std::move(points), relative, impulse);
-    }
+        return Collision(&other, std::move(points), relative, impulse);
+    };
     Ref<Collider> otherRef(&other);
     const bool otherLeaving = &other == e.leaving;
     for (GameObject* go : objects) {
-        std::vector<Ref<Behaviour>> targets;
-        for (Behaviour* behaviour : go->GetComponents<Behaviour>())
-            targets.emplace_back(behaviour);
-        for (const Ref<Behaviour>& ref : targets) {
-            Behaviour* target = ref.get();
+        if (!go) continue;
+        Ref<GameObject> alive(go);
+        // Callbacks may add components (appended) or destroy some (kept in the list until the
+        // frame ends), so walk by index.
+        for (std::size_t i = 0; alive && i < go->components().size(); ++i) {
+            Component* component = go->components()[i].get();
+            if (!component->alive() || IsPhysicsPart(component)) continue;
+            auto* target = dynamic_cast<Behaviour*>(component);
             if (!target || !target->isActiveAndEnabled()) continue;
             if (!otherRef && !otherLeaving) return;
             if (e.trigger) {
@@ -441,18 +460,19 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, const Event& e, boo
                         target->OnTriggerExit(other);
                         break;
                 }
-            } else {
-                switch (e.phase) {
-                    case detail::ContactPhase::Enter:
-                        target->OnCollisionEnter(collision);
-                        break;
-                    case detail::ContactPhase::Stay:
-                        target->OnCollisionStay(collision);
-                        break;
-                    case detail::ContactPhase::Exit:
-                        target->OnCollisionExit(collision);
-                        break;
-                }
+                continue;
+            }
+            if (!collision) collision = makeCollision();
+            switch (e.phase) {
+                case detail::ContactPhase::Enter:
+                    target->OnCollisionEnter(*collision);
+                    break;
+                case detail::ContactPhase::Stay:
+                    target->OnCollisionStay(*collision);
+                    break;
+                case detail::ContactPhase::Exit:
+                    target->OnCollisionExit(*collision);
+                    break;
             }
         }
     }

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -28,6 +29,7 @@ namespace engine {
 
 class CharacterController;
 class Collider;
+class GameObject;
 class Rigidbody;
 class World;
 
@@ -100,6 +102,7 @@ private:
     detail::ContactSet contacts_;
     std::vector<Collider*> colliders_;  // by id
     std::vector<Rigidbody*> bodies_;    // by id
+    std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     std::vector<Event> stepEvents_;
     std::vector<Event> queued_;
     std::vector<Event> deferred_;
