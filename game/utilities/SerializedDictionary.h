@@ -1,15 +1,18 @@
 // A dictionary that authored assets and the saved tree can store.
 //
 // At run time it is an ordinary map that keeps its entries in insertion order (the order a
-// freshly filled dictionary enumerates in, which the saved document relies on). In JSON it is a
-// plain object whose member names are the keys (the engine's map codec). For list-only storage
-// it mirrors its entries into `keyData`/`valueData` around a store or load.
+// freshly filled dictionary enumerates in, which the saved document relies on). A value stays
+// where it is while other entries are added or removed, so a reference to a record in the map
+// stays good until that entry itself goes. In JSON it is a plain object whose member names are
+// the keys (the engine's map codec). For list-only storage it mirrors its entries into
+// `keyData`/`valueData` around a store or load.
 #pragma once
 
 #include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
+#include <list>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -22,8 +25,8 @@ public:
     using key_type = TKey;
     using mapped_type = TValue;
     using value_type = std::pair<const TKey, TValue>;
-    using iterator = typename std::vector<value_type>::iterator;
-    using const_iterator = typename std::vector<value_type>::const_iterator;
+    using iterator = typename std::list<value_type>::iterator;
+    using const_iterator = typename std::list<value_type>::const_iterator;
 
     std::vector<TKey> keyData;
     std::vector<TValue> valueData;
@@ -33,9 +36,12 @@ public:
         for (const auto& [key, value] : init)
             (*this)[key] = value;
     }
-    SerializedDictionary(const SerializedDictionary&) = default;
+    SerializedDictionary(const SerializedDictionary& other)
+        : keyData(other.keyData), valueData(other.valueData), entries_(other.entries_) {
+        Reindex();
+    }
+    // Moving a list keeps its nodes, so the index stays valid.
     SerializedDictionary(SerializedDictionary&&) noexcept = default;
-    // Entries hold const keys, so assignment rebuilds instead of assigning element-wise.
     SerializedDictionary& operator=(const SerializedDictionary& other) {
         if (this != &other) {
             SerializedDictionary copy(other);
@@ -63,19 +69,17 @@ public:
     // The value of the key, default-made and appended when missing.
     TValue& operator[](const TKey& key) {
         auto found = index_.find(key);
-        if (found != index_.end()) return entries_[found->second].second;
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, TValue{});
-        return entries_.back().second;
+        if (found != index_.end()) return found->second->second;
+        return Append(key, TValue{})->second;
     }
 
     TValue* Find(const TKey& key) {
         auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        return found == index_.end() ? nullptr : &found->second->second;
     }
     const TValue* Find(const TKey& key) const {
         auto found = index_.find(key);
-        return found == index_.end() ? nullptr : &entries_[found->second].second;
+        return found == index_.end() ? nullptr : &found->second->second;
     }
 
     bool TryGetValue(const TKey& key, TValue& value) const {
@@ -88,23 +92,16 @@ public:
     // Adds a new entry; an existing key is left alone and false comes back.
     bool TryAdd(const TKey& key, TValue value) {
         if (ContainsKey(key)) return false;
-        index_.emplace(key, entries_.size());
-        entries_.emplace_back(key, std::move(value));
+        Append(key, std::move(value));
         return true;
     }
 
-    // Removes the key, keeping the order of the other entries.
+    // Removes the key; the other entries keep their order and their places.
     bool Remove(const TKey& key) {
         auto found = index_.find(key);
         if (found == index_.end()) return false;
-        const std::size_t at = found->second;
-        std::vector<value_type> kept;
-        kept.reserve(entries_.size() - 1);
-        for (std::size_t i = 0; i < entries_.size(); ++i) {
-            if (i != at) kept.emplace_back(std::move(entries_[i]));
-        }
-        entries_ = std::move(kept);
-        Reindex();
+        entries_.erase(found->second);
+        index_.erase(found);
         return true;
     }
 
@@ -147,6 +144,12 @@ public:
     }
 
 private:
+    iterator Append(const TKey& key, TValue value) {
+        auto entry = entries_.emplace(entries_.end(), key, std::move(value));
+        index_.emplace(key, entry);
+        return entry;
+    }
+
     void Swap(SerializedDictionary& other) noexcept {
         keyData.swap(other.keyData);
         valueData.swap(other.valueData);
@@ -156,12 +159,12 @@ private:
 
     void Reindex() {
         index_.clear();
-        for (std::size_t i = 0; i < entries_.size(); ++i)
-            index_.emplace(entries_[i].first, i);
+        for (auto it = entries_.begin(); it != entries_.end(); ++it)
+            index_.emplace(it->first, it);
     }
 
-    std::vector<value_type> entries_;
-    std::unordered_map<TKey, std::size_t, Hash> index_;
+    std::list<value_type> entries_;
+    std::unordered_map<TKey, iterator, Hash> index_;
 };
 
 }  // namespace game

@@ -82,6 +82,22 @@ TEST(SerializedDictionaryTest, JsonIsAPlainObjectWithoutTheLists) {
     EXPECT_EQ(engine::DumpCompact(engine::ToJson(numbers)), R"({"3":0.5,"-1":2.0})");
 }
 
+TEST(SerializedDictionaryTest, AValueStaysPutWhileOtherEntriesComeAndGo) {
+    SerializedDictionary<int, std::string> map;
+    std::string& first = map[1];
+    first = "kept";
+    for (int i = 2; i < 200; ++i)
+        map[i] = "other";
+    map.Remove(2);
+    map.Remove(150);
+    EXPECT_EQ(first, "kept");
+    first += "!";
+    EXPECT_EQ(*map.Find(1), "kept!");
+
+    SerializedDictionary<int, std::string> moved = std::move(map);
+    EXPECT_EQ(*moved.Find(199), "other");  // the index follows the moved entries
+}
+
 TEST(SerializedDictionaryTest, CopiesAreIndependent) {
     SerializedDictionary<std::string, int> a{{"x", 1}};
     SerializedDictionary<std::string, int> b = a;
