@@ -16,8 +16,10 @@ std::string StringExtensions::GetContent(std::string_view value) {
 
 std::string_view StringExtensions::Trim(std::string_view value) {
     auto blank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    while (!value.empty() && blank(value.front())) value.remove_prefix(1);
-    while (!value.empty() && blank(value.back())) value.remove_suffix(1);
+    while (!value.empty() && blank(value.front()))
+        value.remove_prefix(1);
+    while (!value.empty() && blank(value.back()))
+        value.remove_suffix(1);
     return value;
 }
 
