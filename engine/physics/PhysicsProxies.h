@@ -65,6 +65,8 @@ struct ColliderProxy {
 
     // Pairs with the same key never touch: the colliders of one body, a character and itself.
     const void* pairKey() const;
+    // A second key it never touches: a character controller's own object's rigid body.
+    const void* companionKey = nullptr;
     bool solidChild() const { return childIndex >= 0; }
     // World pose of the shape (the transform pose moved by the scaled centre).
     Vector3 shapePosition() const;

@@ -172,7 +172,8 @@ void PhysicsSystem::SyncCollider(Collider& c) {
         return;
     }
     Transform* t = c.transform();
-    if (t->lossyScale() != p.scale || c.gameObject()->layer() != p.layer) {
+    if (t->lossyScale() != p.scale || c.gameObject()->layer() != p.layer ||
+        CompanionOf(c) != p.companionKey) {
         ReadPose(c);
         physics_.RefreshCollider(p);
         return;
@@ -206,6 +207,7 @@ void PhysicsSystem::ReadPose(Collider& c) {
     p.rotation = c.upright() ? Quaternion(1, 0, 0, 0) : t->rotation();
     p.localPosition = Vector3(0);
     p.localRotation = Quaternion(1, 0, 0, 0);
+    p.companionKey = CompanionOf(c);
     if (p.body) {
         Transform* bt = static_cast<Rigidbody*>(p.body->owner)->transform();
         if (bt != t) {
@@ -214,6 +216,12 @@ void PhysicsSystem::ReadPose(Collider& c) {
             p.localRotation = inv * p.rotation;
         }
     }
+}
+
+const void* PhysicsSystem::CompanionOf(const Collider& c) const {
+    if (!c.upright()) return nullptr;
+    auto found = bodyObjects_.find(c.gameObject());
+    return found == bodyObjects_.end() ? nullptr : &found->second->proxy_;
 }
 
 detail::BodyProxy* PhysicsSystem::FindBody(const Collider& c) const {

@@ -9,7 +9,9 @@
 //
 // Pair rules: a trigger reports a pair when either side has a rigid body or is a character
 // controller; solid colliders collide when at least one side is a dynamic body; layers kept apart
-// by the collision matrix never pair. A collider that leaves the world (disabled, inactive or
+// by the collision matrix never pair (a body's colliders pair by the layer of the body's object);
+// the colliders of one body never pair, nor does a character controller with the body on its own
+// object. A collider that leaves the world (disabled, inactive or
 // destroyed) ends its pairs at once: the other sides get their exits right away (after the
 // running callbacks, when it leaves during them), its own side at the next step's callbacks if
 // it is still there and active.
@@ -89,6 +91,8 @@ private:
     void Attach(Collider& collider, detail::BodyProxy* body);
     void RefreshAttachments();
     detail::BodyProxy* FindBody(const Collider& collider) const;
+    // What a character controller must never touch: the body on its own object.
+    const void* CompanionOf(const Collider& collider) const;
     // Exits of a collider leaving the world: the others hear at once (after running callbacks),
     // the leaving side at the next step boundary if it is still there.
     void Queue(const std::vector<detail::ContactEvent>& events, const Collider& leaving);

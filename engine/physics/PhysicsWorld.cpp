@@ -84,6 +84,7 @@ private:
 struct Side {
     int layer = 0;
     const void* key = nullptr;
+    const void* companion = nullptr;
     bool trigger = false;
     bool mover = false;  // a rigid body or a character controller
     bool dynamic = false;
@@ -95,6 +96,7 @@ Side Describe(const btCollisionObject& object) {
     if (const ColliderProxy* c = AsCollider(&object)) {
         s.layer = c->layer;
         s.key = c->pairKey();
+        s.companion = c->companionKey;
         s.trigger = c->isTrigger;
         s.mover = c->body != nullptr || c->isCharacter;
         s.dynamic = false;  // colliders of their own are static or follow a body
@@ -215,6 +217,9 @@ bool PhysicsWorld::ShouldPair(const btCollisionObject& a, const btCollisionObjec
     Side sa = Describe(a);
     Side sb = Describe(b);
     if (sa.empty || sb.empty || sa.key == sb.key) return false;
+    if ((sa.companion && sa.companion == sb.key) || (sb.companion && sb.companion == sa.key)) {
+        return false;
+    }
     if (layers_.Ignored(sa.layer, sb.layer)) return false;
     if (sa.trigger || sb.trigger) return sa.mover || sb.mover;
     return sa.dynamic || sb.dynamic;

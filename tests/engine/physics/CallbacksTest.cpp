@@ -118,6 +118,23 @@ TEST(PhysicsCallbacks, TriggersNeedABodyOrACharacterOnOneSide) {
     EXPECT_EQ(walkerZone->Count("TriggerEnter Walker"), 1);
 }
 
+TEST(PhysicsCallbacks, ABodyOrControllerNeverTriggersItself) {
+    testing::TestWorld world;
+    GameObject* player = GameObject::Create("Player");
+    player->AddComponent<CharacterController>();
+    player->AddComponent<Rigidbody>()->SetIsKinematic(true);
+    Probe* probe = player->AddComponent<Probe>();
+    GameObject* feet = Box("Feet", Vector3(0, -0.8f, 0), Vector3(0.4f));
+    feet->transform()->SetParent(player->transform());
+    feet->GetComponent<BoxCollider>()->SetIsTrigger(true);
+    world.StepFrames(5, kFrame);
+    EXPECT_TRUE(probe->log.empty());
+    GameObject* ball = Ball("Ball", Vector3(0, -0.8f, 0));
+    ball->GetComponent<Rigidbody>()->SetUseGravity(false);
+    world.Step(kFrame);
+    EXPECT_EQ(probe->Count("TriggerEnter Ball"), 1);  // the feet's trigger reports to the body
+}
+
 TEST(PhysicsCallbacks, IgnoredLayersNeitherCollideNorTrigger) {
     testing::TestWorld world;
     Physics::IgnoreLayerCollision(0, 10);
@@ -189,6 +206,29 @@ TEST(PhysicsCallbacks, ObjectsDestroyedOrDeactivatedInCallbacksLeaveCleanly) {
         EXPECT_EQ(bool(ball), mode == 2);
         EXPECT_EQ(world.GetSystem<PhysicsSystem>().bodyCount(), 0u);
     }
+}
+
+// Drops a copy of a ball into its trigger the first time something enters.
+class Spawner : public Behaviour {
+public:
+    int spawned = 0;
+    void OnTriggerEnter(Collider&) override {
+        if (spawned++ > 0) return;
+        GameObject* copy = Ball("Copy", transform()->position());
+        copy->GetComponent<Rigidbody>()->SetUseGravity(false);
+    }
+};
+
+TEST(PhysicsCallbacks, CollidersMadeDuringCallbacksJoinAtTheNextStep) {
+    testing::TestWorld world;
+    Pass pass;
+    pass.zone->AddComponent<Spawner>();
+    for (int i = 0; i < 40 && pass.zoneProbe->log.empty(); ++i)
+        world.Step(kFrame);
+    ASSERT_EQ(pass.zoneProbe->log, std::vector<std::string>{"TriggerEnter Ball"});
+    world.Step(kFrame);
+    EXPECT_EQ(pass.zoneProbe->Count("TriggerEnter Copy"), 1);
+    EXPECT_EQ(pass.zoneProbe->Count("TriggerStay Ball"), 1);
 }
 
 TEST(PhysicsCallbacks, PairsAreReportedInTheOrderOfTheirColliders) {

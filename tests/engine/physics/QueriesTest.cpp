@@ -59,6 +59,20 @@ TEST(PhysicsQueries, RaycastReportsHitAndSkipsDisabledAndIgnoreRaycastColliders)
     EXPECT_EQ(hit.collider()->gameObject(), off);
 }
 
+TEST(PhysicsQueries, RaysStartingInsideAColliderDoNotSeeIt) {
+    testing::TestWorld world;
+    Box("Room", Vector3(0), Vector3(2));
+    Box("Far", Vector3(0, 0, 5), Vector3(1));
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform()->SetPosition(Vector3(3, 0, 0));
+    ball->AddComponent<SphereCollider>();
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider()->gameObject()->name(), "Far");
+    EXPECT_EQ(Physics::RaycastAll(Vector3(0), Vector3(0, 0, 1)).size(), 1u);
+    EXPECT_FALSE(Physics::Raycast(Vector3(3, 0, 0), Vector3(0, 0, 1), hit));
+}
+
 TEST(PhysicsQueries, TriggersFollowTheQueryChoiceAndTheGlobalSetting) {
     testing::TestWorld world;
     GameObject* zone = Box("Zone", Vector3(0, 0, 2), Vector3(1, 1, 1));
