@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/EventDispatch.h"
 #include "engine/ui/UIRaycast.h"
 #include "engine/ui/UISystem.h"
@@ -29,9 +30,53 @@ EventSystem* EventSystem::GetOrCreate() {
 
 void EventSystem::OnEnable() {
     if (auto* ui = UISystem::Of(gameObject()->world())) ui->SetCurrentEventSystem(this);
+    ListenToDevices(receiveDeviceInput_);
+}
+
+void EventSystem::SetReceiveDeviceInput(bool v) {
+    receiveDeviceInput_ = v;
+    ListenToDevices(v && isActiveAndEnabled());
+}
+
+void EventSystem::ListenToDevices(bool on) {
+    if (on == listening_) return;
+    World* world = gameObject()->world();
+    if (!world || (on && world->tearingDown())) return;
+    InputSystem* input = on ? &world->GetSystem<InputSystem>() : world->FindSystem<InputSystem>();
+    if (!input) {
+        listening_ = false;
+        return;
+    }
+    if (on)
+        input->pointerQueued.Add(this, &EventSystem::OnDevicePointer);
+    else
+        input->pointerQueued.Remove(this, &EventSystem::OnDevicePointer);
+    listening_ = on;
+}
+
+void EventSystem::OnDevicePointer(const PointerInput& p) {
+    auto button = static_cast<PointerButton>(static_cast<int>(p.button));
+    switch (p.action) {
+        case PointerInput::Action::Down:
+            Pointer(PointerAction::Down, p.position, p.pointerId, button);
+            break;
+        case PointerInput::Action::Up:
+            Pointer(PointerAction::Up, p.position, p.pointerId, button);
+            break;
+        case PointerInput::Action::Move:
+            Pointer(PointerAction::Move, p.position, p.pointerId, button);
+            break;
+        case PointerInput::Action::Cancel:
+            Pointer(PointerAction::Cancel, p.position, p.pointerId, button);
+            break;
+        case PointerInput::Action::Scroll:
+            Scroll(p.position, p.scroll, p.pointerId);
+            break;
+    }
 }
 
 void EventSystem::OnDisable() {
+    ListenToDevices(false);
     if (processing_) {
         // A handler switched the event system off: the pointer being handled stays valid
         // until Process() is done with it.
@@ -138,15 +183,31 @@ void EventSystem::RaycastInto(PointerEventData& data) {
     data.pointerCurrentRaycast.screenPosition = data.position;
 }
 
-void EventSystem::HandlePointer(const Queued& q) {
-    bool created = false;
-    PointerEventData& data = Data(q.pointerId, q.button, created);
+void EventSystem::HandleMove(PointerEventData& data, Vector2 position, bool created) {
     data.Reset();
-    data.delta = created ? Vector2(0, 0) : q.position - data.position;
-    data.position = q.position;
+    data.delta = created ? Vector2(0, 0) : position - data.position;
+    data.position = position;
     data.scrollDelta = {0, 0};
     RaycastInto(data);
     Hover(data, data.pointerCurrentRaycast.gameObject);
+}
+
+void EventSystem::HandlePointer(const Queued& q) {
+    if (q.action == PointerAction::Move && q.pointerId < 0) {
+        // The mouse moves with all its buttons: each one held drags.
+        bool any = false;
+        for (auto& [key, data] : pointers_) {
+            if (key.first != q.pointerId) continue;
+            any = true;
+            HandleMove(data, q.position, false);
+            Drag(data);
+        }
+        if (any) return;
+    }
+    bool created = false;
+    PointerEventData& data = Data(q.pointerId, q.button, created);
+    // A cancel says where nothing is: the pointer is done where it was.
+    if (q.action != PointerAction::Cancel) HandleMove(data, q.position, created);
 
     switch (q.action) {
         case PointerAction::Down:
@@ -164,6 +225,10 @@ void EventSystem::HandlePointer(const Queued& q) {
                 ExitAll(data);
                 lifted_.insert({q.pointerId, static_cast<int>(q.button)});
             }
+            break;
+        case PointerAction::Cancel:
+            Cancel(data);
+            if (q.pointerId >= 0) lifted_.insert({q.pointerId, static_cast<int>(q.button)});
             break;
     }
 }
@@ -302,7 +367,9 @@ void EventSystem::Cancel(PointerEventData& data) {
     if (GameObject* drag = data.pointerDrag.get(); drag && data.dragging)
         EventDispatch::Execute(drag, data, &IEndDragHandler::OnEndDrag);
     data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
     data.pointerDrag = nullptr;
+    data.eligibleForClick = false;
     data.dragging = false;
     ExitAll(data);
 }
@@ -365,7 +432,8 @@ void EventSystem::RaycastAll(Vector2 position, std::vector<RaycastResult>& resul
 }
 
 void EventSystem::Reflect(Fields& f) {
-    f("pixelDragThreshold", pixelDragThreshold_)("multiClickTime", multiClickTime_);
+    f("pixelDragThreshold", pixelDragThreshold_)("multiClickTime", multiClickTime_)(
+        "receiveDeviceInput", receiveDeviceInput_);
 }
 
 LUMORA_REGISTER_COMPONENT(engine::EventSystem);

@@ -3,7 +3,11 @@
 // processed in order once per frame before Update (or at once through Process()).
 //
 // Pointer ids: a touch uses its finger id (0 and up) and ends its hover when released; the mouse
-// uses a negative id and keeps hovering. Each pointer and button is tracked on its own.
+// uses a negative id and keeps hovering. Each pointer and button is tracked on its own; a mouse
+// move moves every button of the mouse.
+//
+// By default it also hears the world's input devices: every mouse and touch event queued to the
+// input system is queued here too, so the window and the headless runner feed only the input.
 #pragma once
 
 #include <deque>
@@ -15,12 +19,14 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/input/PointerInput.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 
 namespace engine {
 
-enum class PointerAction { Down, Up, Move };
+// Cancel: the pointer is gone (a touch the system took away): released without a click.
+enum class PointerAction { Down, Up, Move, Cancel };
 
 class EventSystem : public Behaviour {
 public:
@@ -54,6 +60,10 @@ public:
     float multiClickTime() const { return multiClickTime_; }
     void SetMultiClickTime(float s) { multiClickTime_ = s; }
 
+    // Off: only events fed to this event system directly count.
+    bool receiveDeviceInput() const { return receiveDeviceInput_; }
+    void SetReceiveDeviceInput(bool v);
+
     // The state of a pointer that is down or hovering; null otherwise.
     const PointerEventData* GetPointer(int pointerId,
                                        PointerButton button = PointerButton::Left) const;
@@ -75,6 +85,9 @@ private:
     };
     using PointerKey = std::pair<int, int>;
 
+    void OnDevicePointer(const PointerInput& p);
+    void ListenToDevices(bool on);
+    void HandleMove(PointerEventData& data, Vector2 position, bool created);
     PointerEventData& Data(int pointerId, PointerButton button, bool& created);
     void RaycastInto(PointerEventData& data);
     void HandlePointer(const Queued& q);
@@ -99,6 +112,8 @@ private:
     float multiClickTime_ = 0.3f;
     bool processing_ = false;
     bool disabledWhileProcessing_ = false;
+    bool receiveDeviceInput_ = true;
+    bool listening_ = false;
 };
 
 }  // namespace engine

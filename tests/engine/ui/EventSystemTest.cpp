@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/input/InputInjector.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Mask.h"
 
@@ -240,6 +241,56 @@ TEST_F(EventSystemTest, InactiveAndDisabledElementsAreNotHit) {
     root->gameObject()->GetComponent<Canvas>()->SetEnabled(false);
     ui.events->RaycastAll({400, 300}, hits);
     EXPECT_TRUE(hits.empty());
+}
+
+TEST_F(EventSystemTest, DeviceInputReachesTheUi) {
+    Graphic* button = UiWorld::Box(root, "Button", {0, 0}, {100, 100});
+    Listen(button, log);
+    InputInjector in;
+    in.TouchBegan(3, {400, 300});
+    in.TouchEnded(3, {400, 300});
+    ui.world.StepFrames(1);
+    EXPECT_TRUE(Has(log, "Button:Click"));
+
+    // A touch the system takes away is released without a click.
+    log.clear();
+    in.TouchBegan(4, {400, 300});
+    ui.world.StepFrames(1);
+    in.TouchCanceled(4);
+    ui.world.StepFrames(1);
+    EXPECT_EQ(log, (Log_{"Button:Enter", "Button:Down", "Button:Up", "Button:Exit"}));
+
+    // The mouse hovers and clicks; with device input off nothing arrives.
+    log.clear();
+    in.MouseMove({400, 300});
+    in.MouseButtonDown();
+    in.MouseButtonUp();
+    ui.world.StepFrames(1);
+    EXPECT_EQ(log, (Log_{"Button:Enter", "Button:Down", "Button:Up", "Button:Click"}));
+    EXPECT_TRUE(ui.events->IsPointerOverGameObject());
+    ui.events->SetReceiveDeviceInput(false);
+    log.clear();
+    in.MouseButtonDown();
+    in.MouseButtonUp();
+    ui.world.StepFrames(1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(EventSystemTest, AMouseMoveDragsWithEveryHeldButton) {
+    Graphic* area = UiWorld::Box(root, "Area", {0, 0}, {400, 400});
+    struct RightDrag : Behaviour, IDragHandler {
+        int drags = 0;
+        void OnDrag(PointerEventData& e) override {
+            if (e.button == PointerButton::Right) ++drags;
+        }
+    };
+    auto* d = area->gameObject()->AddComponent<RightDrag>();
+    ui.events->Pointer(PointerAction::Down, {400, 300}, EventSystem::kMousePointerId,
+                       PointerButton::Right);
+    ui.events->Pointer(PointerAction::Move, {400, 340});
+    ui.events->Pointer(PointerAction::Move, {400, 360});
+    ui.events->Process();
+    EXPECT_EQ(d->drags, 2);
 }
 
 }  // namespace
