@@ -8,8 +8,17 @@
 #include "engine/rendering/RenderAssets.h"
 #include "engine/rendering/RenderSettings.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/level/LevelConfig.h"
 
 namespace game {
+
+void TimeController::Init(LevelConfig* levelConfig) {
+    if (!levelConfig) {
+        engine::Log::Warning("TimeController.Init: no level");
+        return;
+    }
+    UpdateTime(levelConfig->timeOfDay);
+}
 
 void TimeController::UpdateTime(TimeOfDay timeOfDay) {
     _currentTimeOfDay = timeOfDay;
@@ -39,6 +48,7 @@ void TimeController::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_COMPONENT(game::TimeController);
+LUMORA_REGISTER_OPERATION(game::TimeController, Init);
 LUMORA_REGISTER_OPERATION(game::TimeController, UpdateTime);
 
 }  // namespace game

@@ -13,6 +13,8 @@ class MaterialAsset;
 
 namespace game {
 
+class LevelConfig;
+
 class TimeController : public LMBehaviour {
 public:
     SerializedDictionary<TimeOfDay, engine::AssetRef<engine::MaterialAsset>> skyboxMap;
@@ -22,6 +24,8 @@ public:
     // keeps its authored looks).
     bool HasAppliedTime() const { return _applied; }
 
+    // The level's time of day; nothing without a level.
+    void Init(LevelConfig* levelConfig);
     // A time of day without a sky in the map keeps the current sky.
     void UpdateTime(TimeOfDay timeOfDay);
 

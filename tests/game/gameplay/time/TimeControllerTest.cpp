@@ -12,6 +12,7 @@
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/misc/Renderers.h"
 #include "game/gameplay/time/adapter/RenderersTimeAdapter.h"
+#include "game/level/LevelConfig.h"
 
 namespace game {
 namespace {
@@ -90,6 +91,16 @@ TEST_F(TimeFixture, EveningSetsSkyAndEnabledAdaptersOnly) {
     // Enabled later, it catches up with the time of day.
     lamps->SetActive(true);
     EXPECT_EQ(MaterialOf("Lamp"), windowNight->material());
+}
+
+TEST_F(TimeFixture, InitAppliesTheLevelsTimeOfDay) {
+    LevelConfig level;
+    level.timeOfDay = TimeOfDay::Evening;
+    controller->Init(&level);
+    EXPECT_EQ(controller->CurrentTimeOfDay(), TimeOfDay::Evening);
+    EXPECT_EQ(engine::RenderSettings::skybox(), skyEvening->material());
+    controller->Init(nullptr);  // no level: nothing changes
+    EXPECT_EQ(controller->CurrentTimeOfDay(), TimeOfDay::Evening);
 }
 
 TEST_F(TimeFixture, AdapterWithoutTheTimeClearsItsGroup) {
