@@ -67,6 +67,7 @@ struct ColliderProxy {
     const void* pairKey() const;
     // A second key it never touches: a character controller's own object's rigid body.
     const void* companionKey = nullptr;
+    bool badPose = false;  // its transform holds values that are not finite: left where it was
     bool solidChild() const { return childIndex >= 0; }
     // World pose of the shape (the transform pose moved by the scaled centre).
     Vector3 shapePosition() const;
@@ -91,6 +92,7 @@ struct BodyProxy {
     int layer = 0;
     Vector3 position{0, 0, 0};  // pose of the body's transform
     Quaternion rotation{1, 0, 0, 0};
+    bool badPose = false;
 
     // Set by the world.
     bool inWorld = false;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -38,6 +40,24 @@ bool Near(const Vector3& a, const Vector3& b) {
 
 bool Near(const Quaternion& a, const Quaternion& b) {
     return std::abs(std::abs(glm::dot(a, b)) - 1.0f) <= kPoseEpsilon;
+}
+
+bool Finite(const Vector3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// A transform the simulation can take; a broken one is reported once and then left alone.
+template <class Proxy>
+bool Usable(const Transform& t, Proxy& p, const std::string& name) {
+    Quaternion q = t.rotation();
+    bool ok = Finite(t.position()) && Finite(t.lossyScale()) && std::isfinite(q.x) &&
+              std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w);
+    if (!ok && !p.badPose) {
+        Log::Error("Physics: the transform of '" + name +
+                   "' is not finite; its collider stays where it was");
+    }
+    p.badPose = !ok;
+    return ok;
 }
 
 // Colliders and bodies listen to nothing themselves.
@@ -151,6 +171,7 @@ void PhysicsSystem::SyncTransforms() {
 void PhysicsSystem::SyncBody(Rigidbody& rb) {
     detail::BodyProxy& p = rb.proxy_;
     Transform* t = rb.transform();
+    if (!Usable(*t, p, rb.name())) return;
     int layer = rb.gameObject()->layer();
     if (layer != p.layer) {
         p.layer = layer;
@@ -166,6 +187,7 @@ void PhysicsSystem::SyncBody(Rigidbody& rb) {
 
 void PhysicsSystem::SyncCollider(Collider& c) {
     detail::ColliderProxy& p = c.proxy_;
+    if (!Usable(*c.transform(), p, c.name())) return;
     detail::BodyProxy* body = FindBody(c);
     if (body != p.body) {
         Attach(c, body);
@@ -201,6 +223,7 @@ void PhysicsSystem::SyncCollider(Collider& c) {
 void PhysicsSystem::ReadPose(Collider& c) {
     detail::ColliderProxy& p = c.proxy_;
     Transform* t = c.transform();
+    if (!Usable(*t, p, c.name())) return;  // keeps the last pose read
     p.scale = t->lossyScale();
     p.layer = c.gameObject()->layer();
     p.position = t->position();
@@ -291,7 +314,7 @@ void PhysicsSystem::ColliderChanged(Collider& c) {
 
 void PhysicsSystem::CharacterMoved(CharacterController& controller) {
     Collider& c = controller;
-    if (c.system_ != this) return;
+    if (c.system_ != this || !Usable(*c.transform(), c.proxy_, c.name())) return;
     c.proxy_.position = c.transform()->position();
     physics_.MoveCollider(c.proxy_);
 }
@@ -304,8 +327,10 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     InsertById(bodies_, &rb);
     bodyObjects_.try_emplace(rb.gameObject(), &rb);  // the first body of an object counts
     p.layer = rb.gameObject()->layer();
-    p.position = rb.transform()->position();
-    p.rotation = rb.transform()->rotation();
+    if (Usable(*rb.transform(), p, rb.name())) {
+        p.position = rb.transform()->position();
+        p.rotation = rb.transform()->rotation();
+    }
     physics_.AddBody(p);
     physics_.SetVelocity(p, rb.velocity_);
     physics_.SetAngularVelocity(p, rb.angularVelocity_);
@@ -363,6 +388,7 @@ void PhysicsSystem::BodyChanged(Rigidbody& rb) {
 
 void PhysicsSystem::TeleportBody(Rigidbody& rb) {
     if (rb.system_ != this) return;
+    if (!Usable(*rb.transform(), rb.proxy_, rb.name())) return;
     rb.proxy_.position = rb.transform()->position();
     rb.proxy_.rotation = rb.transform()->rotation();
     physics_.TeleportBody(rb.proxy_);

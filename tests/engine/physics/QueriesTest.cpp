@@ -4,6 +4,7 @@
 #include <array>
 
 #include "PhysicsScene.h"
+#include "engine/base/Log.h"
 
 namespace engine::physics_test {
 namespace {
@@ -157,6 +158,23 @@ TEST(PhysicsQueries, QueriesSeeMovedCollidersAfterASync) {
     door->transform()->SetPosition(Vector3(0, 0, 2));
     world.Step(kFrame);  // every frame syncs at its start
     EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+}
+
+TEST(PhysicsQueries, ABrokenTransformIsReportedAndTheColliderStays) {
+    testing::TestWorld world;
+    GameObject* box = Box("Box", Vector3(0, 0, 5), Vector3(1));
+    box->transform()->SetPosition(Vector3(NAN, 0, 5));
+    Log::ClearRecent();
+    world.StepFrames(3, kFrame);
+    EXPECT_TRUE(Log::RecentContains(LogLevel::Error, "'Box' is not finite"));
+    int reports = 0;
+    for (const LogEntry& e : Log::Recent())
+        reports += e.text.find("not finite") != std::string::npos;
+    EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    box->transform()->SetPosition(Vector3(2, 0, 5));
+    world.Step(kFrame);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
 }
 
 TEST(PhysicsQueries, CollidersFollowTheirTransformScale) {
