@@ -63,9 +63,9 @@ void Collider::SetCenter(const Vector3& center) {
 }
 
 void Collider::SetMaterial(const PhysicMaterial& material) {
+    // Read by each new contact point; nothing to rebuild.
     material_ = material;
     proxy_.material = ToData(material);
-    ShapeChanged();
 }
 
 void Collider::ShapeChanged() {

@@ -494,7 +494,6 @@ void PhysicsWorld::AddCollider(ColliderProxy& c) {
     if (c.body && !c.body->inWorld) c.body = nullptr;
     c.built = BuildShape(c.desc, c.scale);
     c.inWorld = true;
-    ++colliderCount_;
     if (!c.built.shape) return;  // nothing to touch: an empty mesh
     if (c.body && !c.isTrigger && !c.isCharacter && !c.built.concave) {
         c.body->children.push_back(&c);
@@ -553,7 +552,6 @@ void PhysicsWorld::RemoveCollider(ColliderProxy& c) {
     }
     c.built = BuiltShape();
     c.inWorld = false;
-    --colliderCount_;
 }
 
 void PhysicsWorld::RefreshCollider(ColliderProxy& c) {
@@ -639,7 +637,6 @@ bool PhysicsWorld::BeforeStep(BodyProxy& b, float dt) {
 
 void PhysicsWorld::Step(float dt) {
     if (!(dt > 0)) return;
-    lastStep_ = dt;
     for (BodyProxy* b : bodies_)
         BeforeStep(*b, dt);
     world_->stepSimulation(dt, 0, dt);

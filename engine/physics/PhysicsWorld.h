@@ -127,7 +127,6 @@ public:
                  const QueryFilter& filter, std::vector<QueryHit>& hits) const;
 
     btDiscreteDynamicsWorld& bullet() { return *world_; }
-    int colliderCount() const { return colliderCount_; }
 
     // The pair rules, asked by the broadphase.
     bool ShouldPair(const btCollisionObject& a, const btCollisionObject& b) const;
@@ -156,8 +155,6 @@ private:
     Vector3 gravity_{0, -9.81f, 0};
     LayerMatrix layers_;
     std::vector<BodyProxy*> bodies_;
-    int colliderCount_ = 0;
-    float lastStep_ = 0.02f;
 };
 
 }  // namespace engine::detail
