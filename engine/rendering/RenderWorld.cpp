@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/World.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/CameraBrain.h"
 #include "engine/rendering/ParticleSystem.h"
@@ -47,6 +49,28 @@ std::shared_ptr<Mesh> RenderWorld::Primitive(PrimitiveType type) {
     if (!slot) slot = std::make_shared<Mesh>(Mesh::CreatePrimitive(type));
     return slot;
 }
+
+namespace {
+
+// Particles hit the physics world's colliders (not triggers) by default.
+bool PhysicsParticleQuery(const Vector3& from, const Vector3& to, int layerMask, ParticleHit& out) {
+    const Vector3 delta = to - from;
+    const float distance = glm::length(delta);
+    if (distance <= 0) return false;
+    RaycastHit hit;
+    if (!Physics::Raycast(from, delta / distance, hit, distance, layerMask,
+                          QueryTriggerInteraction::Ignore))
+        return false;
+    out.point = hit.point;
+    out.normal = hit.normal;
+    out.object = hit.collider() ? hit.collider()->gameObject() : nullptr;
+    return true;
+}
+
+}  // namespace
+
+RenderWorld::RenderWorld(World& world)
+    : world_(&world), particleCollisionQuery_(PhysicsParticleQuery) {}
 
 void RenderWorld::OnStage(FrameStage stage, World& world) {
     if (stage != FrameStage::AfterLateUpdate) return;

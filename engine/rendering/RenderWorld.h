@@ -40,7 +40,7 @@ struct RenderSettingsState {
 
 class RenderWorld : public System {
 public:
-    explicit RenderWorld(World& world) : world_(&world) {}
+    explicit RenderWorld(World& world);
 
     // The render state of a world (made on first use); of the current world when none given.
     static RenderWorld& Of(World& world);
@@ -76,7 +76,8 @@ public:
     // Raised when a virtual camera is enabled: the most recent one wins a priority tie.
     int NextActivationSerial() { return ++activationSerial_; }
 
-    // How particles with collision find what they hit; none by default (nothing is hit).
+    // How particles with collision find what they hit: the physics world's colliders unless
+    // set (an empty query hits nothing).
     const ParticleCollisionQuery& particleCollisionQuery() const { return particleCollisionQuery_; }
     void SetParticleCollisionQuery(ParticleCollisionQuery query) {
         particleCollisionQuery_ = std::move(query);

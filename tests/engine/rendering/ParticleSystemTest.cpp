@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TestWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/rendering/ParticleSystemListener.h"
 #include "engine/rendering/RenderWorld.h"
 
@@ -125,6 +126,23 @@ TEST_F(ParticleFixture, CollisionsReachBothObjects) {
     EXPECT_EQ(floorListener->hits, std::vector<std::string>(3, "Splash"));
     for (const Particle& p : ps->particles())
         EXPECT_LT(p.position.z, 1);  // bounced back
+}
+
+TEST_F(ParticleFixture, ParticlesHitPhysicsCollidersByDefault) {
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 0, 2});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 10, 0.2f});
+    ps->Stop(true, ParticleSystemStopBehavior::StopEmittingAndClear);
+    world.Step(0.02f);
+    ps->collisionEnabled = true;
+    ps->sendCollisionMessages = true;
+    ps->shapeType = ParticleSystemShapeType::Point;
+    ps->startSpeed = 10;
+    ps->startLifetime = 2;
+    ps->rateOverTime = 0;
+    ps->Emit(2);
+    world.Advance(0.4f, 0.02f);
+    EXPECT_EQ(listener->hits, std::vector<std::string>(2, "Wall"));
 }
 
 }  // namespace
