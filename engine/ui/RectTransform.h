@@ -59,6 +59,8 @@ public:
     RectTransform* parentRectTransform() const;
     // Brings this element and everything below it up to date with their parents' rectangles.
     void ForceUpdateRectTransforms();
+    // Brings this element's place (and its parents') up to date before its Transform is read.
+    void UpdatePlacement() const { Sync(); }
 
     void Reflect(Fields& f) override;
 

@@ -12,27 +12,31 @@ namespace engine {
 bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransform& rect,
                                                               Vector2 screenPoint, Camera* camera,
                                                               Vector3& worldPoint) {
-    Vector3 origin, dir;
-    ScreenPointToRay(camera, screenPoint, origin, dir);
-    Transform* t = rect.transform();
-    // Corners first: they bring the rectangle up to date with its parents.
-    auto corners = rect.GetWorldCorners();
-    Vector3 normal = t->rotation() * Vector3(0, 0, -1);
-    float denom = glm::dot(dir, normal);
-    if (std::fabs(denom) < 1e-8f) return false;
-    float dist = glm::dot(corners[0] - origin, normal) / denom;
-    if (camera && dist < 0) return false;
-    worldPoint = origin + dir * dist;
+    Vector2 local;
+    if (!ScreenPointToLocalPointInRectangle(rect, screenPoint, camera, local)) return false;
+    worldPoint = rect.transform()->TransformPoint({local.x, local.y, 0});
     return true;
 }
 
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                               Vector2 screenPoint, Camera* camera,
                                                               Vector2& localPoint) {
-    Vector3 world;
-    if (!ScreenPointToWorldPointInRectangle(rect, screenPoint, camera, world)) return false;
-    Vector3 local = rect.transform()->InverseTransformPoint(world);
-    localPoint = {local.x, local.y};
+    Vector3 origin, dir;
+    if (camera) {
+        ScreenPointToRay(camera, screenPoint, origin, dir);
+    } else {
+        origin = {screenPoint.x, screenPoint.y, 0};  // an overlay's own plane
+        dir = {0, 0, 1};
+    }
+    rect.UpdatePlacement();
+    // In the rectangle's own space its plane is z = 0.
+    const Transform* t = rect.transform();
+    Vector3 o = t->InverseTransformPoint(origin);
+    Vector3 d = t->InverseTransformPoint(origin + dir) - o;
+    if (std::fabs(d.z) < 1e-12f) return false;
+    float along = -o.z / d.z;
+    if (camera && along < 0) return false;  // behind the camera
+    localPoint = {o.x + d.x * along, o.y + d.y * along};
     return true;
 }
 

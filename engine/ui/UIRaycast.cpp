@@ -25,36 +25,44 @@ struct Walk {
     std::vector<RaycastResult>* out;
 };
 
-// Every filter from the element up to its root canvas lets the point through.
-bool PassesFilters(const GameObject* go, const Walk& w) {
-    for (const Transform* t = go->transform(); t; t = t->parent()) {
-        for (ICanvasRaycastFilter* f : t->gameObject()->GetComponents<ICanvasRaycastFilter>()) {
-            if (!EventDispatch::IsLive(dynamic_cast<const Component*>(f))) continue;
-            if (!f->IsRaycastLocationValid(w.point, w.camera)) return false;
-        }
-        if (t->gameObject() == w.root->gameObject()) break;
-    }
-    return true;
-}
-
-void Visit(Transform* t, Walk& w, Canvas* sorting) {
+// `allowed`: no canvas group at or above lets pointers through; `inside`: every mask at or
+// above holds the point. Both are carried down the tree, so each object is looked at once.
+void Visit(Transform* t, Walk& w, Canvas* sorting, bool allowed, bool inside) {
     GameObject* go = t->gameObject();
     if (!go->activeInHierarchy()) return;
-    for (Canvas* c : go->GetComponents<Canvas>())
-        if (c != w.root && c->enabled() && c->overrideSorting()) sorting = c;
-    for (Graphic* g : go->GetComponents<Graphic>()) {
+    std::vector<Graphic*> graphics;
+    bool groupsBlock = true, ignoreParents = false;
+    for (const auto& owned : go->components()) {
+        Component* c = owned.get();
+        if (!c->alive()) continue;
+        if (auto* canvas = dynamic_cast<Canvas*>(c)) {
+            if (canvas != w.root && canvas->enabled() && canvas->overrideSorting())
+                sorting = canvas;
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
+            if (!group->enabled()) continue;
+            groupsBlock = groupsBlock && group->blocksRaycasts();
+            ignoreParents = ignoreParents || group->ignoreParentGroups();
+        } else if (auto* g = dynamic_cast<Graphic*>(c)) {
+            graphics.push_back(g);
+        }
+        if (auto* filter = dynamic_cast<ICanvasRaycastFilter*>(c); filter && inside) {
+            if (EventDispatch::IsLive(c) && !filter->IsRaycastLocationValid(w.point, w.camera))
+                inside = false;
+        }
+    }
+    allowed = groupsBlock && (ignoreParents || allowed);
+
+    for (Graphic* g : graphics) {
         if (!g->enabled()) continue;
         int depth = ++w.depth;
-        if (!g->raycastTarget()) continue;
+        if (!g->raycastTarget() || !allowed || !inside) continue;
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
-        Vector3 world;
-        if (!RectTransformUtility::ScreenPointToWorldPointInRectangle(*rt, w.point, w.camera,
-                                                                      world))
+        Vector2 local;
+        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, w.point, w.camera,
+                                                                      local) ||
+            !rt->rect().Contains(local))
             continue;
-        Vector3 local = rt->transform()->InverseTransformPoint(world);
-        if (!rt->rect().Contains({local.x, local.y})) continue;
-        if (!CanvasGroup::AllowsRaycasts(go) || !PassesFilters(go, w)) continue;
         RaycastResult r;
         r.gameObject = go;
         r.canvas = sorting;
@@ -63,17 +71,17 @@ void Visit(Transform* t, Walk& w, Canvas* sorting) {
         r.renderOrder = w.renderOrder;
         r.layer = go->layer();
         r.screenPosition = w.point;
-        r.worldPosition = world;
+        r.worldPosition = rt->transform()->TransformPoint({local.x, local.y, 0});
         r.eventCamera = w.camera;
         if (w.camera) {
             Vector3 origin, dir;
             RectTransformUtility::ScreenPointToRay(w.camera, w.point, origin, dir);
-            r.distance = glm::length(world - origin);
+            r.distance = glm::length(r.worldPosition - origin);
         }
         w.out->push_back(r);
     }
     for (Transform* child : t->children())
-        Visit(child, w, sorting);
+        Visit(child, w, sorting, allowed, inside);
 }
 
 }  // namespace
@@ -96,7 +104,11 @@ void UIRaycast::RaycastAll(Vector2 screenPoint, std::vector<RaycastResult>& resu
     for (size_t i = 0; i < roots.size(); ++i) {
         Canvas* root = roots[i];
         Walk w{root, root->eventCamera(), screenPoint, static_cast<int>(i), 0, &results};
-        Visit(root->transform(), w, root);
+        // Groups above the root canvas count too.
+        bool allowed = true;
+        if (Transform* above = root->transform()->parent())
+            allowed = CanvasGroup::AllowsRaycasts(above->gameObject());
+        Visit(root->transform(), w, root, allowed, true);
     }
     std::stable_sort(results.begin(), results.end(), InFrontOf);
 }
