@@ -132,15 +132,15 @@ void ClipPlayerLayer::Stop() {
 void ClipPlayerLayer::SetWeight(float weight) {
     weight_ = targetWeight_ = Clamp01(weight);
     fadeSpeed_ = 0;
+    // As at the end of a fade out: a layer that is out plays (and reports) nothing.
+    if (weight_ <= 0) Stop();
 }
 
 void ClipPlayerLayer::StartFade(float target, float duration) {
     target = Clamp01(target);
     duration = std::max(0.0f, Finite(duration, 0));
     if (duration <= 0 || weight_ == target) {
-        const bool out = target <= 0;
         SetWeight(target);
-        if (out) Stop();
         return;
     }
     targetWeight_ = target;

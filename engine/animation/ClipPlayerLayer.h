@@ -90,6 +90,7 @@ public:
     float weight() const { return weight_; }
     float targetWeight() const { return targetWeight_; }
     bool isFading() const { return fadeSpeed_ > 0; }
+    // A weight of 0 stops the layer's clips (their end events do not run).
     void SetWeight(float weight);
     // Moves the weight to `target` over `duration` seconds. A layer that fades out to 0 stops
     // its clips when it gets there.

@@ -115,6 +115,21 @@ TEST(ClipPlayerLayer, FadeOutStopsClipsAndPlayFadesBackIn) {
     EXPECT_NEAR(layer.weight(), 0.5f, 1e-5f);
 }
 
+TEST(ClipPlayerLayer, InstantZeroWeightStopsWithoutEndEvents) {
+    const AnimationClip soap = MakeClip("Soap", 0.5f);
+    ClipPlayerLayer layer;
+    int ends = 0;
+    layer.Play(soap).SetOnEnd([&] { ++ends; });
+    Step(layer, 0.1f);
+    layer.SetWeight(0);
+    Step(layer, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_EQ(layer.stateCount(), 0);
+    layer.Play(soap, 0.2f);
+    Step(layer, 0.1f);
+    EXPECT_NEAR(layer.weight(), 0.5f, 1e-5f);
+}
+
 TEST(ClipPlayerLayer, EndCallbackMayPlayTheNextClip) {
     const AnimationClip thr = MakeClip("Throw", 0.5f), idle = MakeClip("ThrowIdle", 1, true);
     ClipPlayerLayer layer;
