@@ -40,21 +40,20 @@ RectTransform* Canvas::rectTransform() const {
 }
 
 namespace {
-Canvas* EnabledCanvasAbove(const Transform* t) {
+Canvas* CanvasAbove(const Transform* t) {
     for (t = t ? t->parent() : nullptr; t; t = t->parent())
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
     return nullptr;
 }
 }  // namespace
 
 bool Canvas::isRootCanvas() const {
-    return EnabledCanvasAbove(transform()) == nullptr;
+    return CanvasAbove(transform()) == nullptr;
 }
 
 Canvas* Canvas::rootCanvas() const {
     const Canvas* c = this;
-    while (Canvas* above = EnabledCanvasAbove(c->transform()))
+    while (Canvas* above = CanvasAbove(c->transform()))
         c = above;
     return const_cast<Canvas*>(c);
 }
@@ -64,7 +63,7 @@ RenderMode Canvas::effectiveRenderMode() const {
 }
 
 const Canvas* Canvas::sortingCanvas() const {
-    for (const Canvas* c = this; c; c = EnabledCanvasAbove(c->transform()))
+    for (const Canvas* c = this; c; c = CanvasAbove(c->transform()))
         if (c->overrideSorting_ || c->isRootCanvas()) return c;
     return this;
 }

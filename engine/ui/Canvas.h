@@ -1,6 +1,7 @@
 // The root of a tree of UI elements: where it draws (over the screen, in front of a camera or in
 // the scene) and in which order against other canvases. A canvas under another canvas draws as
-// part of it unless it overrides the sorting.
+// part of it unless it overrides the sorting. A disabled canvas hides everything below it: it is
+// neither drawn nor hit.
 #pragma once
 
 #include "engine/base/Math.h"

@@ -17,8 +17,7 @@ RectTransform* Graphic::rectTransform() const {
 
 Canvas* Graphic::canvas() const {
     for (const Transform* t = transform(); t; t = t->parent()) {
-        for (Canvas* c : t->gameObject()->GetComponents<Canvas>())
-            if (c->enabled()) return c;
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) return c;
     }
     return nullptr;
 }

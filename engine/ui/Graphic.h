@@ -18,7 +18,8 @@ public:
     void SetRaycastTarget(bool v) { raycastTarget_ = v; }
 
     RectTransform* rectTransform() const;
-    // The nearest canvas at or above this element; none when it is not under a canvas.
+    // The nearest canvas at or above this element; none when it is not under a canvas. (A
+    // disabled canvas hides everything below it.)
     Canvas* canvas() const;
 
     // The tint that selectable transitions and fades lay over `color` (white when untouched).

@@ -144,5 +144,6 @@ void ToggleGroup::Reflect(Fields& f) {
 
 LUMORA_REGISTER_COMPONENT(engine::Toggle);
 LUMORA_REGISTER_COMPONENT(engine::ToggleGroup);
+LUMORA_REGISTER_OPERATION(engine::Toggle, SetIsOn);
 
 }  // namespace engine

@@ -36,8 +36,9 @@ void Visit(Transform* t, Walk& w, Canvas* sorting, bool allowed, bool inside) {
         Component* c = owned.get();
         if (!c->alive()) continue;
         if (auto* canvas = dynamic_cast<Canvas*>(c)) {
-            if (canvas != w.root && canvas->enabled() && canvas->overrideSorting())
-                sorting = canvas;
+            if (canvas == w.root) continue;
+            if (!canvas->enabled()) return;  // hides its whole subtree
+            if (canvas->overrideSorting()) sorting = canvas;
         } else if (auto* group = dynamic_cast<CanvasGroup*>(c)) {
             if (!group->enabled()) continue;
             groupsBlock = groupsBlock && group->blocksRaycasts();

@@ -227,6 +227,21 @@ TEST_F(EventSystemTest, MasksClipHits) {
     ASSERT_EQ(hits.size(), 1u);
 }
 
+TEST_F(EventSystemTest, ADisabledLayerCanvasHidesItsSubtree) {
+    auto* layer = RectTransform::Create("PopupLayer", root);
+    auto* layerCanvas = layer->gameObject()->AddComponent<Canvas>();
+    auto* inner = RectTransform::Create("Inner", layer);
+    inner->gameObject()->AddComponent<Canvas>()->SetOverrideSorting(true);
+    UiWorld::Box(inner, "Popup", {0, 0}, {100, 100});
+    std::vector<RaycastResult> hits;
+    ui.events->RaycastAll({400, 300}, hits);
+    EXPECT_EQ(hits.size(), 1u);
+    layerCanvas->SetEnabled(false);
+    ui.events->RaycastAll({400, 300}, hits);
+    EXPECT_TRUE(hits.empty());
+    EXPECT_FALSE(inner->gameObject()->GetComponent<Canvas>()->isRootCanvas());
+}
+
 TEST_F(EventSystemTest, InactiveAndDisabledElementsAreNotHit) {
     Graphic* a = UiWorld::Box(root, "A", {0, 0}, {100, 100});
     std::vector<RaycastResult> hits;
