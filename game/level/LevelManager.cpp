@@ -1,20 +1,181 @@
 #include "game/level/LevelManager.h"
 
+#include <climits>
+#include <string>
+
+#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/GameManager.h"
+#include "game/LMDebug.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/GameConfig.h"
+#include "game/data/UserLevelData.h"
+#include "game/level/LevelConfig.h"
+#include "game/level/LevelConfigGroup.h"
+#include "game/level/LevelQuestConfig.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/utils/Utils.h"
+#include "game/utils/Yielders.h"
 
 namespace game {
 
-void LevelManager::Init() {}
-void LevelManager::LoadLevel() {}
-void LevelManager::UpdateMainQuests(LevelConfig*, int) {}
-void LevelManager::HandleQuestRemoved(QuestConfig*) {}
-void LevelManager::CompleteStep(QuestStepConfig*) {}
-void LevelManager::Start() {}
-void LevelManager::OnDestroy() {}
-void LevelManager::ListenToQuests() {}
-engine::Routine LevelManager::OfferQuestsLater() { co_return; }
-LevelConfigGroup* LevelManager::Levels() { return nullptr; }
-UserLevelData* LevelManager::LevelData() { return nullptr; }
+namespace {
+
+// The configured levels and the steps cleared at each level start, read from the game
+// configuration once it carries them.
+template <class Config>
+LevelConfigGroup* LevelGroupOf(Config& config) {
+    if constexpr (requires { config.levelConfigGroup.get(); }) {
+        return config.levelConfigGroup.get();
+    } else {
+        return nullptr;
+    }
+}
+
+template <class Config>
+void ResetConfiguredSteps(Config& config) {
+    if constexpr (requires { config.gameplayConfig->questStepsNeedResetOnStartLevel; }) {
+        if (!config.gameplayConfig) return;
+        for (const auto& step : config.gameplayConfig->questStepsNeedResetOnStartLevel) {
+            if (step) step->ResetExternal();
+        }
+    }
+}
+
+// Records the step of a level quest once per saved game ("{track id}_{step index}").
+void TrackCompleteStep(GameManager& gm, int stepIndex, int trackId) {
+    Utils::TryAdd(gm.data.user.completeQuestSteps,
+                  std::to_string(trackId) + "_" + std::to_string(stepIndex));
+}
+
+}  // namespace
+
+LevelConfigGroup* LevelManager::Levels() {
+    ConfigManager* cfg = Cfg();
+    if (!cfg || !cfg->gameCfg) return nullptr;
+    return LevelGroupOf(*cfg->gameCfg);
+}
+
+UserLevelData* LevelManager::LevelData() {
+    GameManager* gm = Gm();
+    return gm ? &gm->data.userLevelData : nullptr;
+}
+
+void LevelManager::Start() {
+    ListenToQuests();
+}
+
+void LevelManager::OnDestroy() {
+    if (QuestManager* quests = QuestManager::Instance()) {
+        quests->onRemoveCompletedQuest.Remove(this, &LevelManager::HandleQuestRemoved);
+        quests->onCompleteStep.Remove(this, &LevelManager::CompleteStep);
+    }
+}
+
+void LevelManager::ListenToQuests() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) {
+        engine::Log::Warning("LevelManager: no quest runner");
+        return;
+    }
+    // Adding twice is refused, so Init may make sure of it before Start has run.
+    quests->onRemoveCompletedQuest.Add(this, &LevelManager::HandleQuestRemoved);
+    quests->onCompleteStep.Add(this, &LevelManager::CompleteStep);
+}
+
+void LevelManager::Init() {
+    // A level quest finished while it is being added must already be recorded.
+    ListenToQuests();
+    if (ConfigManager* cfg = Cfg(); cfg && cfg->gameCfg) ResetConfiguredSteps(*cfg->gameCfg);
+    LoadLevel();
+}
+
+void LevelManager::LoadLevel() {
+    UserLevelData* data = LevelData();
+    LevelConfigGroup* group = Levels();
+    if (!data) {
+        engine::Log::Warning("LevelManager.LoadLevel: no game data");
+    } else if (!group) {
+        engine::Log::Warning("LevelManager.LoadLevel: no level configuration");
+    } else {
+        const int level = data->Level();
+        LevelConfig* config = nullptr;
+        if (!group->TryGetLevel(level, config)) {
+            LMDebug::Log("Out of level");
+        } else if (!config) {
+            engine::Log::Error("LevelManager.LoadLevel: level " + std::to_string(level) +
+                               " has no configuration");
+        } else {
+            _currentLevelConfig = config;
+            onLevelLoaded.Invoke(config);
+            UpdateMainQuests(config, level);
+        }
+    }
+    // The sound player's random music track joins here once it exists.
+}
+
+void LevelManager::UpdateMainQuests(LevelConfig* config, int level) {
+    if (!config) return;
+    QuestManager* quests = QuestManager::Instance();
+    UserLevelData* data = LevelData();
+    if (!quests || !data) {
+        engine::Log::Warning("LevelManager.UpdateMainQuests: no quest runner or game data");
+        return;
+    }
+    quests->AddQuestsRange(config->GetCurrentMainQuests(*data, level));
+}
+
+void LevelManager::HandleQuestRemoved(QuestConfig* quest) {
+    UserLevelData* data = LevelData();
+    if (!data) return;
+    const int level = data->Level();
+    if (LevelConfig* current = _currentLevelConfig.get()) {
+        LevelQuestConfig* levelQuest = nullptr;
+        if (current->TryGetLevelQuest(quest, levelQuest)) {
+            data->CompleteLevelQuest(levelQuest->levelQuestId, level);
+        }
+        if (current->IsLevelComplete(*data, level)) {
+            data->SetLevel(level < INT_MAX ? level + 1 : level);
+            _currentLevelConfig = nullptr;
+        }
+    }
+    StartRoutine(OfferQuestsLater());
+}
+
+engine::Routine LevelManager::OfferQuestsLater() {
+    co_await Yielders::Get(2);
+    // Decided when the wait ends: the first routine after a level change loads the next level,
+    // any later one finds it loaded and only offers what is open.
+    if (LevelConfig* current = _currentLevelConfig.get()) {
+        if (UserLevelData* data = LevelData()) UpdateMainQuests(current, data->Level());
+    } else {
+        LoadLevel();
+    }
+}
+
+void LevelManager::CompleteStep(QuestStepConfig* step) {
+    if (!step) return;
+    LMDebug::Log("Complete step: " + step->StepDescription());
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) return;
+    QuestConfig* owner = nullptr;
+    for (const auto& quest : quests->ActiveQuests()) {
+        if (quest && quest->ContainStep(step)) {
+            owner = quest.get();
+            break;
+        }
+    }
+    if (!owner) {
+        LMDebug::Log("Do not contain quest has step: " + step->StepDescription());
+        return;
+    }
+    LevelConfig* current = _currentLevelConfig.get();
+    LevelQuestConfig* levelQuest = nullptr;
+    if (!current || !current->TryGetLevelQuest(owner, levelQuest)) return;
+    if (GameManager* gm = Gm()) TrackCompleteStep(*gm, step->StepIndex(), levelQuest->trackId);
+}
 
 LUMORA_REGISTER_COMPONENT(LevelManager);
 

@@ -52,6 +52,7 @@ private:
     void BeginHandling() { ++_handlingDepth; }
     void EndHandling();
     void RemovePendingQuests();
+    bool PendingRemoval(const QuestConfig* quest) const;
 
     std::vector<engine::AssetRef<QuestConfig>> _activeQuests;
     engine::AssetRef<QuestConfig> _focusQuest;

@@ -63,16 +63,17 @@ private:
     // Picks the walk up again from the first step when nothing later may start.
     void Restart();
     void ReportForeignRequirement(const QuestStepConfig* required);
-    void ReportRequirementCycle(const QuestStepConfig* step);
+    // Authoring errors are logged once each.
+    void ReportProblem(const std::string& message);
 
     std::string _questName;
     engine::AssetRef<QuestCategoryConfig> _category;
     int _moneyReward = 0;
     int _currentStepIndex = 0;
     int _numberQuestsDisplay = 0;
-    // Authoring errors already logged, so each is reported once.
-    std::set<const QuestStepConfig*> _reportedForeign;
-    std::set<const QuestStepConfig*> _reportedCycles;
+    std::set<std::string> _reportedProblems;
+    // Steps whose Done this quest is handling, innermost last (handling may nest).
+    std::vector<const QuestStepConfig*> _handlingSteps;
 };
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#include "game/level/LevelNPCData.h"
+
+#include "engine/core/Fields.h"
+
+namespace game {
+
+void LevelNPCData::Reflect(engine::Fields& f) {
+    f("needFather", needFather)("needSister", needSister);
+    f("fatherCanWandering", fatherCanWandering)("sisterCanWandering", sisterCanWandering);
+    f("sisterInitAction", sisterInitAction)("fatherInitAction", fatherInitAction);
+    f("overrideSisterClothes", overrideSisterClothes)("overrideFatherClothes",
+                                                      overrideFatherClothes);
+}
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "game/level/LevelNpcManager.h"
+
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Instantiate.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/level/LevelConfig.h"
+#include "game/level/LevelManager.h"
+
+namespace game {
+
+namespace {
+
+engine::GameObject* Spawn(engine::GameObject* prefab, engine::Transform* spawn,
+                          const std::string& who) {
+    if (!prefab) {
+        engine::Log::Warning("LevelNpcManager: no template for the " + who);
+        return nullptr;
+    }
+    if (!spawn) return engine::Instantiate(prefab);
+    return engine::Instantiate(prefab, spawn->position(), spawn->rotation());
+}
+
+}  // namespace
+
+void LevelNpcManager::Reflect(engine::Fields& f) {
+    engine::Behaviour::Reflect(f);
+    f("fatherPrefab", fatherPrefab)("sisterPrefab", sisterPrefab);
+    f("fatherSpawn", fatherSpawn)("sisterSpawn", sisterSpawn);
+}
+
+void LevelNpcManager::Start() {
+    // Only the first level loaded in the scene spawns the family.
+    if (LevelManager* levels = LevelManager::Instance()) {
+        levels->onLevelLoaded.AddOnce(this, &LevelNpcManager::Init);
+    }
+}
+
+void LevelNpcManager::Init(LevelConfig* config) {
+    if (!config) return;
+    // The characters' own set-up (the father's Init, the sister's Init with the level's family
+    // data) runs from their components once they are copied.
+    Spawn(fatherPrefab.get(), fatherSpawn.get(), "father");
+    Spawn(sisterPrefab.get(), sisterSpawn.get(), "sister");
+}
+
+LUMORA_REGISTER_COMPONENT(LevelNpcManager);
+
+}  // namespace game
