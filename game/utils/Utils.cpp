@@ -19,8 +19,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/input/Mouse.h"
-#include "engine/input/Touchscreen.h"
 #include "engine/tween/AnimationCurve.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/utilities/LMInput.h"
 
 namespace game {
 
@@ -640,14 +639,6 @@ engine::Tween CountInText(engine::Text* text, double start, double end, float du
         .LinkTo(text);
 }
 
-// The pointer as the game's input wrapper reports it: the touch screen's primary touch first,
-// then the mouse.
-engine::Vector2 PointerPosition() {
-    if (engine::Touchscreen* touch = engine::Touchscreen::current()) return touch->position();
-    if (engine::Mouse* mouse = engine::Mouse::current()) return mouse->position();
-    return {0, 0};
-}
-
 }  // namespace
 
 engine::Tween Utils::ChangeText(engine::Text* text, int start, int end, float duration,
@@ -822,7 +813,7 @@ bool Utils::HasElementAtMousePos() {
     engine::EventSystem* events = engine::EventSystem::current();
     if (!events) return false;
     std::vector<engine::RaycastResult> results;
-    events->RaycastAll(PointerPosition(), results);
+    events->RaycastAll(LMInput::GetMousePosition(), results);
     const int ignored = engine::LayerMask::NameToLayer("Ignore Raycast");
     return std::any_of(results.begin(), results.end(), [ignored](const engine::RaycastResult& r) {
         return r.isValid() && r.layer != ignored;
