@@ -44,44 +44,49 @@ Vector2 RectTransform::AnchorReference(const Rect& parentRect) const {
 }
 
 void RectTransform::Sync() const {
-    const Transform* parent = transform()->parent();
     RectTransform* prt = parentRectTransform();
     if (prt) prt->Sync();
-    Rect pr = prt ? prt->rect() : Rect();
+    SyncAgainst(prt ? prt->rect() : Rect());
+}
+
+void RectTransform::SyncAgainst(const Rect& parentRect) const {
+    const Transform* parent = transform()->parent();
     if (!synced_ || parent != syncedParent_) {
         // New or re-parented: the Transform's position is taken as it stands.
         syncedParent_ = parent;
-        syncedParentRect_ = pr;
+        syncedParentRect_ = parentRect;
         synced_ = true;
         return;
     }
-    if (pr == syncedParentRect_) return;
+    if (parentRect == syncedParentRect_) return;
     Vector2 anchored = LocalXY() - AnchorReference(syncedParentRect_);
-    syncedParentRect_ = pr;
-    SetLocalXY(anchored + AnchorReference(pr));
+    syncedParentRect_ = parentRect;
+    SetLocalXY(anchored + AnchorReference(parentRect));
+}
+
+void RectTransform::SyncChildren(const Rect& ownRect) const {
+    // Top down, handing each level its parent's rectangle: one look at every element.
+    for (Transform* child : transform()->children()) {
+        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
+            rt->SyncAgainst(ownRect);
+            rt->SyncChildren(RectLayout::LocalRect(
+                RectLayout::Size(ownRect.size(), rt->anchorMin_, rt->anchorMax_, rt->sizeDelta_),
+                rt->pivot_));
+        }
+    }
 }
 
 void RectTransform::PropagateToChildren() {
-    for (Transform* child : transform()->children()) {
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
-            rt->Sync();
-            rt->PropagateToChildren();
-        }
-    }
+    SyncChildren(rect());
 }
 
 void RectTransform::SyncSubtree() const {
-    for (Transform* child : transform()->children()) {
-        if (auto* rt = child->gameObject()->GetComponent<RectTransform>()) {
-            rt->Sync();
-            rt->SyncSubtree();
-        }
-    }
+    SyncChildren(rect());
 }
 
 void RectTransform::ForceUpdateRectTransforms() {
     Sync();
-    PropagateToChildren();
+    SyncChildren(rect());
 }
 
 Vector2 RectTransform::anchoredPosition() const {

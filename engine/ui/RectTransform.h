@@ -66,6 +66,8 @@ public:
 
 private:
     void Sync() const;
+    void SyncAgainst(const Rect& parentRect) const;
+    void SyncChildren(const Rect& ownRect) const;
     void SetLocalXY(Vector2 p) const;
     Vector2 LocalXY() const;
     Vector2 AnchorReference(const Rect& parentRect) const;

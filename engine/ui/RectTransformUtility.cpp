@@ -21,14 +21,21 @@ bool RectTransformUtility::ScreenPointToWorldPointInRectangle(const RectTransfor
 bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransform& rect,
                                                               Vector2 screenPoint, Camera* camera,
                                                               Vector2& localPoint) {
+    rect.UpdatePlacement();
+    return detail::ScreenPointToLocalPlaced(rect, screenPoint, camera, localPoint);
+}
+
+namespace detail {
+
+bool ScreenPointToLocalPlaced(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
+                              Vector2& localPoint) {
     Vector3 origin, dir;
     if (camera) {
-        ScreenPointToRay(camera, screenPoint, origin, dir);
+        RectTransformUtility::ScreenPointToRay(camera, screenPoint, origin, dir);
     } else {
         origin = {screenPoint.x, screenPoint.y, 0};  // an overlay's own plane
         dir = {0, 0, 1};
     }
-    rect.UpdatePlacement();
     // In the rectangle's own space its plane is z = 0.
     const Transform* t = rect.transform();
     Vector3 o = t->InverseTransformPoint(origin);
@@ -39,6 +46,8 @@ bool RectTransformUtility::ScreenPointToLocalPointInRectangle(const RectTransfor
     localPoint = {o.x + d.x * along, o.y + d.y * along};
     return true;
 }
+
+}  // namespace detail
 
 bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform& rect,
                                                         Vector2 screenPoint, Camera* camera) {

@@ -30,4 +30,10 @@ struct RectTransformUtility {
     static Rect ScreenRect(const RectTransform& rect, Camera* camera = nullptr);
 };
 
+namespace detail {
+// The same conversion for a rectangle already brought up to date (raycasts do all at once).
+bool ScreenPointToLocalPlaced(const RectTransform& rect, Vector2 screenPoint, Camera* camera,
+                              Vector2& localPoint);
+}  // namespace detail
+
 }  // namespace engine

@@ -60,8 +60,8 @@ void Visit(Transform* t, Walk& w, Canvas* sorting, bool allowed, bool inside) {
         RectTransform* rt = g->rectTransform();
         if (!rt) continue;
         Vector2 local;
-        if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*rt, w.point, w.camera,
-                                                                      local) ||
+        // RaycastAll brought every rectangle up to date first.
+        if (!detail::ScreenPointToLocalPlaced(*rt, w.point, w.camera, local) ||
             !rt->rect().Contains(local))
             continue;
         RaycastResult r;

@@ -116,8 +116,13 @@ Vector2 UISystem::screenSize() const {
 
 void UISystem::UpdateCanvases() {
     Vector2 screen = screenSize();
-    for (Canvas* c : canvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) c->FitToScreen(screen);
+    for (Canvas* c : canvases()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+        c->FitToScreen(screen);
+        // Every element's Transform stands where its rectangle says, also after content wrote
+        // sizes directly, so code reading world positions sees the layout.
+        if (RectTransform* rt = c->rectTransform()) rt->ForceUpdateRectTransforms();
+    }
 }
 
 void UISystem::MarkLayoutDirty(RectTransform* layoutRoot) {
