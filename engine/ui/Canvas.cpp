@@ -75,6 +75,10 @@ Camera* Canvas::eventCamera() const {
 }
 
 Rect Canvas::pixelRect() const {
+    if (Camera* camera = eventCamera()) {
+        FloatRect r = camera->pixelRect();
+        return {r.x, r.y, r.width, r.height};
+    }
     UISystem* ui = UISystem::Of(gameObject()->world());
     Vector2 s = ui ? ui->screenSize() : Vector2(0, 0);
     return {0, 0, s.x, s.y};

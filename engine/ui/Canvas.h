@@ -43,7 +43,8 @@ public:
     // The camera that turns screen points into this canvas's space; none for an overlay (and a
     // camera canvas without a camera, which then behaves as an overlay).
     Camera* eventCamera() const;
-    // Screen area of a screen-space root canvas, in pixels (origin bottom-left).
+    // Screen area the canvas covers, in pixels from the bottom-left: its camera's viewport, or
+    // the whole screen.
     Rect pixelRect() const;
     RectTransform* rectTransform() const;
     // Order among root canvases of the same sorting order: later-enabled canvases draw on top.

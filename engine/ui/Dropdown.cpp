@@ -168,6 +168,12 @@ void Dropdown::OnPointerClick(PointerEventData& e) {
     Show();
 }
 
+void Dropdown::OnEnable() {
+    Selectable::OnEnable();
+    Set(value_, false);  // an authored value may lie past the options
+    RefreshShownValue();
+}
+
 void Dropdown::OnDisable() {
     Hide();
     Selectable::OnDisable();

@@ -58,6 +58,7 @@ public:
     std::vector<GameObject*> listItems() const;
 
     void OnPointerClick(PointerEventData& e) override;
+    void OnEnable() override;
     void OnDisable() override;
     void Reflect(Fields& f) override;
 
