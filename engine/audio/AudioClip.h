@@ -3,7 +3,9 @@
 //   {"type": "AudioClip", "file": "audio/door.wav", "length": 0.8}
 //   {"type": "AudioClip", "length": 1.5}                      (silent, e.g. a placeholder)
 // Tones are synthesised on first use of samples(); a file is decoded by the audio backend that
-// can read it (AudioBackend::PrepareClip), which hands the samples back through SetSamples.
+// can read it (AudioBackend::PrepareClip), which hands the samples back through SetSamples;
+// without such a backend (headless) a file clip plays for its authored length. A clip of no
+// length cannot play.
 // The clip's name is its "name" field, else the asset's id ("Button" of "audio/Sfx.json#Button").
 #pragma once
 
