@@ -1,0 +1,34 @@
+#include "game/config/prop/PropConfig.h"
+
+#include "engine/base/EnumNames.h"
+#include "engine/base/Log.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/rendering/RenderAssets.h"
+#include "game/GameManager.h"
+
+namespace game {
+
+bool PropConfig::CanClaim() const {
+    if (!GameManager::HasInstance()) return false;
+    const auto& unlocked = GameManager::Instance()->data.user.inventoryData.propUnlockedMap;
+    const bool* isUnlocked = unlocked.Find(id);
+    return !(isUnlocked && *isUnlocked);
+}
+
+void PropConfig::OnClaimReward(int) {
+    if (!GameManager::HasInstance()) {
+        engine::Log::Warning("PropConfig: no game manager to unlock the prop " +
+                             std::string(engine::NameOf(id)));
+        return;
+    }
+    GameManager::Instance()->data.user.inventoryData.propUnlockedMap[id] = true;
+}
+
+void PropConfig::Reflect(engine::Fields& f) {
+    f("id", id)("Icon", icon);
+}
+
+LUMORA_REGISTER_ASSET(PropConfig);
+
+}  // namespace game

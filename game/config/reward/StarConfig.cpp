@@ -1,0 +1,28 @@
+#include "game/config/reward/StarConfig.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Fields.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/rendering/RenderAssets.h"
+#include "game/GameManager.h"
+
+namespace game {
+
+void StarConfig::OnClaimReward(int quantity) {
+    if (!GameManager::HasInstance()) {
+        engine::Log::Warning("StarConfig: no game manager to credit " + std::to_string(quantity) +
+                             " stars");
+        return;
+    }
+    // The stars are credited at once: the growth tracker and the star fly-in are not part of
+    // the game yet.
+    GameManager::Instance()->AddStar(quantity, "Quest");
+}
+
+void StarConfig::Reflect(engine::Fields& f) {
+    f("Icon", icon);
+}
+
+LUMORA_REGISTER_ASSET(StarConfig);
+
+}  // namespace game

@@ -1,0 +1,12 @@
+#include "game/config/reward/StepRewardData.h"
+
+#include "engine/core/Fields.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
+
+namespace game {
+
+void StepRewardData::Reflect(engine::Fields& f) {
+    f("step", step)("rewards", rewards);
+}
+
+}  // namespace game
