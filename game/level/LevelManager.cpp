@@ -16,6 +16,7 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/utils/AudioAssistant.h"
 #include "game/utils/Utils.h"
 #include "game/utils/Yielders.h"
 
@@ -113,7 +114,7 @@ void LevelManager::LoadLevel() {
             UpdateMainQuests(config, level);
         }
     }
-    // The sound player's random music track joins here once it exists.
+    if (AudioAssistant* audio = AudioAssistant::Instance()) audio->PlayRandomMusic();
 }
 
 void LevelManager::UpdateMainQuests(LevelConfig* config, int level) {
