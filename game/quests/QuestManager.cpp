@@ -69,7 +69,7 @@ void QuestManager::TryResetStep(QuestStepConfig* step) {
     BeginHandling();
     const std::vector<engine::AssetRef<QuestConfig>> walk = _activeQuests;
     for (const auto& quest : walk) {
-        if (!quest || !CheckQuestStillExist(quest.get())) continue;
+        if (!quest || !CheckQuestStillExist(quest.get()) || PendingRemoval(quest.get())) continue;
         quest->OnStepReset(step);
     }
     EndHandling();
