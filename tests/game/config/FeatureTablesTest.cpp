@@ -25,7 +25,7 @@ namespace game {
 namespace {
 
 // Stand-ins for the components the templates carry.
-class TestPlant : public engine::Behaviour {
+class ConfigTestPlant : public engine::Behaviour {
 public:
     int pricePerSize = 0;
     int GetProductPrice(float sizeModifier) const {
@@ -33,15 +33,15 @@ public:
     }
     void Reflect(engine::Fields& f) override { f("pricePerSize", pricePerSize); }
 };
-LUMORA_REGISTER_COMPONENT(TestPlant);
+LUMORA_REGISTER_COMPONENT(ConfigTestPlant);
 
-class TestToy : public engine::Behaviour {
+class ConfigTestToy : public engine::Behaviour {
 public:
     std::string id;
     const std::string& Id() const { return id; }
     void Reflect(engine::Fields& f) override { f("id", id); }
 };
-LUMORA_REGISTER_COMPONENT(TestToy);
+LUMORA_REGISTER_COMPONENT(ConfigTestToy);
 
 class FeatureTablesTest : public ::testing::Test {
 protected:
@@ -77,7 +77,7 @@ TEST_F(FeatureTablesTest, APlantsGrowTimeIsTheSumOfItsStages) {
 }
 
 TEST_F(FeatureTablesTest, ThePlantGroupFindsTemplatesSeedsAndPrices) {
-    Template("templates/Carrot.json", R"({"type": "TestPlant", "pricePerSize": 7})");
+    Template("templates/Carrot.json", R"({"type": "ConfigTestPlant", "pricePerSize": 7})");
     Template("templates/CarrotBag.json", "");
     world.content().AddFile("config/Garden.json", R"({"assets": [
         {"id": "carrotSeed", "type": "PlantSeedConfig", "PlantType": "Carrot", "CostPerSeed": 3,
@@ -107,13 +107,13 @@ TEST_F(FeatureTablesTest, ThePlantGroupFindsTemplatesSeedsAndPrices) {
     EXPECT_EQ(seed, nullptr);
     ASSERT_EQ(group->AvailableStockSeeds().size(), 1u);
 
-    EXPECT_EQ(group->GetProductPrice<TestPlant>(PlantType::Carrot, 3.0f), 21);
-    EXPECT_EQ(group->GetProductPrice<TestPlant>(PlantType::Pumpkin, 3.0f), 0);
+    EXPECT_EQ(group->GetProductPrice<ConfigTestPlant>(PlantType::Carrot, 3.0f), 21);
+    EXPECT_EQ(group->GetProductPrice<ConfigTestPlant>(PlantType::Pumpkin, 3.0f), 0);
 }
 
 TEST_F(FeatureTablesTest, PricesComeFromTheConfiguredPlantGroup) {
-    Template("templates/Cheap.json", R"({"type": "TestPlant", "pricePerSize": 1})");
-    Template("templates/Dear.json", R"({"type": "TestPlant", "pricePerSize": 100})");
+    Template("templates/Cheap.json", R"({"type": "ConfigTestPlant", "pricePerSize": 1})");
+    Template("templates/Dear.json", R"({"type": "ConfigTestPlant", "pricePerSize": 100})");
     world.content().AddFile("config/Groups.json", R"({"assets": [
         {"id": "configured", "type": "PlantConfigGroup",
          "plantPrefabMap": {"Rose": {"template": "templates/Dear.json"}}},
@@ -122,10 +122,11 @@ TEST_F(FeatureTablesTest, PricesComeFromTheConfiguredPlantGroup) {
         {"id": "game", "type": "GameConfig", "plantConfigGroup": {"asset": "#configured"}}]})");
     PlantConfigGroup* other = Load<PlantConfigGroup>("config/Groups.json#other");
     ASSERT_NE(other, nullptr);
-    EXPECT_EQ(other->GetProductPrice<TestPlant>(PlantType::Rose, 1.0f), 1);  // no configuration yet
+    EXPECT_EQ(other->GetProductPrice<ConfigTestPlant>(PlantType::Rose, 1.0f),
+              1);  // no configuration yet
 
     ConfigManager::Instance()->gameCfg = Load<GameConfig>("config/Groups.json#game");
-    EXPECT_EQ(other->GetProductPrice<TestPlant>(PlantType::Rose, 1.0f), 100);
+    EXPECT_EQ(other->GetProductPrice<ConfigTestPlant>(PlantType::Rose, 1.0f), 100);
 }
 
 TEST_F(FeatureTablesTest, PetsAreLookedUpByKind) {
@@ -186,8 +187,8 @@ TEST_F(FeatureTablesTest, ItemsSharingAPickableConfigurationShareItsEvents) {
 TEST_F(FeatureTablesTest, TheSandPitFindsItsBuriedTemplatesById) {
     Template("templates/Money.json", "");
     Template("templates/Energy.json", "");
-    Template("templates/Duck.json", R"({"type": "TestToy", "id": "Duck"})");
-    Template("templates/Ball.json", R"({"type": "TestToy", "id": "Ball"})");
+    Template("templates/Duck.json", R"({"type": "ConfigTestToy", "id": "Duck"})");
+    Template("templates/Ball.json", R"({"type": "ConfigTestToy", "id": "Ball"})");
     world.content().AddFile("config/Digging.json", R"({"type": "SandDiggingConfig",
         "diggableMoneyPrefab": {"template": "templates/Money.json"},
         "diggableEnergyPrefab": {"template": "templates/Energy.json"},
@@ -195,10 +196,10 @@ TEST_F(FeatureTablesTest, TheSandPitFindsItsBuriedTemplatesById) {
                                   {"template": "templates/Ball.json"}]})");
     SandDiggingConfig* digging = Load<SandDiggingConfig>("config/Digging.json");
     ASSERT_NE(digging, nullptr);
-    EXPECT_EQ(digging->GetPrefab<TestToy>("Money"), digging->diggableMoneyPrefab.get());
-    EXPECT_EQ(digging->GetPrefab<TestToy>("Energy"), digging->diggableEnergyPrefab.get());
-    EXPECT_EQ(digging->GetPrefab<TestToy>("Ball"), digging->diggableObjectPrefabs[2].get());
-    EXPECT_EQ(digging->GetPrefab<TestToy>("Kite"), nullptr);
+    EXPECT_EQ(digging->GetPrefab<ConfigTestToy>("Money"), digging->diggableMoneyPrefab.get());
+    EXPECT_EQ(digging->GetPrefab<ConfigTestToy>("Energy"), digging->diggableEnergyPrefab.get());
+    EXPECT_EQ(digging->GetPrefab<ConfigTestToy>("Ball"), digging->diggableObjectPrefabs[2].get());
+    EXPECT_EQ(digging->GetPrefab<ConfigTestToy>("Kite"), nullptr);
 }
 
 TEST_F(FeatureTablesTest, ChatLinesAndViewersLoadInOrder) {

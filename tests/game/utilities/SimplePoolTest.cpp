@@ -17,7 +17,7 @@ namespace game {
 namespace {
 
 // Counts the hooks a pooled copy gets.
-class Coin : public engine::Behaviour {
+class PoolProbe : public engine::Behaviour {
 public:
     int awakes = 0;
     int enables = 0;
@@ -26,19 +26,19 @@ public:
     void OnEnable() override { ++enables; }
     void OnDisable() override { ++disables; }
 };
-LUMORA_REGISTER_COMPONENT(Coin);
+LUMORA_REGISTER_COMPONENT(PoolProbe);
 
 class SimplePoolTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         world.content().AddFile(
-            "templates/Coin.json",
-            R"({"objects": [{"name": "Coin", "components": [{"type": "Coin"}]}]})");
+            "templates/PoolProbe.json",
+            R"({"objects": [{"name": "PoolProbe", "components": [{"type": "PoolProbe"}]}]})");
         world.content().AddFile(
             "templates/Gem.json",
-            R"({"objects": [{"name": "Gem", "components": [{"type": "Coin"}]}]})");
-        coin = Template("templates/Coin.json");
+            R"({"objects": [{"name": "Gem", "components": [{"type": "PoolProbe"}]}]})");
+        coin = Template("templates/PoolProbe.json");
         gem = Template("templates/Gem.json");
     }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }
@@ -50,7 +50,7 @@ protected:
     }
     // Copies alive in the scenes, active or not.
     static int Copies() {
-        return static_cast<int>(engine::Object::FindObjectsOfType<Coin>(true).size());
+        return static_cast<int>(engine::Object::FindObjectsOfType<PoolProbe>(true).size());
     }
 
     engine::testing::TestWorld world;
@@ -98,7 +98,7 @@ TEST_F(SimplePoolTest, ACopyWakesOnceAndIsEnabledOnEverySpawn) {
     engine::GameObject* copy = SimplePool::Spawn(coin);
     SimplePool::Despawn(copy);
     SimplePool::Spawn(coin);
-    Coin* hooks = copy->GetComponent<Coin>();
+    PoolProbe* hooks = copy->GetComponent<PoolProbe>();
     EXPECT_EQ(hooks->awakes, 1);
     EXPECT_EQ(hooks->enables, 2);
     EXPECT_EQ(hooks->disables, 1);
@@ -123,9 +123,9 @@ TEST_F(SimplePoolTest, ACopyDestroyedWhileQueuedIsSkipped) {
 }
 
 TEST_F(SimplePoolTest, AComponentTemplateSpawnsAnActiveCopyAndReturnsItsComponent) {
-    Coin* templateCoin = coin->GetComponent<Coin>();
-    Coin* copy = SimplePool::Spawn(templateCoin, engine::Vector3(0, 1, 0),
-                                   engine::Quaternion(1, 0, 0, 0), false);
+    PoolProbe* templateCoin = coin->GetComponent<PoolProbe>();
+    PoolProbe* copy = SimplePool::Spawn(templateCoin, engine::Vector3(0, 1, 0),
+                                        engine::Quaternion(1, 0, 0, 0), false);
     ASSERT_NE(copy, nullptr);
     EXPECT_NE(copy, templateCoin);
     EXPECT_TRUE(copy->gameObject()->activeSelf());
@@ -182,7 +182,7 @@ TEST_F(SimplePoolTest, ClearingEveryPoolDestroysTheQueuedCopies) {
     SimplePool::ClearPool();
     world.StepFrames(1);
     EXPECT_EQ(Copies(), 1);
-    EXPECT_EQ(engine::Object::FindObjectsOfType<Coin>(true).front()->gameObject(), inUse);
+    EXPECT_EQ(engine::Object::FindObjectsOfType<PoolProbe>(true).front()->gameObject(), inUse);
     EXPECT_EQ(SimplePool::GetStackCount(coin), 0);
     EXPECT_EQ(SimplePool::GetStackCount(gem), 0);
 
