@@ -9,6 +9,7 @@
 #include "game/LMDebug.h"
 #include "game/config/ConfigManager.h"
 #include "game/config/GameConfig.h"
+#include "game/config/GameplayConfig.h"
 #include "game/data/UserLevelData.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelConfigGroup.h"
@@ -24,27 +25,6 @@ namespace game {
 
 namespace {
 
-// The configured levels and the steps cleared at each level start, read from the game
-// configuration once it carries them.
-template <class Config>
-LevelConfigGroup* LevelGroupOf(Config& config) {
-    if constexpr (requires { config.levelConfigGroup.get(); }) {
-        return config.levelConfigGroup.get();
-    } else {
-        return nullptr;
-    }
-}
-
-template <class Config>
-void ResetConfiguredSteps(Config& config) {
-    if constexpr (requires { config.gameplayConfig->questStepsNeedResetOnStartLevel; }) {
-        if (!config.gameplayConfig) return;
-        for (const auto& step : config.gameplayConfig->questStepsNeedResetOnStartLevel) {
-            if (step) step->ResetExternal();
-        }
-    }
-}
-
 // Records the step of a level quest once per saved game ("{track id}_{step index}").
 void TrackCompleteStep(GameManager& gm, int stepIndex, int trackId) {
     Utils::TryAdd(gm.data.user.completeQuestSteps,
@@ -56,7 +36,7 @@ void TrackCompleteStep(GameManager& gm, int stepIndex, int trackId) {
 LevelConfigGroup* LevelManager::Levels() {
     ConfigManager* cfg = Cfg();
     if (!cfg || !cfg->gameCfg) return nullptr;
-    return LevelGroupOf(*cfg->gameCfg);
+    return cfg->gameCfg->levelConfigGroup.get();
 }
 
 UserLevelData* LevelManager::LevelData() {
@@ -89,7 +69,12 @@ void LevelManager::ListenToQuests() {
 void LevelManager::Init() {
     // A level quest finished while it is being added must already be recorded.
     ListenToQuests();
-    if (ConfigManager* cfg = Cfg(); cfg && cfg->gameCfg) ResetConfiguredSteps(*cfg->gameCfg);
+    ConfigManager* cfg = Cfg();
+    if (cfg && cfg->gameCfg && cfg->gameCfg->gameplayConfig) {
+        for (const auto& step : cfg->gameCfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
+            if (step) step->ResetExternal();
+        }
+    }
     LoadLevel();
 }
 

@@ -1,6 +1,7 @@
 #include "game/level/LevelNPCData.h"
 
 #include "engine/core/Fields.h"
+#include "game/config/skin/SkinConfig.h"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void LevelNPCData::Reflect(engine::Fields& f) {
     f("sisterInitAction", sisterInitAction)("fatherInitAction", fatherInitAction);
     f("overrideSisterClothes", overrideSisterClothes)("overrideFatherClothes",
                                                       overrideFatherClothes);
+    f("sisterSkin", sisterSkin)("fatherSkin", fatherSkin);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 void LevelQuestConfig::Reflect(engine::Fields& f) {
     engine::Asset::Reflect(f);
     f("levelQuestId", levelQuestId)("trackId", trackId)("mainQuest", mainQuest);
-    f("requiredQuests", requiredQuests);
+    f("requiredQuests", requiredQuests)("rewards", rewards);
 }
 
 LUMORA_REGISTER_ASSET(LevelQuestConfig);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "game/config/reward/RewardData.h"
 
 namespace game {
 
@@ -19,6 +20,8 @@ public:
     engine::AssetRef<QuestConfig> mainQuest;
     // All of these must be done in this level before this one is offered.
     std::vector<engine::AssetRef<LevelQuestConfig>> requiredQuests;
+    // Read only by the quest-step reward popup.
+    std::vector<RewardData> rewards;
 
     void Reflect(engine::Fields& f) override;
 };

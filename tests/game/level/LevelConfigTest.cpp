@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "game/config/skin/SkinConfig.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelConfigGroup.h"
 #include "game/level/LevelQuestConfig.h"
@@ -36,6 +37,10 @@ TEST_F(LevelConfigTest, AuthoredLevelsLoadWithTheirFamilySetUpAndTimeOfDay) {
     EXPECT_TRUE(morning->npcData.needFather);
     EXPECT_EQ(morning->npcData.sisterInitAction, SisterAction::Study);
     EXPECT_EQ(morning->npcData.fatherInitAction, FatherAction::Working);
+    EXPECT_TRUE(morning->npcData.overrideSisterClothes);
+    ASSERT_TRUE(morning->npcData.sisterSkin);
+    EXPECT_EQ(morning->npcData.sisterSkin->skinId, "sister_school_uniform");
+    EXPECT_FALSE(morning->npcData.fatherSkin);
     EXPECT_EQ(morning->timeOfDay, TimeOfDay::Morning);
     EXPECT_EQ(Get<LevelConfig>("afternoon")->timeOfDay, TimeOfDay::Afternoon);
     EXPECT_EQ(Get<LevelConfig>("evening")->timeOfDay, TimeOfDay::Evening);
@@ -43,6 +48,9 @@ TEST_F(LevelConfigTest, AuthoredLevelsLoadWithTheirFamilySetUpAndTimeOfDay) {
     ASSERT_EQ(meal->requiredQuests.size(), 2u);
     EXPECT_EQ(meal->requiredQuests[1].get(), Get<LevelQuestConfig>("lq2"));
     EXPECT_EQ(meal->mainQuest.get(), Quest("q3"));
+    ASSERT_EQ(meal->rewards.size(), 1u);
+    EXPECT_EQ(meal->rewards[0].quantity, 3);
+    EXPECT_TRUE(meal->rewards[0].reward);
 }
 
 TEST_F(LevelConfigTest, OffersOpenUnlockedQuestsAndRecordsEveryKeyItLooksAt) {

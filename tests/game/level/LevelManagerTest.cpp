@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/config/SoundConfig.h"
 #include "game/level/LevelConfigGroup.h"
+#include "game/utils/AudioAssistant.h"
 #include "tests/game/level/LevelFixture.h"
 
 namespace game {
@@ -162,6 +164,22 @@ TEST_F(LevelManagerTest, WithoutAuthoredLevelsNothingIsLoaded) {
     EXPECT_TRUE(loaded.empty());
     EXPECT_TRUE(quests->ActiveQuests().empty());
     EXPECT_EQ(levels->CurrentLevelConfig(), nullptr);
+}
+
+TEST_F(LevelManagerTest, EveryLevelLoadPlaysAMusicTrackEvenWithoutLevels) {
+    auto sound = world.content().Load<SoundConfig>(SoundConfig::kPath);
+    ASSERT_TRUE(sound.ok()) << sound.ErrorText();
+    cfg->audioCfg = sound.value;
+    auto* audio = engine::GameObject::Create("Audio")->AddComponent<AudioAssistant>();
+    ASSERT_NE(audio->soundConfig(), nullptr);
+
+    levels->Init();
+    EXPECT_FALSE(audio->currentTrack.empty());
+
+    audio->currentTrack.clear();
+    UseGameConfig("gameWithoutLevels");
+    levels->LoadLevel();
+    EXPECT_FALSE(audio->currentTrack.empty());
 }
 
 TEST_F(LevelManagerTest, ALevelQuestFinishedWhileItIsAddedIsRecorded) {
