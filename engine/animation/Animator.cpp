@@ -35,7 +35,8 @@ void Animator::SetController(const AnimatorController* controller) {
 
 void Animator::Report(AnimatorResult result, int hash, std::string_view name, const char* what) {
     if (result == AnimatorResult::Ok) return;
-    const std::string label = name.empty() ? "#" + std::to_string(hash) : std::string(name);
+    std::string label(name);
+    if (label.empty()) label.append("#").append(std::to_string(hash));
     std::string text;
     switch (result) {
         case AnimatorResult::Ok:
