@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,17 @@ TEST_F(LevelManagerTest, ASavedLevelPastTheAuthoredOnesCyclesWithKeysOfTheSavedN
     Finish("q12");
     EXPECT_TRUE(Saved().levelQuestsDoneMap["12_7"]);
     EXPECT_EQ(Saved().Level(), 8);
+}
+
+TEST_F(LevelManagerTest, TheLevelNumberStopsAtTheLargestNumber) {
+    Saved().SetLevel(INT_MAX);
+    levels->Init();
+    ASSERT_EQ(loaded.size(), 1u);
+
+    Finish("q12");
+
+    EXPECT_EQ(Saved().Level(), INT_MAX);
+    EXPECT_EQ(levels->CurrentLevelConfig(), nullptr);
 }
 
 TEST_F(LevelManagerTest, ANegativeSavedLevelLoadsTheFirstLevel) {
