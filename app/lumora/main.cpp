@@ -2,32 +2,48 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <iostream>
 #include <string>
 
-#include "app/lumora/HeadlessRunner.h"
+#include "app/headless/HeadlessRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Lumora Home: a first-person household life simulation."};
     bool headless = false;
     int frames = -1;
     std::string dataDir;
-    app.add_flag("--headless", headless, "Run without a window; commands come from stdin");
-    app.add_option("--frames", frames, "Run this many frames, then exit")
+    std::string assetsDir;
+    std::string script;
+    bool realtime = false;
+    bool strict = false;
+    app.add_flag("--headless", headless,
+                 "Run without a window; commands come from --script or standard input");
+    app.add_option("--script", script, "Read the commands from this file (help lists them)");
+    app.add_option("--frames", frames,
+                   "Run this many frames after start-up; without --script, then quit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir,
-                   "Folder for saves and logs (default $XDG_DATA_HOME/lumora)");
+                   "Folder for prefs.db and every file the game writes (default "
+                   "$XDG_DATA_HOME/lumora)");
+    app.add_option("--assets", assetsDir,
+                   "Folder of the game's content (default: found beside the executable)");
+    app.add_flag("--realtime", realtime, "Pace the frames at 60 a second of wall time");
+    app.add_flag("--strict", strict, "Stop at the first bad command and exit non-zero");
     CLI11_PARSE(app, argc, argv);
 
     if (!headless) std::fprintf(stderr, "lumora: no window front-end yet; running headless\n");
 
     lumora::RunOptions options;
-    options.frames = frames < 0 ? 0 : frames;
     options.dataDir = dataDir;
+    options.assetsDir = assetsDir;
+    options.executable = argc > 0 ? argv[0] : "";
+    options.scriptFile = script;
+    options.frames = frames < 0 ? 0 : frames;
+    // With a frame count and no script the run is a fixed one; otherwise commands come in.
+    if (script.empty() && frames < 0) options.commands = &std::cin;
+    options.realtime = realtime;
+    options.strict = strict;
     const lumora::RunResult result = lumora::HeadlessRunner().Run(options);
-    if (result.exitCode != 0) {
-        std::fprintf(stderr, "lumora: %s\n", result.error.c_str());
-        return result.exitCode;
-    }
-    std::printf("lumora: session %d, %d frames\n", result.sessionCount, result.framesRun);
-    return 0;
+    if (!result.error.empty()) std::fprintf(stderr, "lumora: %s\n", result.error.c_str());
+    return result.exitCode;
 }

@@ -3,7 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/lumora/HeadlessRunner.h"
+#include "app/headless/DataFolder.h"
+#include "app/headless/HeadlessRunner.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
 #include "game/Database.h"
@@ -69,12 +70,11 @@ TEST(HeadlessRunnerDefaults, DataFolderFollowsXdgThenHome) {
     const char* savedXdg = std::getenv("XDG_DATA_HOME");
     const std::string keepXdg = savedXdg ? savedXdg : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
-    EXPECT_EQ(lumora::HeadlessRunner::DefaultDataDir(), fs::path("/tmp/xdg-here/lumora"));
+    EXPECT_EQ(lumora::DataFolder::Default(), fs::path("/tmp/xdg-here/lumora"));
     unsetenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     if (home && *home) {
-        EXPECT_EQ(lumora::HeadlessRunner::DefaultDataDir(),
-                  fs::path(home) / ".local" / "share" / "lumora");
+        EXPECT_EQ(lumora::DataFolder::Default(), fs::path(home) / ".local" / "share" / "lumora");
     }
     if (savedXdg) setenv("XDG_DATA_HOME", keepXdg.c_str(), 1);
 }

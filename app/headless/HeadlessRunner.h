@@ -1,0 +1,43 @@
+// Runs the real game without a window: prepares the data folder and its preference store, loads
+// the start scene (whose managers start the game and load the gameplay scene in the background),
+// steps frames of 1/60 s of game time until the level has started, then carries out the commands
+// of a script or a stream, and quits through the application quit (a save point).
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <string>
+
+namespace lumora {
+
+struct RunOptions {
+    std::filesystem::path dataDir;     // empty: the default data folder
+    std::filesystem::path assetsDir;   // empty: found beside the executable, else the source's
+    std::filesystem::path executable;  // where the game runs from, to find its assets
+    std::filesystem::path scriptFile;  // commands from this file instead of `commands`
+    std::istream* commands = nullptr;  // commands when there is no script file; null: none
+    std::ostream* out = nullptr;       // the transcript; null: standard output
+    int frames = 0;                    // frames to run after start-up, before any command
+    bool realtime = false;             // pace frames at 60 a second of wall time
+    bool strict = false;               // stop at the first bad command and exit non-zero
+    double startTimeoutSeconds = 60;   // game time allowed for the start-up
+};
+
+struct RunResult {
+    // 0 ran; 1 a command failed under strict; 2 the run could not begin (data folder, store,
+    // script, assets); 3 the start scene could not be loaded.
+    int exitCode = 0;
+    std::string error;     // why, when the run could not begin
+    int sessionCount = 0;  // the session the run counted
+    bool started = false;  // the level started
+    long long startupFrames = 0;
+    long long framesRun = 0;  // frames after start-up
+    int scriptErrors = 0;
+};
+
+class HeadlessRunner {
+public:
+    RunResult Run(const RunOptions& options);
+};
+
+}  // namespace lumora

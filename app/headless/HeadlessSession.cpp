@@ -1,0 +1,374 @@
+#include "app/headless/HeadlessSession.h"
+
+#include <cstdio>
+#include <thread>
+
+#include "app/headless/GameEvents.h"
+#include "app/headless/QuestRewardStandIn.h"
+#include "app/headless/Transcript.h"
+#include "engine/core/Content.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "game/Database.h"
+#include "game/GameManager.h"
+#include "game/data/GameDataJson.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestCategoryConfig.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
+
+namespace lumora {
+
+namespace {
+
+game::GameManager* ExistingGameManager() {
+    return game::GameManager::HasInstance() ? game::GameManager::Instance() : nullptr;
+}
+
+std::string Seconds(double seconds) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f s", seconds);
+    return buffer;
+}
+
+// Whether an active quest's current step is this one.
+bool AwaitedByActiveQuest(const game::QuestStepConfig* step) {
+    game::QuestManager* quests = game::QuestManager::Instance();
+    if (!quests) return false;
+    for (const auto& quest : quests->ActiveQuests()) {
+        if (!quest) continue;
+        const int index = quest->CurrentStepIndex();
+        if (index >= 0 && index < int(quest->steps.size()) &&
+            quest->steps[size_t(index)].stepConfig.get() == step) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+HeadlessSession::HeadlessSession(engine::World& world, Transcript& transcript, GameEvents& events,
+                                 QuestRewardStandIn& rewards, bool realtime)
+    : world_(world),
+      transcript_(transcript),
+      events_(events),
+      rewards_(rewards),
+      input_(world),
+      realtime_(realtime) {}
+
+bool HeadlessSession::quitting() const {
+    return quitAsked_ || world_.platform().isQuitting;
+}
+
+void HeadlessSession::Quit() {
+    quitAsked_ = true;
+    world_.Quit();
+    AfterFrameOrCommand();
+}
+
+void HeadlessSession::AfterFrameOrCommand() {
+    // The printer listens first, so a quest's completion prints before the money it pays.
+    events_.Poll();
+    rewards_.Poll();
+}
+
+long long HeadlessSession::RunFrames(long long frames) {
+    using Clock = std::chrono::steady_clock;
+    const auto frame = std::chrono::duration_cast<Clock::duration>(
+        std::chrono::duration<double>(double(kFrameSeconds)));
+    auto next = Clock::now();
+    long long run = 0;
+    while (run < frames && !world_.platform().isQuitting) {
+        if (realtime_) {
+            next += frame;
+            const auto now = Clock::now();
+            // Far behind (a slow frame, a debugger): carry on from now instead of rushing.
+            if (now - next > frame * 15) next = now;
+            std::this_thread::sleep_until(next);
+        }
+        world_.Step(kFrameSeconds);
+        ++run;
+        ++framesRun_;
+        AfterFrameOrCommand();
+    }
+    return run;
+}
+
+bool HeadlessSession::RunUntilStarted(double seconds) {
+    AfterFrameOrCommand();
+    const long long limit = static_cast<long long>(seconds * ScriptCommands::kFramesPerSecond);
+    for (long long i = 0; i < limit && !events_.started() && !world_.platform().isQuitting; ++i)
+        RunFrames(1);
+    return events_.started();
+}
+
+bool HeadlessSession::Fail(int line, const std::string& text) {
+    transcript_.Error(line, text);
+    return false;
+}
+
+bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
+    bool ok = true;
+    switch (command.kind) {
+        case CommandKind::Help:
+            PrintHelp();
+            break;
+        case CommandKind::Frames:
+        case CommandKind::Seconds: {
+            const long long run = RunFrames(command.frames);
+            std::string text = (command.kind == CommandKind::Frames ? "frames: " : "seconds: ") +
+                               std::to_string(run) + " frames, game time " +
+                               Seconds(engine::Time::timeAsDouble());
+            if (run < command.frames) text += " (the game quit)";
+            transcript_.Answer(text);
+            break;
+        }
+        case CommandKind::Done:
+            ok = Done(command, line);
+            break;
+        case CommandKind::MoneyAdd:
+        case CommandKind::MoneySpend:
+            ok = Money(command, line);
+            break;
+        case CommandKind::StarsAdd:
+            ok = Stars(command, line);
+            break;
+        case CommandKind::Quests:
+            PrintQuests();
+            break;
+        case CommandKind::Status:
+            PrintStatus();
+            break;
+        case CommandKind::Tree: {
+            game::GameManager* gm = ExistingGameManager();
+            if (!gm) return Fail(line, "tree: the game has no saved tree (no game manager)");
+            transcript_.Answer("tree: " + game::GameDataJson::Write(gm->data));
+            break;
+        }
+        case CommandKind::Pause:
+            if (world_.platform().isPaused) {
+                transcript_.Answer("pause: already paused");
+            } else {
+                world_.SetPaused(true);
+                transcript_.Answer("pause: paused (a save point)");
+            }
+            break;
+        case CommandKind::Resume:
+            if (!world_.platform().isPaused) {
+                transcript_.Answer("resume: not paused");
+            } else {
+                world_.SetPaused(false);
+                transcript_.Answer("resume: running");
+            }
+            break;
+        case CommandKind::Save:
+            if (!ExistingGameManager()) return Fail(line, "save: there is no game to save");
+            if (!game::Database::SaveData()) return Fail(line, "save: the game could not be saved");
+            transcript_.Answer("save: saved");
+            break;
+        case CommandKind::Quit:
+            Quit();
+            transcript_.Answer("quit: the game quit (a save point)");
+            break;
+        case CommandKind::Press:
+        case CommandKind::Hold:
+        case CommandKind::Release:
+        case CommandKind::Stick:
+        case CommandKind::Look:
+            ok = Input(command, line);
+            break;
+    }
+    AfterFrameOrCommand();
+    return ok;
+}
+
+game::QuestStepConfig* HeadlessSession::FindStep(const std::string& id, std::string& error) {
+    // A full reference names the asset file; an id alone is looked up among the
+    // steps of the active quests.
+    if (id.find(".json") != std::string::npos) {
+        auto loaded = world_.content().Load<game::QuestStepConfig>(id);
+        if (!loaded.ok()) {
+            error = "no quest step '" + id + "': " + loaded.ErrorText();
+            while (!error.empty() && error.back() == '\n')
+                error.pop_back();
+            return nullptr;
+        }
+        return loaded.value.get();
+    }
+    const std::string suffix = id.front() == '#' ? id : "#" + id;
+    game::QuestStepConfig* found = nullptr;
+    std::string candidates;
+    game::QuestManager* quests = game::QuestManager::Instance();
+    if (!quests) {
+        error = "there is no quest runner to look up '" + id + "' in";
+        return nullptr;
+    }
+    for (const auto& quest : quests->ActiveQuests()) {
+        if (!quest) continue;
+        for (const auto& entry : quest->steps) {
+            game::QuestStepConfig* step = entry.stepConfig.get();
+            if (!step || step == found) continue;
+            const std::string& path = step->path();
+            if (path.size() < suffix.size() ||
+                path.compare(path.size() - suffix.size(), suffix.size(), suffix) != 0) {
+                continue;
+            }
+            if (found) {
+                candidates += ", " + path;
+                continue;
+            }
+            found = step;
+            candidates = path;
+        }
+    }
+    if (!found) {
+        error = "no active quest has a step '" + id + "' (name it by path.json#id)";
+        return nullptr;
+    }
+    if (candidates != found->path()) {
+        error = "the step '" + id + "' is ambiguous: " + candidates;
+        return nullptr;
+    }
+    return found;
+}
+
+bool HeadlessSession::Done(const ScriptCommand& command, int line) {
+    std::string error;
+    game::QuestStepConfig* step = FindStep(command.text, error);
+    if (!step) return Fail(line, "done: " + error);
+    const bool awaited = AwaitedByActiveQuest(step);
+    const bool wasDone = step->IsDone();
+    step->Done();
+    std::string text = "done: " + step->StepDescription() + " (" + step->path() + ")";
+    if (!awaited)
+        text += wasDone ? "; it was already done" : "; no active quest was waiting for it";
+    transcript_.Answer(text);
+    return true;
+}
+
+bool HeadlessSession::Money(const ScriptCommand& command, int line) {
+    game::GameManager* gm = ExistingGameManager();
+    if (!gm) return Fail(line, "money: the game has no game manager");
+    if (command.kind == CommandKind::MoneyAdd) {
+        gm->AddMoney(command.amount, command.text, false);
+        transcript_.Answer("money: added " + std::to_string(command.amount) + " (\"" +
+                           command.text + "\"), balance " + std::to_string(gm->data.user.money));
+        return true;
+    }
+    if (!gm->SpendMoney(command.amount, command.text)) {
+        return Fail(line, "money: not enough money to spend " + std::to_string(command.amount) +
+                              " (balance " + std::to_string(gm->data.user.money) + ")");
+    }
+    transcript_.Answer("money: spent " + std::to_string(command.amount) + " (\"" + command.text +
+                       "\"), balance " + std::to_string(gm->data.user.money));
+    return true;
+}
+
+bool HeadlessSession::Stars(const ScriptCommand& command, int line) {
+    game::GameManager* gm = ExistingGameManager();
+    if (!gm) return Fail(line, "stars: the game has no game manager");
+    gm->AddStar(command.amount, command.text);
+    transcript_.Answer("stars: added " + std::to_string(command.amount) + " (\"" + command.text +
+                       "\"), stars " + std::to_string(gm->data.user.progressCollectible));
+    return true;
+}
+
+bool HeadlessSession::Input(const ScriptCommand& command, int line) {
+    bool ok = false;
+    std::string name;
+    std::string what;
+    switch (command.kind) {
+        case CommandKind::Press:
+            name = "press";
+            ok = input_.Tap(command.text);
+            what = "press: tapped " + command.text;
+            break;
+        case CommandKind::Hold:
+            name = "hold";
+            ok = input_.Press(command.text);
+            what = "hold: holding " + command.text;
+            break;
+        case CommandKind::Release:
+            name = "release";
+            ok = input_.Release(command.text);
+            what = "release: released " + command.text;
+            break;
+        case CommandKind::Stick:
+            name = "stick";
+            ok = input_.MoveStick({command.x, command.y});
+            what = "stick: at " + std::to_string(command.x) + " " + std::to_string(command.y);
+            break;
+        case CommandKind::Look:
+            name = "look";
+            ok = input_.Look({command.x, command.y});
+            what = "look: dragged " + std::to_string(command.x) + " " + std::to_string(command.y);
+            break;
+        default:
+            break;
+    }
+    if (!ok) return Fail(line, name + ": the input was refused (see the warning above)");
+    transcript_.Answer(what + " (from the next frame)");
+    return true;
+}
+
+void HeadlessSession::PrintQuests() {
+    game::QuestManager* quests = game::QuestManager::Instance();
+    if (!quests) {
+        transcript_.Answer("quests: no quest runner");
+        return;
+    }
+    const auto& active = quests->ActiveQuests();
+    transcript_.Answer("quests: " + std::to_string(active.size()) + " active");
+    for (const auto& quest : active) {
+        if (!quest) continue;
+        const int current = quest->CurrentStepIndex();
+        std::string head = "  " + quest->QuestName();
+        if (const game::QuestCategoryConfig* category = quest->Category())
+            head += " [" + category->Name() + "]";
+        head += ", reward " + std::to_string(quest->MoneyReward());
+        head +=
+            ", step " + std::to_string(current + 1) + " of " + std::to_string(quest->steps.size());
+        if (quest.get() == quests->FocusQuest()) head += " (focus)";
+        transcript_.Answer(head);
+        for (size_t i = 0; i < quest->steps.size(); ++i) {
+            const game::QuestStepConfig* step = quest->steps[i].stepConfig.get();
+            if (!step) {
+                transcript_.Answer("    [?] (no step)");
+                continue;
+            }
+            const char* mark = int(i) == current ? "[>]" : step->IsDone() ? "[x]" : "[ ]";
+            transcript_.Answer(std::string("    ") + mark + " " + step->StepDescription() + "  (" +
+                               step->path() + ")");
+        }
+    }
+}
+
+void HeadlessSession::PrintStatus() {
+    game::GameManager* gm = ExistingGameManager();
+    if (!gm) {
+        transcript_.Answer("status: no game manager");
+        return;
+    }
+    const int level = gm->data.userLevelData.Level();
+    game::QuestManager* quests = game::QuestManager::Instance();
+    const size_t active = quests ? quests->ActiveQuests().size() : 0;
+    transcript_.Answer(
+        "status: level " + std::to_string(level + 1) + " (saved Level " + std::to_string(level) +
+        "), money " + std::to_string(gm->data.user.money) + ", stars " +
+        std::to_string(gm->data.user.progressCollectible) + ", " + std::to_string(active) +
+        " active quests, session " + std::to_string(gm->data.user.sessionPlayed) + ", game time " +
+        Seconds(engine::Time::timeAsDouble()) + (events_.started() ? "" : " (still starting)"));
+}
+
+void HeadlessSession::PrintHelp() {
+    transcript_.Answer("help: commands, one a line; '#' starts a comment:");
+    for (const CommandInfo& info : ScriptCommands::List()) {
+        std::string usage(info.usage);
+        usage.resize(std::max<size_t>(usage.size(), 30), ' ');
+        transcript_.Answer("  " + usage + " " + std::string(info.summary));
+    }
+}
+
+}  // namespace lumora

@@ -1,0 +1,244 @@
+#include "app/headless/ScriptCommand.h"
+
+#include <array>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+
+constexpr size_t kMaxLineLength = 4096;
+constexpr size_t kMaxPathLength = 256;
+
+struct Word {
+    std::string_view text;
+    size_t begin;  // offset in the line
+};
+
+struct Spec {
+    std::string_view name;
+    CommandKind kind;
+    CommandInfo info;
+};
+
+constexpr std::array<Spec, 18> kSpecs{{
+    {"help", CommandKind::Help, {"help", "list the commands"}},
+    {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
+    {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds of game time"}},
+    {"done",
+     CommandKind::Done,
+     {"done STEP",
+      "mark a quest step done by its asset id: path.json#id, or the id alone for a step of an "
+      "active quest"}},
+    {"money",
+     CommandKind::MoneyAdd,
+     {"money add|spend N PLACEMENT", "add or spend money, reported under the placement"}},
+    {"stars", CommandKind::StarsAdd, {"stars add N PLACEMENT", "add stars under the placement"}},
+    {"quests", CommandKind::Quests, {"quests", "print the active quests and their steps"}},
+    {"status", CommandKind::Status, {"status", "print the level, money and stars"}},
+    {"tree", CommandKind::Tree, {"tree", "print the whole saved tree as it would be saved"}},
+    {"pause", CommandKind::Pause, {"pause", "pause the application (a save point)"}},
+    {"resume", CommandKind::Resume, {"resume", "resume the application"}},
+    {"save", CommandKind::Save, {"save", "save the game now"}},
+    {"quit", CommandKind::Quit, {"quit", "quit the game (a save point)"}},
+    {"press", CommandKind::Press, {"press PATH", "press and release a control within one frame"}},
+    {"hold", CommandKind::Hold, {"hold PATH", "press a control and keep it held"}},
+    {"release", CommandKind::Release, {"release PATH", "release a held control"}},
+    {"stick", CommandKind::Stick, {"stick X Y", "hold the joystick at X Y (0 0 lets it go)"}},
+    {"look", CommandKind::Look, {"look DX DY", "drag the look pad by DX DY this frame"}},
+}};
+
+constexpr std::array<CommandInfo, kSpecs.size()> MakeInfos() {
+    std::array<CommandInfo, kSpecs.size()> infos{};
+    for (size_t i = 0; i < kSpecs.size(); ++i)
+        infos[i] = kSpecs[i].info;
+    return infos;
+}
+constexpr std::array<CommandInfo, kSpecs.size()> kInfos = MakeInfos();
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
+
+// Words up to the first one that starts a comment.
+std::vector<Word> Split(std::string_view line) {
+    std::vector<Word> words;
+    size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && IsBlank(line[i]))
+            ++i;
+        if (i >= line.size() || line[i] == '#') break;
+        const size_t begin = i;
+        while (i < line.size() && !IsBlank(line[i]))
+            ++i;
+        words.push_back({line.substr(begin, i - begin), begin});
+    }
+    return words;
+}
+
+// A word as it can be shown in a message: quoted, cut short, unprintable bytes as '?'.
+std::string Shown(std::string_view word) {
+    constexpr size_t kShown = 40;
+    std::string out = "'";
+    for (size_t i = 0; i < word.size() && i < kShown; ++i) {
+        const unsigned char c = static_cast<unsigned char>(word[i]);
+        out += (c >= 0x20 && c < 0x7f) ? static_cast<char>(c) : '?';
+    }
+    if (word.size() > kShown) out += "...";
+    return out + "'";
+}
+
+template <class T>
+bool ParseWhole(std::string_view text, T& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc{} && ptr == end;
+}
+
+ParsedLine Fail(std::string message) {
+    return ParsedLine{std::nullopt, std::move(message)};
+}
+
+ParsedLine Ok(ScriptCommand command) {
+    return ParsedLine{std::move(command), {}};
+}
+
+std::string UsageOf(std::string_view name) {
+    for (const Spec& spec : kSpecs) {
+        if (spec.name == name) return "usage: " + std::string(spec.info.usage);
+    }
+    return {};
+}
+
+ParsedLine WrongCount(std::string_view name) {
+    return Fail(std::string(name) + " takes other arguments (" + UsageOf(name) + ")");
+}
+
+// The rest of the line from `word` on, without the comment: placements may hold blanks.
+std::string Rest(std::string_view line, const std::vector<Word>& words, size_t from) {
+    const Word& first = words[from];
+    const Word& last = words.back();
+    return std::string(line.substr(first.begin, last.begin + last.text.size() - first.begin));
+}
+
+ParsedLine ParseAmount(std::string_view line, const std::vector<Word>& words, CommandKind kind) {
+    const std::string_view name = words[0].text;
+    if (words.size() < 4) return WrongCount(name);
+    ScriptCommand command;
+    command.kind = kind;
+    if (!ParseWhole(words[2].text, command.amount) || command.amount < 0) {
+        return Fail(std::string(name) + ": the amount " + Shown(words[2].text) +
+                    " is not a whole number from 0 to " + std::to_string(INT_MAX));
+    }
+    command.text = Rest(line, words, 3);
+    return Ok(std::move(command));
+}
+
+ParsedLine ParsePoint(const std::vector<Word>& words, CommandKind kind) {
+    const std::string_view name = words[0].text;
+    if (words.size() != 3) return WrongCount(name);
+    ScriptCommand command;
+    command.kind = kind;
+    if (!ParseWhole(words[1].text, command.x) || !ParseWhole(words[2].text, command.y) ||
+        !std::isfinite(command.x) || !std::isfinite(command.y)) {
+        return Fail(std::string(name) + ": " + Shown(words[1].text) + " " + Shown(words[2].text) +
+                    " are not two finite numbers");
+    }
+    return Ok(std::move(command));
+}
+
+ParsedLine ParsePath(const std::vector<Word>& words, CommandKind kind) {
+    const std::string_view name = words[0].text;
+    if (words.size() != 2) return WrongCount(name);
+    if (words[1].text.size() > kMaxPathLength) {
+        return Fail(std::string(name) + ": the control path is longer than " +
+                    std::to_string(kMaxPathLength) + " characters");
+    }
+    ScriptCommand command;
+    command.kind = kind;
+    command.text = std::string(words[1].text);
+    return Ok(std::move(command));
+}
+
+}  // namespace
+
+std::span<const CommandInfo> ScriptCommands::List() {
+    return kInfos;
+}
+
+ParsedLine ScriptCommands::Parse(std::string_view line) {
+    if (line.size() > kMaxLineLength) {
+        return Fail("the line is longer than " + std::to_string(kMaxLineLength) + " characters");
+    }
+    const std::vector<Word> words = Split(line);
+    if (words.empty()) return {};
+    const std::string_view name = words[0].text;
+    const Spec* spec = nullptr;
+    for (const Spec& s : kSpecs) {
+        if (s.name == name) spec = &s;
+    }
+    if (!spec) return Fail("unknown command " + Shown(name) + " (help lists the commands)");
+
+    ScriptCommand command;
+    command.kind = spec->kind;
+    switch (spec->kind) {
+        case CommandKind::Frames: {
+            if (words.size() != 2) return WrongCount(name);
+            if (!ParseWhole(words[1].text, command.frames) || command.frames < 0 ||
+                command.frames > kMaxFrames) {
+                return Fail("frames: " + Shown(words[1].text) +
+                            " is not a whole number from 0 to " + std::to_string(kMaxFrames));
+            }
+            return Ok(std::move(command));
+        }
+        case CommandKind::Seconds: {
+            if (words.size() != 2) return WrongCount(name);
+            constexpr double kMaxSeconds = double(kMaxFrames) / kFramesPerSecond;
+            if (!ParseWhole(words[1].text, command.seconds) || !std::isfinite(command.seconds) ||
+                command.seconds < 0 || command.seconds > kMaxSeconds) {
+                return Fail("seconds: " + Shown(words[1].text) + " is not a number from 0 to " +
+                            std::to_string(static_cast<long long>(kMaxSeconds)));
+            }
+            // Whole frames, never fewer than the time asked for (a hair of rounding forgiven).
+            command.frames =
+                static_cast<long long>(std::ceil(command.seconds * kFramesPerSecond - 1e-6));
+            if (command.frames < 0) command.frames = 0;
+            return Ok(std::move(command));
+        }
+        case CommandKind::Done: {
+            if (words.size() != 2) return WrongCount(name);
+            command.text = std::string(words[1].text);
+            return Ok(std::move(command));
+        }
+        case CommandKind::MoneyAdd: {
+            if (words.size() >= 2 && words[1].text == "add") {
+                return ParseAmount(line, words, CommandKind::MoneyAdd);
+            }
+            if (words.size() >= 2 && words[1].text == "spend") {
+                return ParseAmount(line, words, CommandKind::MoneySpend);
+            }
+            return Fail("money: say add or spend (" + UsageOf(name) + ")");
+        }
+        case CommandKind::StarsAdd: {
+            if (words.size() >= 2 && words[1].text == "add") {
+                return ParseAmount(line, words, CommandKind::StarsAdd);
+            }
+            return Fail("stars: say add (" + UsageOf(name) + ")");
+        }
+        case CommandKind::Press:
+        case CommandKind::Hold:
+        case CommandKind::Release:
+            return ParsePath(words, spec->kind);
+        case CommandKind::Stick:
+        case CommandKind::Look:
+            return ParsePoint(words, spec->kind);
+        default:
+            if (words.size() != 1) return Fail(std::string(name) + " takes no arguments");
+            return Ok(std::move(command));
+    }
+}
+
+}  // namespace lumora

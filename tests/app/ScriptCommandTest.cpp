@@ -1,0 +1,142 @@
+#include "app/headless/ScriptCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace lumora {
+namespace {
+
+TEST(ScriptCommandTest, BlankLinesAndCommentsAreNoCommands) {
+    for (const char* line : {"", "   ", "\t\r", "# a comment", "   # indented comment"}) {
+        ParsedLine parsed = ScriptCommands::Parse(line);
+        EXPECT_FALSE(parsed.command) << line;
+        EXPECT_TRUE(parsed.error.empty()) << line;
+    }
+}
+
+struct GoodLine {
+    const char* line;
+    CommandKind kind;
+    long long frames = 0;
+    int amount = 0;
+    const char* text = "";
+};
+
+TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
+    const GoodLine cases[] = {
+        {"help", CommandKind::Help},
+        {"frames 120", CommandKind::Frames, 120},
+        {"frames 0", CommandKind::Frames, 0},
+        {"  frames   7   # trailing comment", CommandKind::Frames, 7},
+        {"seconds 2", CommandKind::Seconds, 120},
+        {"seconds 2.5", CommandKind::Seconds, 150},
+        {"seconds 0.01", CommandKind::Seconds, 1},  // never fewer frames than the time asked
+        {"done config/quests/FeedBaby.json#mix_milk", CommandKind::Done, 0, 0,
+         "config/quests/FeedBaby.json#mix_milk"},
+        {"done mix_milk", CommandKind::Done, 0, 0, "mix_milk"},
+        {"money add 50 CompleteQuest", CommandKind::MoneyAdd, 0, 50, "CompleteQuest"},
+        {"money spend 0 Shop", CommandKind::MoneySpend, 0, 0, "Shop"},
+        // A placement keeps its inner blanks, not the comment after it.
+        {"money add 5 Claim  Daily Reward # why", CommandKind::MoneyAdd, 0, 5,
+         "Claim  Daily Reward"},
+        {"stars add 3 Quest", CommandKind::StarsAdd, 0, 3, "Quest"},
+        {"quests", CommandKind::Quests},
+        {"status", CommandKind::Status},
+        {"tree", CommandKind::Tree},
+        {"pause", CommandKind::Pause},
+        {"resume", CommandKind::Resume},
+        {"save", CommandKind::Save},
+        {"quit", CommandKind::Quit},
+        {"press <OnScreen>/interact", CommandKind::Press, 0, 0, "<OnScreen>/interact"},
+        {"hold <Keyboard>/space", CommandKind::Hold, 0, 0, "<Keyboard>/space"},
+        {"release <Keyboard>/space", CommandKind::Release, 0, 0, "<Keyboard>/space"},
+    };
+    for (const GoodLine& c : cases) {
+        ParsedLine parsed = ScriptCommands::Parse(c.line);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        EXPECT_TRUE(parsed.error.empty()) << c.line;
+        EXPECT_EQ(parsed.command->kind, c.kind) << c.line;
+        EXPECT_EQ(parsed.command->frames, c.frames) << c.line;
+        EXPECT_EQ(parsed.command->amount, c.amount) << c.line;
+        EXPECT_EQ(parsed.command->text, c.text) << c.line;
+    }
+}
+
+TEST(ScriptCommandTest, StickAndLookTakeTwoFiniteNumbers) {
+    ParsedLine stick = ScriptCommands::Parse("stick 0 1");
+    ASSERT_TRUE(stick.command);
+    EXPECT_EQ(stick.command->kind, CommandKind::Stick);
+    EXPECT_FLOAT_EQ(stick.command->x, 0.0f);
+    EXPECT_FLOAT_EQ(stick.command->y, 1.0f);
+
+    ParsedLine look = ScriptCommands::Parse("look -12.5 3");
+    ASSERT_TRUE(look.command);
+    EXPECT_EQ(look.command->kind, CommandKind::Look);
+    EXPECT_FLOAT_EQ(look.command->x, -12.5f);
+    EXPECT_FLOAT_EQ(look.command->y, 3.0f);
+}
+
+struct BadLine {
+    std::string line;
+    const char* error;  // a part of the message
+};
+
+TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
+    const BadLine cases[] = {
+        {"jump", "unknown command 'jump' (help lists the commands)"},
+        {"Frames 2", "unknown command 'Frames'"},
+        {"frames", "usage: frames N"},
+        {"frames 1 2", "usage: frames N"},
+        {"frames -1", "not a whole number from 0 to 10000000"},
+        {"frames 10000001", "not a whole number"},
+        {"frames 1.5", "not a whole number"},
+        {"frames 99999999999999999999999", "not a whole number"},
+        {"seconds nan", "not a number from 0"},
+        {"seconds inf", "not a number from 0"},
+        {"seconds -1", "not a number from 0"},
+        {"seconds 1e300", "not a number from 0"},
+        {"done", "usage: done STEP"},
+        {"done a b", "usage: done STEP"},
+        {"money", "say add or spend"},
+        {"money give 5 Shop", "say add or spend"},
+        {"money add 5", "usage: money add|spend N PLACEMENT"},
+        {"money add 5 # only a comment", "usage: money add|spend N PLACEMENT"},
+        {"money add -5 Shop", "the amount '-5' is not a whole number from 0 to 2147483647"},
+        {"money add 2147483648 Shop", "is not a whole number"},
+        {"money add five Shop", "is not a whole number"},
+        {"stars spend 1 Quest", "say add"},
+        {"status now", "status takes no arguments"},
+        {"press", "usage: press PATH"},
+        {"press " + std::string(300, 'a'), "longer than 256 characters"},
+        {"stick 1", "usage: stick X Y"},
+        {"stick nan 0", "are not two finite numbers"},
+        {"look 1 inf", "are not two finite numbers"},
+        {std::string(5000, 'x'), "longer than 4096 characters"},
+        // Unprintable bytes are not echoed back as they are.
+        {std::string("\x01\xff", 2),
+         "unknown command '?"
+         "?'"},
+    };
+    for (const BadLine& c : cases) {
+        ParsedLine parsed = ScriptCommands::Parse(c.line);
+        EXPECT_FALSE(parsed.command) << c.line;
+        EXPECT_NE(parsed.error.find(c.error), std::string::npos)
+            << "line: " << c.line.substr(0, 60) << "\nerror: " << parsed.error;
+    }
+}
+
+TEST(ScriptCommandTest, EveryCommandIsListedWithItsUsage) {
+    ASSERT_FALSE(ScriptCommands::List().empty());
+    for (const CommandInfo& info : ScriptCommands::List()) {
+        EXPECT_FALSE(info.usage.empty());
+        EXPECT_FALSE(info.summary.empty());
+        // The first word of each usage is a command the reader knows.
+        const std::string name(info.usage.substr(0, info.usage.find(' ')));
+        const ParsedLine parsed = ScriptCommands::Parse(name);
+        EXPECT_EQ(parsed.error.find("unknown command"), std::string::npos) << name;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
