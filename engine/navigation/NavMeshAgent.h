@@ -1,12 +1,13 @@
 // Walks its object over the navigation mesh toward a destination, avoiding other agents.
 //
 // The agent is on the mesh while it is enabled and its object is active: enabling it places it
-// on the mesh at its transform (a warning when there is no mesh near); disabling it takes it off
-// and forgets its path. Paths are planned by the navigation system at
-// FrameStage::AfterLateUpdate, where every agent also moves and writes its transform (position
-// with updatePosition, a turn toward where it walks with updateRotation). Moving the transform
-// by hand moves the agent there, destination kept. The last stretch to the destination is
-// driven so the agent stops at the stopping distance, or on the point itself when that is 0.
+// on the mesh at its transform (a warning when there is no mesh near) and it walks on to the
+// destination it had; disabling it takes it off the mesh and stops it where it is. Paths are
+// planned by the navigation system at FrameStage::AfterLateUpdate, where every agent also moves and
+// writes its transform (position with updatePosition, a turn toward where it walks with
+// updateRotation). Moving the transform by hand moves the agent there, destination kept. The last
+// stretch to the destination is driven so the agent stops at the stopping distance, or on the point
+// itself when that is 0.
 #pragma once
 
 #include <limits>

@@ -289,9 +289,10 @@ void NavMeshSystem::RemoveSurface(NavMeshSurface& surface) {
 void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
     if (std::find(agents_.begin(), agents_.end(), &agent) != agents_.end()) return;
     agents_.push_back(&agent);
-    agent.state_ = NavMeshAgent::State{};
     if (!crowd_) return;
-    if (!Place(agent, agent.transform()->position())) {
+    if (Place(agent, agent.transform()->position())) {
+        Resume(agent);
+    } else {
         Log::Warning("NavMeshAgent '" + agent.name() + "': no navigation mesh near " +
                      Describe(agent.transform()->position()));
     }
@@ -299,7 +300,11 @@ void NavMeshSystem::AddAgent(NavMeshAgent& agent) {
 
 void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
     Unplace(agent);
-    agent.state_ = NavMeshAgent::State{};
+    // The destination stays for when it is enabled again.
+    NavMeshAgent::State& st = agent.state_;
+    st.braking = st.atTarget = false;
+    st.velocity = st.desired = Vector3(0.0f);
+    st.paramsDirty = true;
     std::erase(agents_, &agent);
     Changed();
 }

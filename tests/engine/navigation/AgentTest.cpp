@@ -137,7 +137,7 @@ TEST(NavMeshAgentTest, NoDestinationWithoutAMeshOrWhenDisabled) {
     EXPECT_FALSE(walker->pathPending());
 }
 
-TEST(NavMeshAgentTest, DisablingMidWayStopsItAndForgetsThePath) {
+TEST(NavMeshAgentTest, DisabledMidWayItStandsAndEnabledItGoesOn) {
     TestWorld world;
     TestHouse house = TestHouse::Build();
     NavMeshAgent* agent = MakeAgent("Walker", house.westCorner);
@@ -148,11 +148,17 @@ TEST(NavMeshAgentTest, DisablingMidWayStopsItAndForgetsThePath) {
     world.StepFrames(30, kFrame);
     EXPECT_EQ(agent->transform()->position(), where);
     EXPECT_FALSE(agent->hasPath());
+    EXPECT_FALSE(agent->pathPending());
+    EXPECT_EQ(agent->remainingDistance(), NavMeshAgent::kInfinity);
+    EXPECT_NEAR(Flat(agent->destination(), house.eastCorner), 0.0f, 0.05f);
+
     agent->SetEnabled(true);
     EXPECT_TRUE(agent->isOnNavMesh());
-    EXPECT_FALSE(agent->hasPath());
-    world.StepFrames(10, kFrame);
-    EXPECT_LT(Flat(agent->transform()->position(), where), 0.01f);
+    EXPECT_TRUE(agent->pathPending());
+    ASSERT_GT(StepUntil(
+                  world, [&] { return Arrived(*agent); }, 60 * 20),
+              0);
+    EXPECT_NEAR(Flat(agent->transform()->position(), house.eastCorner), 0.0f, 0.01f);
 }
 
 TEST(NavMeshAgentTest, WarpMovesWithoutWalkingAndDropsThePath) {
