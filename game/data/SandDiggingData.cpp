@@ -4,6 +4,9 @@
 #include <climits>
 #include <cmath>
 
+#include "game/config/ConfigManager.h"
+#include "game/config/GameConfig.h"
+#include "game/config/sand_digging/SandDiggingConfig.h"
 #include "game/events/core/EventGlobalManager.h"
 
 namespace game {
@@ -21,7 +24,11 @@ struct DigLimits {
 
 // The sand-digging configuration's limits.
 DigLimits ConfiguredLimits() {
-    return {};
+    if (!ConfigManager::HasInstance()) return {};
+    const GameConfig* game = ConfigManager::Instance()->gameCfg.get();
+    const SandDiggingConfig* digging = game ? game->sandDiggingConfig.get() : nullptr;
+    if (!digging) return {};
+    return {digging->maxEnergy, digging->energyChargeInterval};
 }
 
 // Only an existing hub has listeners; the record never creates one.

@@ -29,6 +29,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/ExtraFeatureConfig.h"
+#include "game/config/GameConfig.h"
+#include "game/config/TextFile.h"
 #include "game/utilities/LMInput.h"
 
 namespace game {
@@ -339,7 +343,11 @@ namespace {
 
 // The configured name list text (the extra-feature configuration's `nameList`).
 std::string ConfiguredNameListText() {
-    return {};
+    if (!ConfigManager::HasInstance()) return {};
+    const GameConfig* game = ConfigManager::Instance()->gameCfg.get();
+    const ExtraFeatureConfig* extra = game ? game->extraFeatureConfig.get() : nullptr;
+    const TextFile* names = extra ? extra->nameList.get() : nullptr;
+    return names ? names->text : std::string{};
 }
 
 // The parsed list, kept with the world and parsed again when the configured text changes.

@@ -4,7 +4,10 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/ManualClock.h"
+#include "engine/core/Content.h"
 #include "engine/core/testing/TestWorld.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/GameConfig.h"
 #include "game/events/core/EventGlobalManager.h"
 
 namespace game {
@@ -149,6 +152,29 @@ TEST_F(SandDiggingDataTest, AddingEnergyAnnouncesItOnAnExistingHub) {
     dig.VerifyData(kMaxEnergy, kInterval);  // a new record fills up through AddEnergy
     EXPECT_EQ(announced, 2);
     EXPECT_EQ(dig.energy, kMaxEnergy);
+}
+
+TEST_F(SandDiggingDataTest, LimitsComeFromTheSandDiggingConfiguration) {
+    engine::testing::TestWorld world;
+    SandDiggingData dig;
+    dig.VerifyData();  // no configuration manager: nothing to fill up to, and none is made
+    EXPECT_EQ(dig.energy, 0);
+    EXPECT_FALSE(ConfigManager::HasInstance());
+
+    world.content().AddFile("test/Digging.json", R"({"assets": [
+        {"id": "dig", "type": "SandDiggingConfig", "maxEnergy": 7, "energyChargeInterval": 60},
+        {"id": "game", "type": "GameConfig", "sandDiggingConfig": {"asset": "#dig"}}]})");
+    auto game = world.content().Load<GameConfig>("test/Digging.json#game");
+    ASSERT_TRUE(game.ok()) << game.ErrorText();
+    ConfigManager::Instance()->gameCfg = game.value;
+
+    SandDiggingData fresh;
+    fresh.VerifyData();
+    EXPECT_EQ(fresh.energy, 7);
+    fresh.energy = 2;
+    fresh.lastTimeStartChargingEnergy = DateTime::Now() - TimeSpan::FromSeconds(120);
+    fresh.UpdateEnergy();
+    EXPECT_EQ(fresh.energy, 4);
 }
 
 }  // namespace

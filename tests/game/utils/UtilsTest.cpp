@@ -14,9 +14,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/ManualClock.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/tween/AnimationCurve.h"
+#include "game/config/ConfigManager.h"
+#include "game/config/GameConfig.h"
 
 namespace game {
 namespace {
@@ -257,6 +260,19 @@ TEST(UtilsNamesTest, NameListIsReadFromItsJsonObject) {
     EXPECT_TRUE(Utils::ParseNamesList("{").names.empty());
     EXPECT_TRUE(Utils::ParseNamesList("").names.empty());
     engine::Log::SetStderrEnabled(true);
+}
+
+TEST(UtilsNamesTest, NamesComeFromTheConfiguredList) {
+    engine::testing::TestWorld world;
+    world.content().AddFile("test/Names.json", R"({"assets": [
+        {"id": "names", "type": "TextFile", "text": "{\"names\":[\"Ann\",\"Bo\",\"Cy\"]}"},
+        {"id": "extra", "type": "ExtraFeatureConfig", "nameList": {"asset": "#names"}},
+        {"id": "game", "type": "GameConfig", "extraFeatureConfig": {"asset": "#extra"}}]})");
+    auto game = world.content().Load<GameConfig>("test/Names.json#game");
+    ASSERT_TRUE(game.ok()) << game.ErrorText();
+    ConfigManager::Instance()->gameCfg = game.value;
+    EXPECT_EQ(Utils::GetNameByRank(1), "Bo");
+    EXPECT_EQ(Utils::GetRandomNames(3).size(), 3u);
 }
 
 TEST(UtilsNamesTest, EmptyListGivesEmptyNamesWithoutFailing) {
