@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 
 namespace engine {
 

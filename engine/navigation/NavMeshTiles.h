@@ -8,7 +8,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 
 class dtNavMesh;
 class dtTileCache;

@@ -7,7 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsProxies.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 
 namespace engine {
 

@@ -12,7 +12,7 @@
 #include "engine/base/Math.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/rendering/Ray.h"
+#include "engine/base/Ray.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/Math.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 
 namespace engine {
 

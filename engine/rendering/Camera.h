@@ -10,7 +10,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/rendering/CameraMath.h"
 #include "engine/rendering/FloatRect.h"
-#include "engine/rendering/Ray.h"
+#include "engine/base/Ray.h"
 #include "engine/rendering/RenderStatus.h"
 #include "engine/rendering/RenderTexture.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include "engine/base/EnumNames.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
-#include "engine/rendering/Bounds.h"
+#include "engine/base/Bounds.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 
