@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <system_error>
 
 #include "app/headless/HeadlessRunner.h"
 
@@ -36,7 +38,10 @@ int main(int argc, char** argv) {
     lumora::RunOptions options;
     options.dataDir = dataDir;
     options.assetsDir = assetsDir;
-    options.executable = argc > 0 ? argv[0] : "";
+    // The running file itself, so a relative argv[0] or a symlink still finds the assets.
+    std::error_code ec;
+    options.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec && argc > 0) options.executable = argv[0];
     options.scriptFile = script;
     options.frames = frames < 0 ? 0 : frames;
     // With a frame count and no script the run is a fixed one; otherwise commands come in.

@@ -1,0 +1,120 @@
+// The headless game played through its shipped scripts, as a player's commands would drive it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct GameRun {
+    int exitCode = -1;
+    std::string output;
+};
+
+// Runs the game with the arguments; standard error joins the output.
+GameRun Lumora(const std::string& arguments) {
+    const std::string command = std::string(LUMORA_EXE) + " " + arguments + " 2>&1";
+    GameRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Script(const std::string& name) {
+    return (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / name).string();
+}
+
+// Each expected text appears, in this order.
+void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const std::string& text : expected) {
+        const size_t found = output.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
+        at = found + text.size();
+    }
+}
+
+class HeadlessPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() /
+               ("lumora-scenario-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    std::string Args(const std::string& script) const {
+        return "--headless --strict --data-dir '" + data.string() + "' --script '" +
+               Script(script) + "'";
+    }
+
+    fs::path data;
+};
+
+TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMoney) {
+    const GameRun first = Lumora(Args("play-level-1.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectInOrder(first.output, {
+                                    "scene loaded: Splash",
+                                    "scene loaded: Gameplay",
+                                    "level loaded: level 1",
+                                    "quest added: Feed the baby",
+                                    "quest added: Make breakfast",
+                                    "game started: level 1, 2 active quests",
+                                    "status: level 1 (saved Level 0), money 0, stars 0",
+                                    "step done: Pick up the milk bottle [Feed the baby]",
+                                    "log: Quest - Step done: Pick up the milk bottle",
+                                    "step done: Feed the baby with the bottle [Feed the baby]",
+                                    "quest complete: Feed the baby (reward 50)",
+                                    "money changed: 50",
+                                    "quest removed: Feed the baby",
+                                    "quest complete: Make breakfast (reward 40)",
+                                    "money changed: 90",
+                                    "quest removed: Make breakfast",
+                                    "quest added: Tidy up the house",
+                                    "quest complete: Tidy up the house (reward 60)",
+                                    "money changed: 150",
+                                    "level up: level 2 (saved Level 1)",
+                                    "level loaded: level 2",
+                                    "status: level 2 (saved Level 1), money 150",
+                                    "quit: the game quit (a save point)",
+                                });
+    EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
+
+    const GameRun second = Lumora(Args("status.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectInOrder(second.output, {
+                                     "level loaded: level 2",
+                                     "game started: level 2",
+                                     "status: level 2 (saved Level 1), money 150, stars 0",
+                                     "session 2",
+                                 });
+    EXPECT_EQ(second.output.find("quest added: Feed the baby"), std::string::npos);
+}
+
+TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
+    const GameRun run = Lumora(Args("status.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    // Start-up waits 0.1 s, loads over a few frames and holds 6 s for the app-open ad, then
+    // fills the bar for 0.5 s: the level starts a little after 6.6 s of game time.
+    ExpectInOrder(run.output, {"[   0.000] scene loaded: Splash", "] game started: level 1"});
+    const size_t started = run.output.find("] game started");
+    const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
+    EXPECT_GT(at, 6.5);
+    EXPECT_LT(at, 7.0);
+}
+
+}  // namespace
