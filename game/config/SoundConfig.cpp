@@ -3,7 +3,6 @@
 #include <string>
 
 #include "engine/base/Log.h"
-#include "engine/core/Content.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/config/ConfigManager.h"
@@ -15,18 +14,6 @@ namespace {
 std::string IdText(TypeSound id) {
     const std::string_view name = engine::NameOf(id);
     return name.empty() ? std::to_string(int(id)) : std::string(name);
-}
-
-// A template, so that the branch for a manager without the field is never compiled.
-template <class Manager>
-SoundConfig* FromManager() {
-    if constexpr (detail::HasAudioCfg<Manager>) {
-        Manager* cfg = Manager::Instance();
-        return cfg ? cfg->audioCfg.get() : nullptr;
-    } else {
-        // Until the configuration manager references it, the shipped asset stands in.
-        return engine::Assets::Load<SoundConfig>(SoundConfig::kPath).get();
-    }
 }
 
 }  // namespace
@@ -52,7 +39,9 @@ engine::AudioClip* SoundConfig::GetAudio(TypeSound typeSound) {
 }
 
 SoundConfig* SoundConfig::Current() {
-    return FromManager<ConfigManager>();
+    // Never creates the configuration manager: without one there is nothing to play.
+    if (!ConfigManager::HasInstance()) return nullptr;
+    return ConfigManager::Instance()->audioCfg.get();
 }
 
 void SoundConfig::Reflect(engine::Fields& f) {

@@ -41,12 +41,4 @@ private:
     bool _lookupBuilt = false;
 };
 
-namespace detail {
-// Whether the configuration manager holds the sound configuration yet.
-template <class C>
-concept HasAudioCfg = requires(C& c) {
-    c.audioCfg.get();
-};
-}  // namespace detail
-
 }  // namespace game

@@ -63,7 +63,7 @@ protected:
         auto loaded = world.content().Load<SoundConfig>(SoundConfig::kPath);
         EXPECT_TRUE(loaded.ok()) << loaded.ErrorText();
         config = loaded.value.get();
-        GiveManager<ConfigManager>(config);
+        ConfigManager::Instance()->audioCfg = config;
         return config;
     }
 
@@ -114,13 +114,6 @@ protected:
     SoundConfig* config = nullptr;
 
 private:
-    // Hands the configuration to the configuration manager once it has a place for it; until
-    // then the sound player reads the asset at SoundConfig::kPath, which UseConfig replaced.
-    template <class Manager>
-    static void GiveManager(SoundConfig* cfg) {
-        if constexpr (detail::HasAudioCfg<Manager>) Manager::Instance()->audioCfg = cfg;
-    }
-
     std::filesystem::path dir;
     std::unique_ptr<engine::PrefsStore> store;
 };
