@@ -1,0 +1,41 @@
+// GPU copies of the engine's meshes. Meshes built at run time change in place, so each is
+// fingerprinted when drawn and uploaded again when its contents differ; shared primitives are
+// never edited and are uploaded once. Copies of meshes not drawn for a while are dropped.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+
+#include "frontend/gl/GpuMesh.h"
+
+namespace engine {
+class Mesh;
+}
+
+namespace frontend {
+
+// A hash of every attribute and index of the mesh.
+std::size_t MeshFingerprint(const engine::Mesh& mesh);
+
+class MeshCache {
+public:
+    // `unchanging`: the mesh is one of the world's shared primitives.
+    const GpuMesh& Get(const engine::Mesh& mesh, bool unchanging);
+    // Once a frame: forgets copies not drawn in the last `maxIdleFrames` frames.
+    void EndFrame(int maxIdleFrames = 600);
+    size_t size() const { return entries_.size(); }
+    void Clear() { entries_.clear(); }
+
+private:
+    struct Entry {
+        std::unique_ptr<GpuMesh> gpu;
+        std::size_t fingerprint = 0;
+        int vertexCount = -1;
+        int lastUsed = 0;
+    };
+    std::unordered_map<const engine::Mesh*, Entry> entries_;
+    int frame_ = 0;
+};
+
+}  // namespace frontend

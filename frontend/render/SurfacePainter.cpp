@@ -1,0 +1,101 @@
+#include "frontend/render/SurfacePainter.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/rendering/RenderWorld.h"
+#include "frontend/gl/GpuMesh.h"
+#include "frontend/render/Shaders.h"
+
+namespace frontend {
+
+SurfacePainter::SurfacePainter(TextureCache& textures) : textures_(textures) {}
+
+bool SurfacePainter::Build(std::string* error) {
+    if (!program_.Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
+    program_.Use();
+    program_.Set("uTexture", 0);
+    glUseProgram(0);
+    return true;
+}
+
+void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
+                           const engine::RenderSettingsState* settings) {
+    view_ = view;
+    program_.Use();
+    program_.Set("uViewProjection", view.viewProjection);
+    program_.Set("uCameraPosition", view.cameraPosition);
+    program_.Set("uViewportSize", view.viewportSize);
+    program_.Set("uPixelOffset", engine::Vector2(0, 0));
+    program_.Set("uAmbient", lights.ambient);
+    const int count = static_cast<int>(std::min<size_t>(lights.lights.size(), shaders::kMaxLights));
+    program_.Set("uLightCount", count);
+    for (int i = 0; i < count; ++i) {
+        const GpuLight& l = lights.lights[static_cast<size_t>(i)];
+        const std::string index = "[" + std::to_string(i) + "]";
+        program_.Set(("uLightPosition" + index).c_str(), l.position);
+        program_.Set(("uLightColor" + index).c_str(), l.color);
+        program_.Set(("uLightSpot" + index).c_str(), l.spot);
+    }
+    int fogMode = 0;
+    if (settings && settings->fog) {
+        switch (settings->fogMode) {
+            case engine::FogMode::Linear:
+                fogMode = 1;
+                break;
+            case engine::FogMode::Exponential:
+                fogMode = 2;
+                break;
+            case engine::FogMode::ExponentialSquared:
+                fogMode = 3;
+                break;
+        }
+        const engine::Color c = settings->fogColor;
+        program_.Set("uFogColor", engine::Vector4(c.r, c.g, c.b, c.a));
+        program_.Set("uFogParams", engine::Vector3(settings->fogDensity, settings->fogStartDistance,
+                                                   settings->fogEndDistance));
+    }
+    program_.Set("uFogMode", fogMode);
+    fogMode_ = fogMode;
+}
+
+void SurfacePainter::SetModel(const engine::Matrix4x4& model) {
+    program_.Set("uModel", model);
+    program_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
+    // A mirrored object turns its triangles' winding around.
+    glFrontFace(glm::determinant(model) < 0 ? GL_CCW : GL_CW);
+}
+
+void SurfacePainter::Draw(const GpuMesh& mesh, const engine::Matrix4x4& model,
+                          const Surface& surface) {
+    DrawWith(mesh, model, surface, textures_.Get(surface.texture.get()));
+}
+
+void SurfacePainter::DrawWith(const GpuMesh& mesh, const engine::Matrix4x4& model,
+                              const Surface& surface, const TextureInfo& texture) {
+    SetModel(model);
+    const engine::Color c = surface.color;
+    program_.Set("uColor", engine::Vector4(c.r, c.g, c.b, c.a));
+    program_.Set("uLit", surface.lit ? 1 : 0);
+    program_.Set("uTexST", surface.textureST);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture.id);
+    mesh.Draw();
+}
+
+void SurfacePainter::DrawFlat(const GpuMesh& mesh, const engine::Matrix4x4& model,
+                              engine::Color color, engine::Vector2 pixelOffset) {
+    SetModel(model);
+    program_.Set("uColor", engine::Vector4(color.r, color.g, color.b, color.a));
+    program_.Set("uLit", 0);
+    program_.Set("uTexST", engine::Vector4(1, 1, 0, 0));
+    program_.Set("uPixelOffset", pixelOffset);
+    program_.Set("uFogMode", 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, textures_.white().id);
+    mesh.Draw();
+    program_.Set("uPixelOffset", engine::Vector2(0, 0));
+    program_.Set("uFogMode", fogMode_);
+}
+
+}  // namespace frontend
