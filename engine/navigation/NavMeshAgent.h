@@ -102,7 +102,9 @@ private:
         bool paramsDirty = true;
         int filter = 0;
         // Corners to the end of the path, worked out at most once per change.
+        int version = 0;
         mutable int cornersStamp = -1;
+        mutable int cornersVersion = -1;
         mutable bool cornersKnown = false;
         mutable std::vector<Vector3> corners;
     };

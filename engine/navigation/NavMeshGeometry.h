@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/base/Math.h"
 #include "engine/base/Bounds.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -113,6 +113,10 @@ void NavMeshSystem::OnSceneLoaded(Scene* scene, LoadSceneMode) {
     Rebake();
 }
 
+void NavMeshSystem::Changed(NavMeshAgent& agent) {
+    ++agent.state_.version;
+}
+
 // ---- Baking ------------------------------------------------------------------------------
 
 bool NavMeshSystem::Rebake() {
@@ -306,7 +310,7 @@ void NavMeshSystem::RemoveAgent(NavMeshAgent& agent) {
     st.velocity = st.desired = Vector3(0.0f);
     st.paramsDirty = true;
     std::erase(agents_, &agent);
-    Changed();
+    Changed(agent);
 }
 
 void NavMeshSystem::AddObstacle(NavMeshObstacle& obstacle) {
@@ -485,7 +489,7 @@ bool NavMeshSystem::Place(NavMeshAgent& agent, const Vector3& position) {
     ApplyParams(agent);
     st.mode = NavMeshAgent::Mode::Idle;
     st.velocity = st.desired = Vector3(0.0f);
-    Changed();
+    Changed(agent);
     return true;
 }
 
@@ -494,7 +498,7 @@ void NavMeshSystem::Unplace(NavMeshAgent& agent) {
     if (crowd_ && st.crowd >= 0) crowd_->removeAgent(st.crowd);
     st.crowd = -1;
     st.mode = NavMeshAgent::Mode::Idle;
-    Changed();
+    Changed(agent);
 }
 
 void NavMeshSystem::Resume(NavMeshAgent& agent) {
@@ -527,7 +531,7 @@ void NavMeshSystem::Request(NavMeshAgent& agent) {
         st.braking = false;
         st.paramsDirty = true;
     }
-    Changed();
+    Changed(agent);
 }
 
 bool NavMeshSystem::MoveTarget(dtCrowdAgent& ag, const NavMeshAgent& agent, const Vector3& goal) {
@@ -579,7 +583,7 @@ bool NavMeshSystem::SetDestination(NavMeshAgent& agent, const Vector3& target) {
     st.goal = goal;
     st.goalRef = ref;
     st.failed = false;
-    Changed();
+    Changed(agent);
     dtCrowdAgent& ag = *EditableCrowdAgent(agent);
     if (st.mode == NavMeshAgent::Mode::Approach) {
         if (CanApproach(ag, agent, goal)) {
@@ -611,7 +615,7 @@ void NavMeshSystem::ResetPath(NavMeshAgent& agent) {
         st.braking = false;
         st.paramsDirty = true;
     }
-    Changed();
+    Changed(agent);
 }
 
 bool NavMeshSystem::Warp(NavMeshAgent& agent, const Vector3& position) {
@@ -662,8 +666,9 @@ NavMeshPathStatus NavMeshSystem::PathStatus(const NavMeshAgent& agent) const {
 
 bool NavMeshSystem::Corners(const NavMeshAgent& agent) const {
     const NavMeshAgent::State& st = agent.state_;
-    if (st.cornersStamp == stamp_) return st.cornersKnown;
+    if (st.cornersStamp == stamp_ && st.cornersVersion == st.version) return st.cornersKnown;
     st.cornersStamp = stamp_;
+    st.cornersVersion = st.version;
     st.corners.clear();
     st.cornersKnown = false;
     dtCrowdAgent* ag = EditableCrowdAgent(agent);
@@ -808,7 +813,7 @@ void NavMeshSystem::PostStep(NavMeshAgent& agent, float dt) {
                     st.paramsDirty = true;
                 }
                 entered = true;
-                Changed();
+                Changed(agent);
             } else {
                 const bool brake = RemainingDistance(agent) <= agent.stoppingDistance();
                 if (brake != st.braking) {
@@ -820,7 +825,7 @@ void NavMeshSystem::PostStep(NavMeshAgent& agent, float dt) {
             crowd_->resetMoveTarget(st.crowd);
             st.mode = NavMeshAgent::Mode::Idle;
             st.failed = true;
-            Changed();
+            Changed(agent);
         }
         if (!entered) {
             st.velocity = V(ag->vel);
@@ -895,7 +900,7 @@ void NavMeshSystem::StepApproach(NavMeshAgent& agent, dtCrowdAgent& ag, float dt
     st.desired = desired;
     dtVcopy(ag.vel, &st.velocity.x);
     dtVcopy(ag.dvel, &desired.x);
-    Changed();
+    Changed(agent);
 }
 
 void NavMeshSystem::WriteTransform(NavMeshAgent& agent, float dt) {

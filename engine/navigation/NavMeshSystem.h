@@ -130,7 +130,9 @@ private:
     void PostStep(NavMeshAgent& agent, float dt);
     void StepApproach(NavMeshAgent& agent, dtCrowdAgent& crowdAgent, float dt);
     void WriteTransform(NavMeshAgent& agent, float dt);
+    // What corners were worked out for: the mesh and crowd as a whole, and one agent.
     void Changed() { ++stamp_; }
+    static void Changed(NavMeshAgent& agent);
 
     World& world_;
     NavMeshBuildSettings settings_;

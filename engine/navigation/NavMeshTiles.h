@@ -6,9 +6,9 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 #include "engine/navigation/NavMeshBuildSettings.h"
-#include "engine/base/Bounds.h"
 
 class dtNavMesh;
 class dtTileCache;
