@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
+#include <string>
 
 #include "app/headless/DataFolder.h"
 #include "app/headless/HeadlessRunner.h"
@@ -34,13 +36,42 @@ protected:
         engine::Log::SetStderrEnabled(true);
         fs::remove_all(dir);
     }
+
+    // Runs the game on the shipped content (unless `options` names other assets) with the
+    // commands, into `output`.
+    lumora::RunResult RunCommands(const std::string& commands, lumora::RunOptions options = {}) {
+        std::istringstream in(commands);
+        std::ostringstream out;
+        if (options.dataDir.empty()) options.dataDir = dir / "data";
+        options.commands = &in;
+        options.out = &out;
+        lumora::RunResult result = lumora::HeadlessRunner().Run(options);
+        output = out.str();
+        return result;
+    }
+
+    // A folder of content holding the given files.
+    fs::path Assets(std::initializer_list<std::pair<const char*, const char*>> files) {
+        const fs::path root = dir / "assets";
+        for (const auto& [path, text] : files) {
+            fs::create_directories((root / path).parent_path());
+            std::ofstream(root / path) << text;
+        }
+        return root;
+    }
+
+    bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
+
     fs::path dir;
+    std::string output;
 };
 
 TEST_F(HeadlessRunnerTest, TwoRunsOnOnePrefsFileCountSessionsOneAndTwo) {
     lumora::RunOptions options;
     options.frames = 120;
     options.dataDir = dir / "data";  // created when missing
+    std::ostringstream out;
+    options.out = &out;
 
     lumora::RunResult first = lumora::HeadlessRunner().Run(options);
     ASSERT_EQ(first.exitCode, 0) << first.error;
@@ -64,6 +95,131 @@ TEST_F(HeadlessRunnerTest, AFolderThatCannotBeMadeIsAClearErrorBeforeAnythingRun
     EXPECT_NE(result.exitCode, 0);
     EXPECT_NE(result.error.find("cannot be created"), std::string::npos) << result.error;
     EXPECT_EQ(result.framesRun, 0);
+}
+
+TEST_F(HeadlessRunnerTest, CommandsAnswerAndBadOnesNameTheirLineWhileTheRunGoesOn) {
+    const lumora::RunResult result = RunCommands(
+        "# a comment\n"
+        "status\n"
+        "jump\n"
+        "done take_bread\n"
+        "done no_such_step\n"
+        "done config/quests/NoSuchFile.json#step\n"
+        "money add 70 Test\n"
+        "money spend 100 Shop\n"
+        "money spend 30 Shop\n"
+        "stars add 2 Quest\n"
+        "press <Keyboard>/space\n"
+        "press <Keyboard>/noSuchKey\n"
+        "stick 0 1\n"
+        "status\n");
+    ASSERT_EQ(result.exitCode, 0) << output;
+    EXPECT_EQ(result.scriptErrors, 5) << output;
+    EXPECT_TRUE(result.started);
+    EXPECT_TRUE(Printed("status: level 1 (saved Level 0), money 0, stars 0")) << output;
+    EXPECT_TRUE(Printed("line 3: error: unknown command 'jump'")) << output;
+    EXPECT_TRUE(
+        Printed("done: Take the bread from the fridge "
+                "(config/quests/MakeBreakfast.json#take_bread)"))
+        << output;
+    EXPECT_TRUE(Printed("line 5: error: done: no active quest has a step 'no_such_step'"))
+        << output;
+    EXPECT_TRUE(Printed("line 6: error: done: no quest step 'config/quests/NoSuchFile.json#step'"))
+        << output;
+    EXPECT_TRUE(Printed("money: added 70 (\"Test\"), balance 70")) << output;
+    EXPECT_TRUE(Printed("line 8: error: money: not enough money to spend 100 (balance 70)"))
+        << output;
+    EXPECT_TRUE(Printed("money: spent 30 (\"Shop\"), balance 40")) << output;
+    EXPECT_TRUE(Printed("stars changed: 2")) << output;
+    EXPECT_TRUE(Printed("press: tapped <Keyboard>/space")) << output;
+    EXPECT_TRUE(Printed("line 12: error: press: the input was refused")) << output;
+    EXPECT_TRUE(Printed("stick: at")) << output;
+    EXPECT_TRUE(Printed("status: level 1 (saved Level 0), money 40, stars 2")) << output;
+    EXPECT_TRUE(Printed("quit: end of the commands (a save point)")) << output;
+}
+
+TEST_F(HeadlessRunnerTest, StrictStopsAtTheFirstBadCommandAndExitsNonZero) {
+    lumora::RunOptions options;
+    options.strict = true;
+    const lumora::RunResult result = RunCommands("status\nframes -3\nstatus\n", options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(Printed("line 2: error: frames: '-3' is not a whole number")) << output;
+    EXPECT_EQ(output.find("status:"), output.rfind("status:")) << "ran past the error:\n" << output;
+    EXPECT_TRUE(Printed("quit: stopped at the first error (a save point)")) << output;
+}
+
+TEST_F(HeadlessRunnerTest, QuitEndsTheRunBeforeTheRestOfTheCommands) {
+    const lumora::RunResult result = RunCommands("quit\nstatus\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_TRUE(Printed("quit: the game quit (a save point)")) << output;
+    EXPECT_FALSE(Printed("status:")) << output;
+}
+
+TEST_F(HeadlessRunnerTest, AnUnreadableSavedGameIsKeptAndReportedNotSilentlyReplaced) {
+    fs::create_directories(dir / "data");
+    {
+        auto store = engine::PrefsStore::Open(dir / "data" / "prefs.db");
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetString(game::Database::dataKey, "{\"user\": {\"money\": 12"));
+    }
+    const lumora::RunResult result = RunCommands("status\n");
+    ASSERT_EQ(result.exitCode, 0) << output;
+    EXPECT_TRUE(Printed("error: Database: the saved game cannot be read")) << output;
+    EXPECT_TRUE(Printed("GameData.corrupt")) << output;
+
+    auto store = engine::PrefsStore::Open(dir / "data" / "prefs.db");
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->GetString(game::Database::backupKey), "{\"user\": {\"money\": 12");
+    EXPECT_NE(store->GetString(game::Database::dataKey).find("\"sessionPlayed\":1"),
+              std::string::npos);
+}
+
+TEST_F(HeadlessRunnerTest, APreferenceFileOfAnotherKindIsAClearErrorAndIsLeftAlone) {
+    fs::create_directories(dir / "data");
+    std::ofstream(dir / "data" / "prefs.db") << "these are somebody's notes, not a store";
+    const lumora::RunResult result = RunCommands("status\n");
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.error.find("cannot be opened"), std::string::npos) << result.error;
+    std::ifstream in(dir / "data" / "prefs.db");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(text, "these are somebody's notes, not a store");
+}
+
+TEST_F(HeadlessRunnerTest, MissingScriptsAssetsAndStartScenesAreClearErrors) {
+    lumora::RunOptions noScript;
+    noScript.scriptFile = dir / "missing.txt";
+    EXPECT_EQ(RunCommands("", noScript).exitCode, 2);
+
+    lumora::RunOptions noAssets;
+    noAssets.assetsDir = dir / "empty";
+    const lumora::RunResult missing = RunCommands("", noAssets);
+    EXPECT_EQ(missing.exitCode, 2);
+    EXPECT_NE(missing.error.find("holds no scenes/Splash.json"), std::string::npos)
+        << missing.error;
+
+    lumora::RunOptions badScene;
+    badScene.assetsDir = Assets({{"scenes/Splash.json",
+                                  "{\"objects\": [{\"components\": "
+                                  "[{\"type\": \"NoSuchType\"}]}]}"}});
+    const lumora::RunResult broken = RunCommands("", badScene);
+    EXPECT_EQ(broken.exitCode, 3);
+    EXPECT_TRUE(Printed("scenes/Splash.json")) << output;
+    EXPECT_TRUE(Printed("NoSuchType")) << output;
+}
+
+TEST_F(HeadlessRunnerTest, AGameThatNeverStartsIsReported) {
+    lumora::RunOptions options;
+    options.strict = true;
+    options.startTimeoutSeconds = 2;
+    // A start scene without the gameplay scene it loads.
+    options.assetsDir = Assets({{"scenes/Splash.json",
+                                 "{\"objects\": [{\"components\": [{\"type\": "
+                                 "\"LoadingManager\"}, {\"type\": \"GameManager\"}]}]}"}});
+    const lumora::RunResult result = RunCommands("status\n", options);
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_FALSE(result.started);
+    EXPECT_TRUE(Printed("error: the game did not start within 2 s of game time")) << output;
+    EXPECT_FALSE(Printed("status:")) << output;
 }
 
 TEST(HeadlessRunnerDefaults, DataFolderFollowsXdgThenHome) {
