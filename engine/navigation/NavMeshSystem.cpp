@@ -773,7 +773,10 @@ void NavMeshSystem::PreStep(NavMeshAgent& agent) {
         }
         return;
     }
-    if (agent.updatePosition() && st.hasWritten && glm::distance(at, st.written) > kMovedByHand) {
+    // Moved by hand, or its ground carved away under it: put it on the mesh again.
+    const bool moved =
+        agent.updatePosition() && st.hasWritten && glm::distance(at, st.written) > kMovedByHand;
+    if (moved || CrowdAgent(agent)->state != DT_CROWDAGENT_STATE_WALKING) {
         Unplace(agent);
         if (Place(agent, at)) Resume(agent);
         if (st.crowd < 0) return;

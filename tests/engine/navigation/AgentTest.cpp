@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
@@ -312,6 +313,26 @@ TEST(NavMeshAgentTest, MovingTheDestinationNearbyKeepsThePathKnown) {
     ASSERT_GT(frames, 0);
     EXPECT_EQ(pending, 0);
     EXPECT_NEAR(Flat(agent->transform()->position(), goal), 0.0f, 0.01f);
+}
+
+TEST(NavMeshAgentTest, ACrowdOfManyAndAWideAgentAllWalk) {
+    TestWorld world;
+    TestHouse house = TestHouse::Build();
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 40; ++i) {
+        const Vector3 at(-5.5f + 0.5f * float(i % 10), 0, -3.5f + 0.7f * float(i / 10));
+        agents.push_back(MakeAgent("Crowd", at, 0.15f));
+    }
+    agents.push_back(MakeAgent("Wide", house.eastCorner + Vector3(0, 0, 3.0f), 1.5f));
+    for (NavMeshAgent* a : agents)
+        EXPECT_TRUE(a->isOnNavMesh());
+    for (NavMeshAgent* a : agents)
+        ASSERT_TRUE(a->SetDestination(a->transform()->position() + Vector3(0.5f, 0, 0)));
+    world.StepFrames(60, kFrame);
+    int moved = 0;
+    for (NavMeshAgent* a : agents)
+        moved += a->hasPath() && a->isOnNavMesh();
+    EXPECT_EQ(moved, int(agents.size()));
 }
 
 TEST(NavMeshAgentTest, SettingsAreAuthoredFields) {

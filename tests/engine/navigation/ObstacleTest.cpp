@@ -1,6 +1,9 @@
 // Carving obstacles: a door-sized box in the doorway cuts the rooms apart while it carves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/navigation/NavMesh.h"
@@ -93,6 +96,27 @@ TEST(NavMeshObstacleTest, CarvingWhileAnAgentWalksMakesItReplan) {
         [&] { east += agent->transform()->position().x > 0; });
     EXPECT_EQ(east, 0);
     EXPECT_LT(agent->transform()->position().x, -0.3f);
+}
+
+TEST(NavMeshObstacleTest, AnAgentStandingWhereACarveLandsIsPutBesideIt) {
+    TestWorld world;
+    TestHouse house = TestHouse::Build();
+    NavMeshAgent* agent = MakeAgent("Sitter", house.doorway + Vector3(-1.0f, 0, 0));
+    world.StepFrames(1, kFrame);
+    GameObject* crate = GameObject::Create("Crate");
+    crate->transform()->SetPosition(house.doorway + Vector3(-1.0f, 0.5f, 0));
+    auto* obstacle = crate->AddComponent<NavMeshObstacle>();
+    obstacle->SetSize(Vector3(1.0f, 1.0f, 1.0f));
+    obstacle->SetCarving(true);
+    world.StepFrames(2, kFrame);
+    EXPECT_TRUE(agent->isOnNavMesh());
+    const Vector3 at = agent->transform()->position();
+    EXPECT_GT(std::max(std::fabs(at.x + 1.0f), std::fabs(at.z - 2.0f)), 0.75f);
+    ASSERT_TRUE(agent->SetDestination(house.westCorner));
+    ASSERT_GT(StepUntil(
+                  world, [&] { return !agent->pathPending() && agent->remainingDistance() == 0; },
+                  60 * 10),
+              0);
 }
 
 TEST(NavMeshObstacleTest, OnlyEnabledObstaclesCarveAndCarvingSurvivesARebake) {
