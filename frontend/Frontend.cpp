@@ -262,7 +262,7 @@ float Frontend::NextDeltaTime() {
 void Frontend::WaitForFrameRate(std::chrono::steady_clock::time_point frameStart) {
     // A bounded run goes as fast as it can; otherwise keep to the application's frame rate
     // (vsync may already do it).
-    if (options_.frames > 0 || !world_) return;
+    if (options_.frames > 0 || options_.frameSeconds > 0 || !world_) return;
     const int target = world_->platform().targetFrameRate;
     if (target <= 0) return;
     const auto frame = std::chrono::duration<double>(1.0 / target);
@@ -323,9 +323,10 @@ bool Frontend::RunFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-    const bool lastBoundedFrame = options_.frames > 0 && frames_ + 1 >= options_.frames;
-    const bool firstFrame = options_.frames <= 0 && frames_ == 0;
-    if (captureNext_ || (!options_.screenshot.empty() && (lastBoundedFrame || firstFrame))) {
+    // The screenshot shows the last frame: the last of a bounded run, else whichever frame
+    // turns out to be the last one.
+    const bool mayBeLast = options_.frames <= 0 || frames_ + 1 >= options_.frames;
+    if (captureNext_ || (!options_.screenshot.empty() && mayBeLast)) {
         glFinish();
         capture_ = FrameImage::ReadFramebuffer(int(screen.x), int(screen.y));
         captureNext_ = false;
@@ -338,9 +339,11 @@ bool Frontend::RunFrame() {
     return !quitRequested_ && !world_->platform().isQuitting;
 }
 
-int Frontend::Run() {
-    while (RunFrame())
+int Frontend::Run(const std::function<bool()>& afterFrame) {
+    while (RunFrame()) {
+        if (afterFrame && !afterFrame()) break;
         if (options_.frames > 0 && frames_ >= options_.frames) break;
+    }
     int code = 0;
     if (!options_.screenshot.empty()) {
         const engine::RenderStatus saved =

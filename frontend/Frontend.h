@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,9 +54,10 @@ struct WindowOptions {
     // Stop after this many frames (0: when the window is closed).
     int frames = 0;
     // Game time each frame steps; 0 steps real time (1/60 s a frame when `frames` is set, so a
-    // bounded run is the same on every machine).
+    // bounded run is the same on every machine). Runs with a fixed step or a frame count go as
+    // fast as they can; others keep to the application's target frame rate.
     float frameSeconds = 0;
-    // Written after the last of `frames` (or, without a frame count, after the first frame).
+    // The last frame drawn, written when the run ends.
     std::filesystem::path screenshot;
     DesktopBindings bindings = DesktopBindings::Defaults();
 };
@@ -68,10 +70,11 @@ public:
     Frontend(const Frontend&) = delete;
     Frontend& operator=(const Frontend&) = delete;
 
-    // Runs frames until the window closes, the application quits or `frames` are done; writes
-    // the screenshot; then raises the application quit (the game's quit save point). 0, or 1
-    // when the screenshot could not be written.
-    int Run();
+    // Runs frames until the window closes, the application quits, `frames` are done or
+    // `afterFrame` (called after each frame) returns false; writes the screenshot; then raises
+    // the application quit (the game's quit save point). 0, or 1 when the screenshot could not
+    // be written.
+    int Run(const std::function<bool()>& afterFrame = {});
     // One frame: window events, the world's step (which draws), the overlays, the swap. False
     // once the front-end should stop.
     bool RunFrame();

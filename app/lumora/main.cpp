@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/window/WindowRunner.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Lumora Home: a first-person household life simulation."};
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     std::string script;
     bool realtime = false;
     bool strict = false;
+    std::string screenshot;
     app.add_flag("--headless", headless,
                  "Run without a window; commands come from --script or standard input");
     app.add_option("--script", script, "Read the commands from this file (help lists them)");
@@ -31,17 +33,30 @@ int main(int argc, char** argv) {
                    "Folder of the game's content (default: found beside the executable)");
     app.add_flag("--realtime", realtime, "Pace the frames at 60 a second of wall time");
     app.add_flag("--strict", strict, "Stop at the first bad command and exit non-zero");
+    app.add_option("--screenshot", screenshot, "Window: write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
 
-    if (!headless) std::fprintf(stderr, "lumora: no window front-end yet; running headless\n");
+    // The running file itself, so a relative argv[0] or a symlink still finds the assets.
+    std::error_code ec;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec && argc > 0) executable = argv[0];
+
+    if (!headless) {
+        lumora::WindowRunOptions window;
+        window.dataDir = dataDir;
+        window.assetsDir = assetsDir;
+        window.executable = executable;
+        window.frames = frames < 0 ? 0 : frames;
+        window.screenshot = screenshot;
+        const lumora::WindowRunResult result = lumora::WindowRunner().Run(window);
+        if (!result.error.empty()) std::fprintf(stderr, "lumora: %s\n", result.error.c_str());
+        return result.exitCode;
+    }
 
     lumora::RunOptions options;
     options.dataDir = dataDir;
     options.assetsDir = assetsDir;
-    // The running file itself, so a relative argv[0] or a symlink still finds the assets.
-    std::error_code ec;
-    options.executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec && argc > 0) options.executable = argv[0];
+    options.executable = executable;
     options.scriptFile = script;
     options.frames = frames < 0 ? 0 : frames;
     // With a frame count and no script the run is a fixed one; otherwise commands come in.

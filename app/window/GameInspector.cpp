@@ -1,0 +1,67 @@
+#include "app/window/GameInspector.h"
+
+#include <string>
+
+#include "frontend/Frontend.h"
+#include "game/GameManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestCategoryConfig.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
+
+namespace lumora {
+
+namespace {
+
+// Never creates the manager just to show it.
+game::GameManager* ExistingGameManager() {
+    return game::GameManager::HasInstance() ? game::GameManager::Instance() : nullptr;
+}
+
+void GamePanel(frontend::Inspector& in) {
+    game::GameManager* gm = ExistingGameManager();
+    if (!gm) {
+        in.Text("no game manager yet");
+        return;
+    }
+    in.Field("Level", std::to_string(gm->data.userLevelData.Level() + 1));
+    in.Field("Money", std::to_string(gm->data.user.money));
+    in.Field("Stars", std::to_string(gm->data.user.progressCollectible));
+    in.Field("Session", std::to_string(gm->data.user.sessionPlayed));
+}
+
+void QuestsPanel(frontend::Inspector& in) {
+    game::QuestManager* quests = game::QuestManager::Instance();
+    if (!quests) {
+        in.Text("no quest runner yet");
+        return;
+    }
+    const auto& active = quests->ActiveQuests();
+    if (active.empty()) in.Text("no active quest");
+    for (const auto& quest : active) {
+        if (!quest) continue;
+        std::string head = quest->QuestName().empty() ? quest->path() : quest->QuestName();
+        if (const game::QuestCategoryConfig* category = quest->Category())
+            head += " [" + category->Name() + "]";
+        if (quest.get() == quests->FocusQuest()) head += " (focus)";
+        in.Text(head);
+        in.Field("  reward", std::to_string(quest->MoneyReward()));
+        const int current = quest->CurrentStepIndex();
+        for (size_t i = 0; i < quest->steps.size(); ++i) {
+            const game::QuestStepConfig* step = quest->steps[i].stepConfig.get();
+            if (!step) continue;
+            const char* mark = int(i) == current ? "  [>] " : step->IsDone() ? "  [x] " : "  [ ] ";
+            in.Text(mark + step->StepDescription());
+        }
+        in.Separator();
+    }
+}
+
+}  // namespace
+
+void GameInspector::AddPanels(frontend::Frontend& window) {
+    window.AddInspectorPanel("Game", GamePanel);
+    window.AddInspectorPanel("Quests", QuestsPanel);
+}
+
+}  // namespace lumora
