@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/base/Json.h"
+#include "engine/core/AssetReference.h"
 #include "engine/core/Fields.h"
 #include "engine/core/SceneBuilder.h"
 #include "engine/core/TypeRegistry.h"
@@ -52,29 +53,7 @@ public:
     }
 
     bool ReadAsset(const Json& json, Asset*& out, std::string& error) override {
-        out = nullptr;
-        if (json.is_null()) return true;
-        if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
-            error = "an asset reference is {\"asset\": \"path.json#id\"}";
-            return false;
-        }
-        const std::string reference = json["asset"].get<std::string>();
-        if (!reference.empty() && reference.front() == '#') {
-            auto found = byId_.find(std::string_view(reference).substr(1));
-            if (found == byId_.end()) {
-                error = "no asset '" + reference.substr(1) + "' in this file";
-                return false;
-            }
-            out = found->second;
-            return true;
-        }
-        auto loaded = content_.LoadAsset(reference);
-        if (!loaded.ok()) {
-            error = "asset '" + reference + "' did not load: " + loaded.errors.front().ToString();
-            return false;
-        }
-        out = loaded.value;
-        return true;
+        return ReadAssetReference(content_, json, &byId_, out, error);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "engine/core/SceneBuilder.h"
 
 #include "engine/base/Json.h"
+#include "engine/core/AssetReference.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Content.h"
 #include "engine/core/Fields.h"
@@ -64,24 +65,7 @@ public:
     }
 
     bool ReadAsset(const Json& json, Asset*& out, std::string& error) override {
-        out = nullptr;
-        if (json.is_null()) return true;
-        if (!json.is_object() || !json.contains("asset") || !json["asset"].is_string()) {
-            error = "an asset reference is {\"asset\": \"path.json#id\"}";
-            return false;
-        }
-        const std::string reference = json["asset"].get<std::string>();
-        if (!reference.empty() && reference.front() == '#') {
-            error = "a scene file holds no assets: '" + reference + "'";
-            return false;
-        }
-        auto loaded = builder_.content().LoadAsset(reference);
-        if (!loaded.ok()) {
-            error = "asset '" + reference + "' did not load: " + loaded.errors.front().ToString();
-            return false;
-        }
-        out = loaded.value;
-        return true;
+        return ReadAssetReference(builder_.content(), json, nullptr, out, error);
     }
 
     bool ReadTarget(const Json& json, Object*& out, std::string& error) override {
