@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -91,6 +92,14 @@ TimeSpan OffsetOfLocal(int64_t localTicks) {
     const TimeSpan offset =
         clock.UtcOffsetAt(DateTime(SaturatingSub(localTicks, guess.Ticks()), DateTimeKind::Utc));
     return offset;
+}
+
+// How many times the letter at `i` repeats from there: "yyyy" is one specifier four wide.
+size_t RunLength(std::string_view format, size_t i) {
+    size_t count = 1;
+    while (i + count < format.size() && format[i + count] == format[i])
+        ++count;
+    return count;
 }
 
 void AppendNumber(std::string& out, int64_t value, int minDigits) {
@@ -308,9 +317,7 @@ std::string DateTime::ToString(std::string_view format) const {
     size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
-        size_t count = 1;
-        while (i + count < format.size() && format[i + count] == c)
-            ++count;
+        const size_t count = RunLength(format, i);
         switch (c) {
             case 'y':
                 if (count <= 2) {
@@ -405,44 +412,29 @@ std::string DateTime::ToString(std::string_view format) const {
 std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::string_view format,
                                                 DateTimeKind kind) {
     int year = 1, month = 1, day = 1, hour = 0, minute = 0, second = 0, millisecond = 0;
+    struct Specifier {
+        char letter;
+        size_t width;
+        int* field;
+    };
+    const Specifier specifiers[] = {{'y', 4, &year},       {'M', 2, &month},  {'d', 2, &day},
+                                    {'H', 2, &hour},       {'m', 2, &minute}, {'s', 2, &second},
+                                    {'f', 3, &millisecond}};
     size_t i = 0;
     while (i < format.size()) {
         const char c = format[i];
-        size_t count = 1;
-        while (i + count < format.size() && format[i + count] == c)
-            ++count;
-        int* field = nullptr;
-        switch (c) {
-            case 'y':
-                field = count == 4 ? &year : nullptr;
-                break;
-            case 'M':
-                field = count == 2 ? &month : nullptr;
-                break;
-            case 'd':
-                field = count == 2 ? &day : nullptr;
-                break;
-            case 'H':
-                field = count == 2 ? &hour : nullptr;
-                break;
-            case 'm':
-                field = count == 2 ? &minute : nullptr;
-                break;
-            case 's':
-                field = count == 2 ? &second : nullptr;
-                break;
-            case 'f':
-                field = count == 3 ? &millisecond : nullptr;
-                break;
-            default:
-                for (size_t k = 0; k < count; ++k) {
-                    if (!ReadChar(text, c)) return std::nullopt;
-                }
-                i += count;
-                continue;
+        const size_t count = RunLength(format, i);
+        const auto* spec = std::find_if(std::begin(specifiers), std::end(specifiers),
+                                        [c](const Specifier& s) { return s.letter == c; });
+        if (spec == std::end(specifiers)) {
+            for (size_t k = 0; k < count; ++k) {
+                if (!ReadChar(text, c)) return std::nullopt;
+            }
+            i += count;
+            continue;
         }
-        if (!field) return std::nullopt;  // a specifier this reader does not know
-        if (!ReadDigits(text, static_cast<int>(count), *field)) return std::nullopt;
+        if (count != spec->width) return std::nullopt;  // a width this reader does not know
+        if (!ReadDigits(text, static_cast<int>(count), *spec->field)) return std::nullopt;
         i += count;
     }
     if (!text.empty()) return std::nullopt;
