@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
 #include "engine/core/testing/TestWorld.h"
@@ -108,6 +110,10 @@ struct StickCase {
     std::vector<SDL_Scancode> keys;
     engine::Vector2 stick;
 };
+
+void PrintTo(const StickCase& c, std::ostream* os) {
+    *os << c.keys.size() << " keys to (" << c.stick.x << ", " << c.stick.y << ")";
+}
 
 class StickTest : public DesktopInputTest, public ::testing::WithParamInterface<StickCase> {};
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 
 namespace frontend {
@@ -50,6 +52,10 @@ struct LinearCase {
     engine::Vector2 min, max;
 };
 
+void PrintTo(const LinearCase& c, std::ostream* os) {
+    *os << "method " << int(c.method) << " origin " << c.origin << " amount " << c.amount;
+}
+
 class LinearFillTest : public ::testing::TestWithParam<LinearCase> {};
 
 TEST_P(LinearFillTest, CoversItsShareFromItsOrigin) {
@@ -82,6 +88,11 @@ struct RadialCase {
     engine::Vector2 inside;   // a point that must be covered
     engine::Vector2 outside;  // one that must not
 };
+
+void PrintTo(const RadialCase& c, std::ostream* os) {
+    *os << "method " << int(c.method) << " origin " << c.origin
+        << (c.clockwise ? " clockwise " : " counter-clockwise ") << c.amount;
+}
 
 bool Covers(const UiMesh& m, engine::Vector2 p) {
     for (size_t i = 0; i + 2 < m.indices.size(); i += 3) {

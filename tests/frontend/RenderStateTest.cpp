@@ -1,6 +1,8 @@
 // How rendering state becomes what is drawn: surfaces, lights and built geometry.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/testing/TestWorld.h"
@@ -54,6 +56,10 @@ struct ShaderCase {
     bool lit;
     bool transparent;
 };
+
+void PrintTo(const ShaderCase& c, std::ostream* os) {
+    *os << c.shader << " queue " << c.queue;
+}
 
 class ShaderKindTest : public ::testing::TestWithParam<ShaderCase> {};
 

@@ -1,0 +1,201 @@
+// What else the window draws and hears: textures from files, camera canvases, the first-person
+// layer over the scene, outlines, window resizes, its own keys and typed text.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "engine/core/Content.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/Platform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/rendering/Outline.h"
+#include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/Sprite.h"
+#include "engine/rendering/SpriteRenderer.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
+#include "tests/frontend/FrontendTestSupport.h"
+
+namespace frontend::testing {
+namespace {
+
+const engine::Color kBackground{0.10f, 0.12f, 0.15f, 1};
+
+// A 4 x 2 picture: the left half yellow, the right half cyan.
+std::filesystem::path WritePicture(const std::filesystem::path& folder) {
+    engine::RenderTexture picture(4, 2);
+    std::vector<std::uint8_t> px;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) {
+            const bool left = x < 2;
+            px.insert(px.end(),
+                      {std::uint8_t(left ? 250 : 0), 250, std::uint8_t(left ? 0 : 250), 255});
+        }
+    EXPECT_TRUE(picture.SetPixels(px));
+    std::filesystem::create_directories(folder / "textures");
+    const std::filesystem::path file = folder / "textures" / "halves.png";
+    EXPECT_TRUE(picture.ReadPixelsToPng(file.string()));
+    return file;
+}
+
+class WindowFeaturesTest : public WindowTest {
+protected:
+    void TearDown() override {
+        WindowTest::TearDown();
+        std::filesystem::remove_all(folder);
+    }
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lumora-frontend-" + std::to_string(::getpid()));
+};
+
+TEST_F(WindowFeaturesTest, ImagesAndSpritesShowTheirTextureFile) {
+    WritePicture(folder);
+    world.content().SetRoot(folder);
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    auto texture = std::make_shared<engine::Texture>("textures/halves.png", 4, 2);
+    texture->filterMode = engine::FilterMode::Point;
+    // A sprite in the scene, 4 x 2 units, at the centre.
+    auto* go = engine::GameObject::Create("Sign");
+    auto* sprite = go->AddComponent<engine::SpriteRenderer>();
+    sprite->sprite = engine::Sprite::Create(texture, {0, 0, 4, 2}, {0.5f, 0.5f}, 1);
+    // A UI image of the right half only, in the top-left corner.
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* image = MakeImage(canvas, "Icon", {-220, 160}, {80, 80}, {1, 1, 1, 1});
+    image->SetSprite(engine::Sprite::Create(texture, {2, 0, 2, 2}));
+    const FrameImage& shot = Frames(2);
+    const engine::Color yellow{0.98f, 0.98f, 0, 1}, cyan{0, 0.98f, 0.98f, 1};
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 - 60, kHeight / 2), yellow))
+        << Describe(shot.At(kWidth / 2 - 60, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 60, kHeight / 2), cyan))
+        << Describe(shot.At(kWidth / 2 + 60, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 - 220, kHeight / 2 + 160), cyan));
+}
+
+TEST_F(WindowFeaturesTest, AMissingTextureFileDrawsWhiteAndSaysSo) {
+    world.content().SetRoot(folder);
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* image = MakeImage(canvas, "Icon", {0, 0}, {80, 80}, {1, 0.5f, 0.5f, 1});
+    image->SetSprite(
+        engine::Sprite::Create(std::make_shared<engine::Texture>("textures/none.png", 8, 8), {}));
+    const engine::Color c = Frames(1).At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(c, {1, 0.5f, 0.5f, 1})) << Describe(c);
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "textures/none.png"));
+}
+
+TEST_F(WindowFeaturesTest, ACameraCanvasSitsInFrontOfItsCamera) {
+    Open();
+    engine::Camera* cam = MakeCamera({0, 0, -5}, kBackground);
+    MakeBox("Box", {0, 0, 5}, {20, 20, 1}, {0.9f, 0.1f, 0.1f, 1});
+    engine::Canvas* canvas = MakeCanvas();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceCamera);
+    canvas->SetWorldCamera(cam);
+    canvas->SetPlaneDistance(2);
+    MakeImage(canvas, "Badge", {100, 0}, {60, 60}, {0.1f, 0.9f, 0.1f, 1});
+    const FrameImage& shot = Frames(2);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 100, kHeight / 2), {0.1f, 0.9f, 0.1f, 1}))
+        << Describe(shot.At(kWidth / 2 + 100, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+}
+
+TEST_F(WindowFeaturesTest, TheFirstPersonLayerIsDrawnOverTheScene) {
+    Open();
+    constexpr int kFpv = 6;
+    engine::Camera* scene = MakeCamera({0, 0, -5}, kBackground);
+    scene->SetCullingMask(~(1 << kFpv));
+    auto* fpvGo = engine::GameObject::Create("FPV Camera");
+    fpvGo->transform()->SetPosition({0, 0, -5});
+    auto* fpv = fpvGo->AddComponent<engine::Camera>();
+    fpv->SetClearFlags(engine::CameraClearFlags::Depth);
+    fpv->SetCullingMask(1 << kFpv);
+    fpv->SetDepth(1);
+    // A wall in front, and the held item behind it, drawn by the overlay camera only.
+    MakeBox("Wall", {0, 0, -3}, {10, 10, 0.2f}, {0.9f, 0.1f, 0.1f, 1});
+    engine::MeshRenderer* held = MakeBox("Held", {0, 0, 2}, {1, 1, 1}, {0.1f, 0.9f, 0.1f, 1});
+    held->gameObject()->SetLayer(kFpv);
+    const FrameImage& shot = Frames(2);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), {0.1f, 0.9f, 0.1f, 1}))
+        << Describe(shot.At(kWidth / 2, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 150, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+}
+
+TEST_F(WindowFeaturesTest, AnOutlineRingsItsObject) {
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    engine::MeshRenderer* box = MakeBox("Box", {0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+    // The front face, 4 units away, ends about 104 pixels from the middle; the ring lies just
+    // outside it.
+    const int edge = kWidth / 2 + 104;
+    EXPECT_TRUE(Near(Frames(2).At(edge + 3, kHeight / 2), kBackground));
+    auto* outline = box->gameObject()->AddComponent<engine::Outline>();
+    outline->outlineColor = {1, 1, 0, 1};
+    outline->outlineWidth = 6;
+    const FrameImage& shot = Frames(1);
+    EXPECT_TRUE(Near(shot.At(edge + 3, kHeight / 2), {1, 1, 0, 1}))
+        << Describe(shot.At(edge + 3, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+    EXPECT_TRUE(Near(shot.At(edge + 20, kHeight / 2), kBackground));
+}
+
+TEST_F(WindowFeaturesTest, AResizedWindowResizesTheScreen) {
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    Frames(1);
+    SDL_SetWindowSize(SDL_GL_GetCurrentWindow(), 500, 400);
+    // The window system may take a moment to apply it.
+    for (int i = 0; i < 50 && engine::Screen::width() != 500; ++i) {
+        SDL_Delay(10);
+        Frames(1);
+    }
+    EXPECT_EQ(engine::Screen::width(), 500);
+    EXPECT_EQ(engine::Screen::height(), 400);
+    EXPECT_EQ(Frames(1).width, 500);
+}
+
+TEST_F(WindowFeaturesTest, F1AndF3ShowTheOverlaysAndStayOutOfTheGame) {
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F3;
+    SDL_PushEvent(&e);
+    e.key.keysym.scancode = SDL_SCANCODE_F1;
+    SDL_PushEvent(&e);
+    Frames(2);
+    EXPECT_TRUE(window->debugOverlay().visible());
+    EXPECT_TRUE(window->helpOverlay().visible());
+    engine::Keyboard* keyboard = engine::InputSystem::Get()->keyboard();
+    EXPECT_TRUE(keyboard == nullptr || !keyboard->IsPressed(engine::Key::F3));
+}
+
+TEST_F(WindowFeaturesTest, TypedTextGoesIntoTheSelectedField) {
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    engine::Canvas* canvas = MakeCanvas();
+    engine::EventSystem::GetOrCreate();
+    engine::Image* box = MakeImage(canvas, "Field", {0, 0}, {200, 40}, {1, 1, 1, 1});
+    auto* label = engine::RectTransform::Create("Text", box->rectTransform());
+    auto* text = label->gameObject()->AddComponent<engine::Text>();
+    auto* field = box->gameObject()->AddComponent<engine::InputField>();
+    field->SetTextComponent(text);
+    Frames(1);
+    const engine::Vector2 centre{kWidth / 2, kHeight / 2};
+    PushMouse(SDL_MOUSEBUTTONDOWN, centre);
+    PushMouse(SDL_MOUSEBUTTONUP, centre);
+    Frames(1);
+    SDL_Event e;
+    SDL_zero(e);
+    e.type = SDL_TEXTINPUT;
+    std::snprintf(e.text.text, sizeof e.text.text, "%s", "hi");
+    SDL_PushEvent(&e);
+    Frames(2);
+    EXPECT_EQ(field->text(), "hi");
+}
+
+}  // namespace
+}  // namespace frontend::testing
