@@ -10,10 +10,12 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Platform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/rendering/CameraBrain.h"
 #include "engine/rendering/Outline.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "engine/rendering/VirtualCamera.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "tests/frontend/FrontendTestSupport.h"
@@ -121,6 +123,38 @@ TEST_F(WindowFeaturesTest, TheFirstPersonLayerIsDrawnOverTheScene) {
     EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), {0.1f, 0.9f, 0.1f, 1}))
         << Describe(shot.At(kWidth / 2, kHeight / 2));
     EXPECT_TRUE(Near(shot.At(kWidth / 2 + 150, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+}
+
+TEST_F(WindowFeaturesTest, TheMainCameraIsDrawnWhereTheLiveVirtualCameraPutsIt) {
+    Open();
+    engine::Camera* cam = MakeCamera({0, 0, -5}, kBackground);
+    cam->gameObject()->AddComponent<engine::CameraBrain>()->defaultBlend = 0;
+    MakeBox("Ahead", {0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1});
+    MakeBox("Aside", {10, 0, 0}, {2, 2, 2}, {0.1f, 0.9f, 0.1f, 1});
+    EXPECT_TRUE(Near(Frames(2).At(kWidth / 2, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+    // A virtual camera in front of the other box takes over.
+    auto* shot = engine::GameObject::Create("Close-up");
+    shot->transform()->SetPosition({10, 0, -5});
+    shot->AddComponent<engine::VirtualCamera>();
+    const engine::Color c = Frames(2).At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(c, {0.1f, 0.9f, 0.1f, 1})) << Describe(c);
+}
+
+TEST_F(WindowFeaturesTest, AWorldCanvasIsSeenThroughTheMainCamera) {
+    Open();
+    MakeCamera({0, 0, -5}, kBackground);
+    engine::Canvas* canvas = MakeCanvas();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    // A board of 200 x 200 canvas units scaled to 2 x 2 world units, 5 units ahead.
+    canvas->rectTransform()->SetSizeDelta({200, 200});
+    canvas->transform()->SetPosition({0, 0, 0});
+    canvas->transform()->SetLocalScale({0.01f, 0.01f, 0.01f});
+    MakeImage(canvas, "Sign", {0, 0}, {200, 200}, {0.1f, 0.9f, 0.1f, 1});
+    const FrameImage& shot = Frames(2);
+    // 1 unit at 5 units away is about 83 pixels.
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 70, kHeight / 2), {0.1f, 0.9f, 0.1f, 1}))
+        << Describe(shot.At(kWidth / 2 + 70, kHeight / 2));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 100, kHeight / 2), kBackground));
 }
 
 TEST_F(WindowFeaturesTest, AnOutlineRingsItsObject) {
