@@ -18,7 +18,10 @@ InputEvent Make(InputEvent::Kind kind) {
 }
 
 std::string Text(Vector2 v) {
-    return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")";
+    // Appended piece by piece: g++ 12 at -O3 warns falsely on the literal-plus-string form.
+    std::string text = "(";
+    text.append(std::to_string(v.x)).append(", ").append(std::to_string(v.y)).append(")");
+    return text;
 }
 
 }  // namespace
