@@ -63,6 +63,10 @@ Frontend::Frontend(engine::World& world, WindowOptions options)
     : options_(std::move(options)), world_(&world), input_(options_.bindings) {}
 
 bool Frontend::Init(std::string* error) {
+    if (ImGui::GetCurrentContext()) {
+        if (error) *error = "a window is already open";
+        return false;
+    }
     WindowSpec spec;
     spec.title = options_.title;
     spec.width = options_.width;
@@ -82,8 +86,9 @@ bool Frontend::Init(std::string* error) {
     ImGui::StyleColorsDark();
     fonts_ = std::make_unique<FontSet>();
     fonts_->Load();
-    if (!ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context()) ||
-        !ImGui_ImplOpenGL3_Init("#version 330")) {
+    imguiPlatform_ = ImGui_ImplSDL2_InitForOpenGL(window_->sdl(), window_->context());
+    imguiRenderer_ = imguiPlatform_ && ImGui_ImplOpenGL3_Init("#version 330");
+    if (!imguiRenderer_) {
         if (error) *error = "the UI toolkit cannot draw on this OpenGL context";
         return false;
     }
@@ -107,11 +112,9 @@ Frontend::~Frontend() {
     audio_.reset();
     ui_.reset();
     renderer_.reset();
-    if (imgui_) {
-        ImGui_ImplOpenGL3_Shutdown();
-        ImGui_ImplSDL2_Shutdown();
-        ImGui::DestroyContext();
-    }
+    if (imguiRenderer_) ImGui_ImplOpenGL3_Shutdown();
+    if (imguiPlatform_) ImGui_ImplSDL2_Shutdown();
+    if (imgui_) ImGui::DestroyContext();
     fonts_.reset();
     window_.reset();
 }

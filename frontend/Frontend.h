@@ -11,6 +11,7 @@
 //   int code = window->Run();   // until closed (or options.frames), then the quit save point
 //
 // The world must outlive the front-end, or be destroyed first (the front-end then lets go).
+// One front-end is open at a time (the UI toolkit has one context).
 #pragma once
 
 #include <chrono>
@@ -116,6 +117,8 @@ private:
     engine::World* world_ = nullptr;
     std::unique_ptr<Window> window_;
     bool imgui_ = false;
+    bool imguiPlatform_ = false;
+    bool imguiRenderer_ = false;
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<SceneRenderer> renderer_;
     std::unique_ptr<UiPainter> ui_;

@@ -6,7 +6,7 @@ namespace frontend {
 
 DesktopBindings DesktopBindings::Defaults() {
     DesktopBindings b;
-    b.actions.push_back({engine::Key::Space, "<OnScreen>/jump", "Jump"});
+    b.actions.push_back({engine::Key::Space, "<OnScreen>/jump", "Jump", ""});
     return b;
 }
 
@@ -21,7 +21,9 @@ std::vector<HelpLine> HelpLines(const DesktopBindings& bindings) {
         std::string name = engine::KeyControlName(a.key);
         if (!name.empty())
             name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-        lines.push_back({name, a.label.empty() ? a.controlPath : a.label});
+        std::string action = a.label;
+        if (action.empty()) action = a.controlPath.empty() ? a.button : a.controlPath;
+        lines.push_back({name, action});
     }
     lines.push_back({"F1", "Show or hide this help"});
     lines.push_back({"F3", "Show or hide the debug overlay"});

@@ -9,11 +9,13 @@
 
 namespace frontend {
 
-// A key that holds a control pressed while it is down (an action button).
+// A key for an action button: it holds a control pressed while it is down, and/or clicks a UI
+// button (found by its object's path, "PlayScreen/Buttons/Throw") when it goes down.
 struct ActionKey {
     engine::Key key = engine::Key::None;
     std::string controlPath;  // "<OnScreen>/jump"
     std::string label;        // for the help overlay
+    std::string button;       // an object path; its Button is clicked while it is shown
 };
 
 struct DesktopBindings {

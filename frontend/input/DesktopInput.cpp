@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "frontend/input/KeyMap.h"
 
@@ -129,13 +131,16 @@ void DesktopInput::Key(const SDL_KeyboardEvent& e, bool down) {
         if (!heldKeys_.erase(key)) return;
         injector_->KeyUp(key);
     }
-    for (const ActionKey& a : bindings_.actions)
-        if (a.key == key && !a.controlPath.empty()) {
+    for (const ActionKey& a : bindings_.actions) {
+        if (a.key != key) continue;
+        if (!a.controlPath.empty()) {
             if (down)
                 injector_->Press(a.controlPath);
             else
                 injector_->Release(a.controlPath);
         }
+        if (down && !a.button.empty()) ClickButton(a.button);
+    }
     auto held = [&](engine::Key k1, engine::Key k2) {
         return heldKeys_.count(k1) > 0 || heldKeys_.count(k2) > 0;
     };
@@ -145,6 +150,13 @@ void DesktopInput::Key(const SDL_KeyboardEvent& e, bool down) {
         (held(K::W, K::UpArrow) ? 1.0f : 0.0f) - (held(K::S, K::DownArrow) ? 1.0f : 0.0f)};
     if (glm::length(v) > 1) v = glm::normalize(v);
     stick_ = v;
+}
+
+void DesktopInput::ClickButton(const std::string& path) {
+    // A button that is hidden or not interactable ignores the key, as it ignores a tap.
+    engine::GameObject* go = engine::GameObject::Find(path);
+    if (!go) return;
+    if (auto* button = go->GetComponent<engine::Button>()) button->Press();
 }
 
 bool DesktopInput::OverUi(engine::Vector2 screen) const {

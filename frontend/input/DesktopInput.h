@@ -1,6 +1,7 @@
 // Turns the window's keyboard, mouse and touch events into the engine's input, through the same
 // injector bots and tests use:
-//   - every key goes to the keyboard device; keys of the bindings also hold their controls;
+//   - every key goes to the keyboard device; keys of the bindings also hold their controls or
+//     click their UI buttons;
 //   - W A S D and the arrows push the on-screen stick;
 //   - the mouse goes to the mouse device (so a left click is a tap the UI and the game see);
 //     a drag with the left button that starts off the UI, or any move with the right button
@@ -14,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "engine/base/Math.h"
 #include "engine/input/InputInjector.h"
@@ -59,6 +61,7 @@ private:
     void MouseMotion(const SDL_MouseMotionEvent& e, const PointerMapping& mapping);
     void Finger(const SDL_TouchFingerEvent& e, const PointerMapping& mapping);
     bool OverUi(engine::Vector2 screen) const;
+    void ClickButton(const std::string& path);
     int TouchId(SDL_FingerID finger, bool create);
 
     DesktopBindings bindings_;

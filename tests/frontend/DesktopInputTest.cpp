@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DesktopInputTest, ActionKeysHoldTheirControls) {
     DesktopBindings b = DesktopBindings::Defaults();
-    b.actions.push_back({engine::Key::E, "<OnScreen>/interact", "Interact"});
+    b.actions.push_back({engine::Key::E, "<OnScreen>/interact", "Interact", ""});
     input.SetBindings(b);
     Send(KeyEvent(SDL_SCANCODE_SPACE, true));
     Send(KeyEvent(SDL_SCANCODE_E, true));
@@ -152,6 +152,31 @@ TEST_F(DesktopInputTest, ActionKeysHoldTheirControls) {
     Step();
     EXPECT_TRUE(Sample("<OnScreen>/jump").releasedThisFrame);
     EXPECT_TRUE(Sample("<OnScreen>/interact").isPressed);
+}
+
+TEST_F(DesktopInputTest, AnActionKeyClicksItsButtonWhileItIsShown) {
+    auto* canvasGo = engine::GameObject::Create("HUD");
+    canvasGo->AddComponent<engine::Canvas>();
+    auto* rt =
+        engine::RectTransform::Create("Throw", canvasGo->GetComponent<engine::RectTransform>());
+    rt->gameObject()->AddComponent<engine::Image>();
+    auto* button = rt->gameObject()->AddComponent<engine::Button>();
+    int clicks = 0;
+    button->onClick().AddListener(this, [&] { ++clicks; });
+    DesktopBindings b = DesktopBindings::Defaults();
+    b.actions.push_back({engine::Key::Q, "", "Throw", "HUD/Throw"});
+    input.SetBindings(b);
+    Send(KeyEvent(SDL_SCANCODE_Q, true));
+    Send(KeyEvent(SDL_SCANCODE_Q, true, true));  // a held key clicks once
+    Send(KeyEvent(SDL_SCANCODE_Q, false));
+    EXPECT_EQ(clicks, 1);
+    button->SetInteractable(false);
+    Send(KeyEvent(SDL_SCANCODE_Q, true));
+    Send(KeyEvent(SDL_SCANCODE_Q, false));
+    rt->gameObject()->SetActive(false);
+    Send(KeyEvent(SDL_SCANCODE_Q, true));
+    Send(KeyEvent(SDL_SCANCODE_Q, false));
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(DesktopInputTest, TheMouseIsTheMouseWithTheScreensOriginAtTheBottom) {

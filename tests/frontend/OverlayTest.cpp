@@ -61,8 +61,9 @@ TEST(DebugOverlayTest, InspectorPanelsWriteInTheOrderAdded) {
 
 TEST(HelpTest, TheHelpListsTheBindingsActionKeys) {
     DesktopBindings b = DesktopBindings::Defaults();
-    b.actions.push_back({engine::Key::E, "<OnScreen>/interact", "Interact"});
-    b.actions.push_back({engine::Key::Q, "<OnScreen>/drop", ""});
+    b.actions.push_back({engine::Key::E, "<OnScreen>/interact", "Interact", ""});
+    b.actions.push_back({engine::Key::Q, "<OnScreen>/drop", "", ""});
+    b.actions.push_back({engine::Key::T, "", "", "HUD/Throw"});
     const auto lines = HelpLines(b);
     auto has = [&](const std::string& keys, const std::string& action) {
         for (const HelpLine& l : lines)
@@ -72,6 +73,7 @@ TEST(HelpTest, TheHelpListsTheBindingsActionKeys) {
     EXPECT_TRUE(has("Space", "Jump"));
     EXPECT_TRUE(has("E", "Interact"));
     EXPECT_TRUE(has("Q", "<OnScreen>/drop"));  // no label: the path
+    EXPECT_TRUE(has("T", "HUD/Throw"));
     EXPECT_TRUE(has("F1", "Show or hide this help"));
 }
 

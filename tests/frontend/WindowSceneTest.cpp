@@ -193,6 +193,16 @@ TEST_F(WindowSceneTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_EQ(window->Run(), 1);
 }
 
+TEST_F(WindowSceneTest, OneWindowAtATime) {
+    Open();
+    engine::testing::TestWorld other;
+    std::string error;
+    EXPECT_EQ(Frontend::Open(other, TestOptions(), &error), nullptr);
+    EXPECT_EQ(error, "a window is already open");
+    world.MakeCurrent();
+    EXPECT_TRUE(window->RunFrame());
+}
+
 TEST_F(WindowSceneTest, TheWorldMayGoFirst) {
     auto inner = std::make_unique<engine::testing::TestWorld>();
     std::string error;
