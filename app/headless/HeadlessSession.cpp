@@ -78,15 +78,15 @@ long long HeadlessSession::RunFrames(long long frames) {
     using Clock = std::chrono::steady_clock;
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(kFrameSeconds)));
-    auto next = Clock::now();
     long long run = 0;
     while (run < frames && !world_.platform().isQuitting) {
         if (realtime_) {
-            next += frame;
+            // Frames keep one schedule across commands; far behind it (waiting for a command, a
+            // slow frame) the schedule starts again from now instead of rushing to catch up.
+            nextFrame_ += frame;
             const auto now = Clock::now();
-            // Far behind (a slow frame, a debugger): carry on from now instead of rushing.
-            if (now - next > frame * 15) next = now;
-            std::this_thread::sleep_until(next);
+            if (now - nextFrame_ > frame * 15) nextFrame_ = now;
+            std::this_thread::sleep_until(nextFrame_);
         }
         world_.Step(kFrameSeconds);
         ++run;

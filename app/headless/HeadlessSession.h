@@ -66,6 +66,7 @@ private:
     bool realtime_;
     bool quitAsked_ = false;
     long long framesRun_ = 0;
+    std::chrono::steady_clock::time_point nextFrame_{};
 };
 
 }  // namespace lumora

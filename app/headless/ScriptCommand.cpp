@@ -27,7 +27,7 @@ struct Spec {
 constexpr std::array<Spec, 18> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
-    {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds of game time"}},
+    {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
     {"done",
      CommandKind::Done,
      {"done STEP",
