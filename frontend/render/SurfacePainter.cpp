@@ -1,7 +1,7 @@
 #include "frontend/render/SurfacePainter.h"
 
 #include <algorithm>
-#include <string>
+#include <cstdio>
 
 #include "engine/rendering/RenderWorld.h"
 #include "frontend/gl/GpuMesh.h"
@@ -32,10 +32,13 @@ void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
     program_.Set("uLightCount", count);
     for (int i = 0; i < count; ++i) {
         const GpuLight& l = lights.lights[static_cast<size_t>(i)];
-        const std::string index = "[" + std::to_string(i) + "]";
-        program_.Set(("uLightPosition" + index).c_str(), l.position);
-        program_.Set(("uLightColor" + index).c_str(), l.color);
-        program_.Set(("uLightSpot" + index).c_str(), l.spot);
+        char name[32];
+        std::snprintf(name, sizeof name, "uLightPosition[%d]", i);
+        program_.Set(name, l.position);
+        std::snprintf(name, sizeof name, "uLightColor[%d]", i);
+        program_.Set(name, l.color);
+        std::snprintf(name, sizeof name, "uLightSpot[%d]", i);
+        program_.Set(name, l.spot);
     }
     int fogMode = 0;
     if (settings && settings->fog) {
