@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/PointerList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 
@@ -25,12 +26,12 @@ public:
     const std::vector<ClipPlayer*>& clipPlayers() const { return players_; }
     const std::vector<TwoBoneIKConstraint*>& ikConstraints() const { return constraints_; }
 
-    void Add(Animator* a) { AddTo(animators_, a); }
-    void Remove(Animator* a) { RemoveFrom(animators_, a); }
-    void Add(ClipPlayer* p) { AddTo(players_, p); }
-    void Remove(ClipPlayer* p) { RemoveFrom(players_, p); }
-    void Add(TwoBoneIKConstraint* c) { AddTo(constraints_, c); }
-    void Remove(TwoBoneIKConstraint* c) { RemoveFrom(constraints_, c); }
+    void Add(Animator* a) { AddOnce(animators_, a); }
+    void Remove(Animator* a) { RemoveOnce(animators_, a); }
+    void Add(ClipPlayer* p) { AddOnce(players_, p); }
+    void Remove(ClipPlayer* p) { RemoveOnce(players_, p); }
+    void Add(TwoBoneIKConstraint* c) { AddOnce(constraints_, c); }
+    void Remove(TwoBoneIKConstraint* c) { RemoveOnce(constraints_, c); }
 
     // True the first time for this key: warnings that a frame loop would repeat are given once.
     bool FirstWarning(int objectId, const std::string& what) {
@@ -40,21 +41,6 @@ public:
     void OnStage(FrameStage stage, World& world) override;
 
 private:
-    template <class T>
-    static void AddTo(std::vector<T*>& list, T* item) {
-        for (T* x : list)
-            if (x == item) return;
-        list.push_back(item);
-    }
-    template <class T>
-    static void RemoveFrom(std::vector<T*>& list, T* item) {
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (*it == item) {
-                list.erase(it);
-                return;
-            }
-    }
-
     std::vector<Animator*> animators_;
     std::vector<ClipPlayer*> players_;
     std::vector<TwoBoneIKConstraint*> constraints_;

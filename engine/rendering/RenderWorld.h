@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/PointerList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/rendering/Mesh.h"
@@ -86,37 +87,22 @@ public:
     void OnStage(FrameStage stage, World& world) override;
 
     // Registration, from the components' enable and disable hooks.
-    void Add(Camera* c) { AddTo(cameras_, c); }
-    void Remove(Camera* c) { RemoveFrom(cameras_, c); }
-    void Add(VirtualCamera* c) { AddTo(virtualCameras_, c); }
-    void Remove(VirtualCamera* c) { RemoveFrom(virtualCameras_, c); }
-    void Add(CameraBrain* b) { AddTo(brains_, b); }
-    void Remove(CameraBrain* b) { RemoveFrom(brains_, b); }
-    void Add(Renderer* r) { AddTo(renderers_, r); }
-    void Remove(Renderer* r) { RemoveFrom(renderers_, r); }
-    void Add(Light* l) { AddTo(lights_, l); }
-    void Remove(Light* l) { RemoveFrom(lights_, l); }
-    void Add(ParticleSystem* p) { AddTo(particles_, p); }
-    void Remove(ParticleSystem* p) { RemoveFrom(particles_, p); }
-    void Add(Outline* o) { AddTo(outlines_, o); }
-    void Remove(Outline* o) { RemoveFrom(outlines_, o); }
+    void Add(Camera* c) { AddOnce(cameras_, c); }
+    void Remove(Camera* c) { RemoveOnce(cameras_, c); }
+    void Add(VirtualCamera* c) { AddOnce(virtualCameras_, c); }
+    void Remove(VirtualCamera* c) { RemoveOnce(virtualCameras_, c); }
+    void Add(CameraBrain* b) { AddOnce(brains_, b); }
+    void Remove(CameraBrain* b) { RemoveOnce(brains_, b); }
+    void Add(Renderer* r) { AddOnce(renderers_, r); }
+    void Remove(Renderer* r) { RemoveOnce(renderers_, r); }
+    void Add(Light* l) { AddOnce(lights_, l); }
+    void Remove(Light* l) { RemoveOnce(lights_, l); }
+    void Add(ParticleSystem* p) { AddOnce(particles_, p); }
+    void Remove(ParticleSystem* p) { RemoveOnce(particles_, p); }
+    void Add(Outline* o) { AddOnce(outlines_, o); }
+    void Remove(Outline* o) { RemoveOnce(outlines_, o); }
 
 private:
-    template <class T>
-    static void AddTo(std::vector<T*>& list, T* item) {
-        for (T* x : list)
-            if (x == item) return;
-        list.push_back(item);
-    }
-    template <class T>
-    static void RemoveFrom(std::vector<T*>& list, T* item) {
-        for (auto it = list.begin(); it != list.end(); ++it)
-            if (*it == item) {
-                list.erase(it);
-                return;
-            }
-    }
-
     World* world_;
     std::vector<Camera*> cameras_;
     std::vector<VirtualCamera*> virtualCameras_;
