@@ -123,39 +123,31 @@ bool AnimatorRuntime::HasParameter(int hash, AnimatorControllerParameterType typ
     return i >= 0 && params_[i].type == type;
 }
 
-#define LUMORA_PARAM_SETTER(Name, Type, ParamType, Store)                  \
-    AnimatorResult AnimatorRuntime::Name(int hash, Type value) {           \
-        if (!controller_) return AnimatorResult::NoController;             \
-        const int i = ParameterIndex(hash);                                \
-        if (i < 0) return AnimatorResult::UnknownParameter;                \
-        if (params_[i].type != AnimatorControllerParameterType::ParamType) \
-            return AnimatorResult::WrongType;                              \
-        params_[i].Store = value;                                          \
-        return AnimatorResult::Ok;                                         \
-    }
-LUMORA_PARAM_SETTER(SetFloat, float, Float, f)
-LUMORA_PARAM_SETTER(SetInteger, int, Int, i)
-LUMORA_PARAM_SETTER(SetBool, bool, Bool, b)
-#undef LUMORA_PARAM_SETTER
-
-AnimatorResult AnimatorRuntime::SetTrigger(int hash) {
+template <class T>
+AnimatorResult AnimatorRuntime::Write(int hash, AnimatorControllerParameterType type,
+                                      T Param::*field, T value) {
     if (!controller_) return AnimatorResult::NoController;
     const int i = ParameterIndex(hash);
     if (i < 0) return AnimatorResult::UnknownParameter;
-    if (params_[i].type != AnimatorControllerParameterType::Trigger)
-        return AnimatorResult::WrongType;
-    params_[i].b = true;
+    if (params_[i].type != type) return AnimatorResult::WrongType;
+    params_[i].*field = value;
     return AnimatorResult::Ok;
 }
 
+AnimatorResult AnimatorRuntime::SetFloat(int hash, float value) {
+    return Write(hash, AnimatorControllerParameterType::Float, &Param::f, value);
+}
+AnimatorResult AnimatorRuntime::SetInteger(int hash, int value) {
+    return Write(hash, AnimatorControllerParameterType::Int, &Param::i, value);
+}
+AnimatorResult AnimatorRuntime::SetBool(int hash, bool value) {
+    return Write(hash, AnimatorControllerParameterType::Bool, &Param::b, value);
+}
+AnimatorResult AnimatorRuntime::SetTrigger(int hash) {
+    return Write(hash, AnimatorControllerParameterType::Trigger, &Param::b, true);
+}
 AnimatorResult AnimatorRuntime::ResetTrigger(int hash) {
-    if (!controller_) return AnimatorResult::NoController;
-    const int i = ParameterIndex(hash);
-    if (i < 0) return AnimatorResult::UnknownParameter;
-    if (params_[i].type != AnimatorControllerParameterType::Trigger)
-        return AnimatorResult::WrongType;
-    params_[i].b = false;
-    return AnimatorResult::Ok;
+    return Write(hash, AnimatorControllerParameterType::Trigger, &Param::b, false);
 }
 
 float AnimatorRuntime::GetFloat(int hash) const {

@@ -125,6 +125,9 @@ private:
     };
 
     int ParameterIndex(int hash) const;
+    // The setters: the parameter of `hash` gets `value` when it exists and is of `type`.
+    template <class T>
+    AnimatorResult Write(int hash, AnimatorControllerParameterType type, T Param::*field, T value);
     int FindState(const Layer& layer, int stateHash) const;
     int ResolveLayer(int layer, int stateHash) const;
     float StateLength(const State& s) const;
