@@ -39,46 +39,39 @@ void Keep(std::vector<QueryHit>& hits, const QueryHit& hit) {
     hits.push_back(hit);
 }
 
-struct RayCollector : btCollisionWorld::RayResultCallback {
-    RayCollector(const PhysicsWorld& w, const QueryFilter& f, const Vector3& o, const Vector3& d,
-                 float len, std::vector<QueryHit>* all)
-        : world(w), filter(f), origin(o), direction(d), length(len), hits(all) {
-        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
-                  btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
-    }
+btVector3 WorldNormal(const btCollisionObject* object, const btVector3& normal,
+                      bool normalInWorld) {
+    return normalInWorld ? normal : object->getWorldTransform().getBasis() * normal;
+}
+
+// What ray and sweep queries share: the filter, and where hits go (each collider's nearest for
+// the "All" queries, else the nearest of all).
+template <class Callback>
+struct CastCollector : Callback {
+    CastCollector(const PhysicsWorld& w, const QueryFilter& f, const Vector3& d, float len,
+                  std::vector<QueryHit>* all)
+        : world(w), filter(f), direction(d), length(len), hits(all) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         return world.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject),
                                filter);
     }
 
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
-        ColliderProxy* c = world.Resolve(r.m_collisionObject, ChildIndexOf(r.m_localShapeInfo));
-        if (!c || !world.Accepts(*c, filter)) return m_closestHitFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_collisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
-        QueryHit hit;
-        hit.collider = c;
-        hit.distance = r.m_hitFraction * length;
-        hit.point = origin + direction * hit.distance;
-        hit.normal = glm::normalize(FromBt(n));
+    // True when `hit` became the nearest of a single-hit query.
+    bool Take(const QueryHit& hit, btScalar fraction) {
         if (hits) {
             Keep(*hits, hit);
-            return m_closestHitFraction;
+            return false;
         }
-        if (!found || Before(hit, best)) {
-            best = hit;
-            found = true;
-            m_closestHitFraction = r.m_hitFraction;
-            m_collisionObject = r.m_collisionObject;
-        }
-        return m_closestHitFraction;
+        if (found && !Before(hit, best)) return false;
+        best = hit;
+        found = true;
+        this->m_closestHitFraction = fraction;
+        return true;
     }
 
     const PhysicsWorld& world;
     const QueryFilter& filter;
-    Vector3 origin;
     Vector3 direction;
     float length;
     std::vector<QueryHit>* hits;
@@ -86,55 +79,56 @@ struct RayCollector : btCollisionWorld::RayResultCallback {
     bool found = false;
 };
 
-struct SweepCollector : btCollisionWorld::ConvexResultCallback {
-    SweepCollector(const PhysicsWorld& w, const QueryFilter& f, const Vector3& o, const Vector3& d,
-                   float len, bool skip, std::vector<QueryHit>* all)
-        : world(w), filter(f), origin(o), direction(d), length(len), skipStart(skip), hits(all) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return world.MayAccept(static_cast<const btCollisionObject*>(proxy->m_clientObject),
-                               filter);
+struct RayCollector : CastCollector<btCollisionWorld::RayResultCallback> {
+    RayCollector(const PhysicsWorld& w, const QueryFilter& f, const Vector3& o, const Vector3& d,
+                 float len, std::vector<QueryHit>* all)
+        : CastCollector(w, f, d, len, all), origin(o) {
+        m_flags = btTriangleRaycastCallback::kF_FilterBackfaces |
+                  btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
     }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorld) override {
+        ColliderProxy* c = world.Resolve(r.m_collisionObject, ChildIndexOf(r.m_localShapeInfo));
+        if (!c || !world.Accepts(*c, filter)) return m_closestHitFraction;
+        QueryHit hit;
+        hit.collider = c;
+        hit.distance = r.m_hitFraction * length;
+        hit.point = origin + direction * hit.distance;
+        hit.normal = glm::normalize(
+            FromBt(WorldNormal(r.m_collisionObject, r.m_hitNormalLocal, normalInWorld)));
+        if (Take(hit, r.m_hitFraction)) m_collisionObject = r.m_collisionObject;
+        return m_closestHitFraction;
+    }
+
+    Vector3 origin;
+};
+
+struct SweepCollector : CastCollector<btCollisionWorld::ConvexResultCallback> {
+    SweepCollector(const PhysicsWorld& w, const QueryFilter& f, const Vector3& d, float len,
+                   bool skip, std::vector<QueryHit>* all)
+        : CastCollector(w, f, d, len, all), skipStart(skip) {}
 
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorld) override {
         ColliderProxy* c = world.Resolve(r.m_hitCollisionObject, ChildIndexOf(r.m_localShapeInfo));
         if (!c || !world.Accepts(*c, filter)) return m_closestHitFraction;
-        bool atStart = r.m_hitFraction <= kStartFraction;
-        btVector3 n = normalInWorld ? r.m_hitNormalLocal
-                                    : r.m_hitCollisionObject->getWorldTransform().getBasis() *
-                                          r.m_hitNormalLocal;
+        const bool atStart = r.m_hitFraction <= kStartFraction;
         QueryHit hit;
         hit.collider = c;
         hit.distance = r.m_hitFraction * length;
         hit.point = FromBt(r.m_hitPointLocal);
-        hit.normal = glm::normalize(FromBt(n));
-        if (hits) {
-            if (atStart) {
-                hit.distance = 0;
-                hit.point = Vector3(0);
-                hit.normal = -direction;
-            }
-            Keep(*hits, hit);
-            return m_closestHitFraction;
+        hit.normal = glm::normalize(
+            FromBt(WorldNormal(r.m_hitCollisionObject, r.m_hitNormalLocal, normalInWorld)));
+        if (atStart && hits) {
+            hit.distance = 0;
+            hit.point = Vector3(0);
+            hit.normal = -direction;
         }
-        if (atStart && skipStart) return m_closestHitFraction;
-        if (!found || Before(hit, best)) {
-            best = hit;
-            found = true;
-            m_closestHitFraction = r.m_hitFraction;
-        }
+        if (atStart && skipStart && !hits) return m_closestHitFraction;
+        Take(hit, r.m_hitFraction);
         return m_closestHitFraction;
     }
 
-    const PhysicsWorld& world;
-    const QueryFilter& filter;
-    Vector3 origin;
-    Vector3 direction;
-    float length;
     bool skipStart;
-    std::vector<QueryHit>* hits;
-    QueryHit best;
-    bool found = false;
 };
 
 struct OverlapCollector : btCollisionWorld::ContactResultCallback {
@@ -253,8 +247,7 @@ bool PhysicsWorld::Sweep(const btConvexShape& shape, const Vector3& origin,
     shape.getAabb(btTransform::getIdentity(), lo, hi);
     float pad = (hi - lo).length();
     if (!(maxDistance > 0) || !ClipRay(origin, direction, pad, maxDistance)) return false;
-    SweepCollector collect(*this, filter, origin, direction, maxDistance, skipStartOverlaps,
-                           nullptr);
+    SweepCollector collect(*this, filter, direction, maxDistance, skipStartOverlaps, nullptr);
     world_->convexSweepTest(&shape, ToBt(origin, rotation),
                             ToBt(origin + direction * maxDistance, rotation), collect);
     if (!collect.found) return false;
@@ -270,7 +263,7 @@ void PhysicsWorld::SweepAll(const btConvexShape& shape, const Vector3& origin,
     shape.getAabb(btTransform::getIdentity(), lo, hi);
     float pad = (hi - lo).length();
     if (!(maxDistance > 0) || !ClipRay(origin, direction, pad, maxDistance)) return;
-    SweepCollector collect(*this, filter, origin, direction, maxDistance, false, &hits);
+    SweepCollector collect(*this, filter, direction, maxDistance, false, &hits);
     world_->convexSweepTest(&shape, ToBt(origin, rotation),
                             ToBt(origin + direction * maxDistance, rotation), collect);
     std::sort(hits.begin(), hits.end(), Before);
