@@ -79,17 +79,6 @@ Rect Image::drawRect() const {
     return {r.x + (r.width - w) * pivot.x, r.y, w, r.height};
 }
 
-void Image::SetLayoutDirty() {
-    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
-}
-
-void Image::OnEnable() {
-    SetLayoutDirty();
-}
-void Image::OnDisable() {
-    SetLayoutDirty();
-}
-
 void Image::Reflect(Fields& f) {
     Graphic::Reflect(f);
     f.Property(

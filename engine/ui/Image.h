@@ -5,8 +5,7 @@
 #include <memory>
 
 #include "engine/core/Asset.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutGraphic.h"
 #include "engine/ui/Rect.h"
 
 namespace engine {
@@ -14,7 +13,7 @@ namespace engine {
 class Sprite;
 class SpriteAsset;
 
-class Image : public Graphic, public ILayoutElement {
+class Image : public LayoutGraphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };
     enum class FillMethod {
@@ -58,21 +57,12 @@ public:
     // preserved), in the rectangle's own space.
     Rect drawRect() const;
 
-    float minWidth() const override { return 0; }
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return 0; }
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return 0; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(Fields& f) override;
 
 private:
-    void SetLayoutDirty();
-
     std::shared_ptr<Sprite> sprite_;
     AssetRef<SpriteAsset> spriteAsset_;
     Type type_ = Type::Simple;

@@ -85,18 +85,6 @@ std::optional<std::string> Text::FindLinkAt(Vector2 screenPoint, Camera* camera)
     return std::nullopt;
 }
 
-void Text::SetLayoutDirty() {
-    if (!gameObject()) return;
-    if (RectTransform* rt = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*rt);
-}
-
-void Text::OnEnable() {
-    SetLayoutDirty();
-}
-void Text::OnDisable() {
-    SetLayoutDirty();
-}
-
 void Text::Reflect(Fields& f) {
     Graphic::Reflect(f);
     f("text", text_)("font", font_)

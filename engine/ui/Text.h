@@ -6,15 +6,14 @@
 #include <optional>
 #include <string>
 
-#include "engine/ui/Graphic.h"
-#include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/LayoutGraphic.h"
 #include "engine/ui/TextLayout.h"
 
 namespace engine {
 
 class Camera;
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public LayoutGraphic {
 public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
@@ -45,22 +44,14 @@ public:
     // The id of the link under a screen point (see RectTransformUtility for the camera).
     std::optional<std::string> FindLinkAt(Vector2 screenPoint, Camera* camera) const;
 
-    float minWidth() const override { return 0; }
     // Unwrapped.
     float preferredWidth() const override;
-    float flexibleWidth() const override { return -1; }
-    float minHeight() const override { return 0; }
     // Wrapped at the current width.
     float preferredHeight() const override;
-    float flexibleHeight() const override { return -1; }
-    int layoutPriority() const override { return 0; }
 
-    void OnEnable() override;
-    void OnDisable() override;
     void Reflect(Fields& f) override;
 
 private:
-    void SetLayoutDirty();
     template <class T>
     void Set(T& field, T v) {
         if (field == v) return;
