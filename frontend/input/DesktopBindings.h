@@ -19,8 +19,9 @@ struct ActionKey {
 };
 
 struct DesktopBindings {
-    // Look-pad units per pixel the mouse moves while looking.
-    float lookSensitivity = 0.25f;
+    // Look-pad units per pixel the mouse moves while looking: at 1 a mouse drag looks as far
+    // as the same drag of a finger on the pad.
+    float lookSensitivity = 1;
     // The stick the movement keys push.
     std::string stickPath = "<Gamepad>/leftStick";
     std::vector<ActionKey> actions;
