@@ -28,11 +28,12 @@ bool Before(const QueryHit& a, const QueryHit& b) {
     return a.collider->id < b.collider->id;
 }
 
-// Keeps the nearest hit of each collider.
-void Keep(std::vector<QueryHit>& hits, const QueryHit& hit) {
+// Keeps one hit of each collider: the nearest, or with `deepest` the one reaching furthest in
+// (overlaps report depths as distances).
+void Keep(std::vector<QueryHit>& hits, const QueryHit& hit, bool deepest = false) {
     for (QueryHit& h : hits) {
         if (h.collider == hit.collider) {
-            if (hit.distance < h.distance) h = hit;
+            if (deepest ? hit.distance > h.distance : hit.distance < h.distance) h = hit;
             return;
         }
     }
@@ -155,13 +156,7 @@ struct OverlapCollector : btCollisionWorld::ContactResultCallback {
         Vector3 n = FromBt(p.m_normalWorldOnB);
         hit.normal = queryFirst ? n : -n;
         hit.point = FromBt(queryFirst ? p.getPositionWorldOnB() : p.getPositionWorldOnA());
-        for (QueryHit& h : hits) {
-            if (h.collider == c) {
-                if (hit.distance > h.distance) h = hit;
-                return 0;
-            }
-        }
-        hits.push_back(hit);
+        Keep(hits, hit, true);
         return 0;
     }
 
