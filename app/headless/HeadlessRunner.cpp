@@ -106,7 +106,8 @@ RunResult HeadlessRunner::Run(const RunOptions& options) {
         ProjectSetup::Apply(world, assets);
         GameEvents events(transcript);
         QuestRewardStandIn rewards;
-        HeadlessSession session(world, transcript, events, rewards, options.realtime);
+        HeadlessSession session(world, transcript, events, rewards, options.realtime,
+                                options.interrupted);
         events.Poll();
 
         transcript.Event("lumora: data folder " + dir.string() + ", assets " + assets.string());
@@ -124,7 +125,7 @@ RunResult HeadlessRunner::Run(const RunOptions& options) {
         if (session.RunUntilStarted(options.startTimeoutSeconds)) {
             result.started = true;
             transcript.Event(StartedLine());
-        } else if (!session.quitting()) {
+        } else if (!session.quitting() && !session.interrupted()) {
             transcript.Error(0, "the game did not start within " +
                                     std::to_string(int(options.startTimeoutSeconds)) +
                                     " s of game time");
@@ -136,7 +137,8 @@ RunResult HeadlessRunner::Run(const RunOptions& options) {
 
         int lineNumber = 0;
         std::string line;
-        while (!stop && commands && !session.quitting() && std::getline(*commands, line)) {
+        while (!stop && commands && !session.quitting() && !session.interrupted() &&
+               std::getline(*commands, line)) {
             ++lineNumber;
             ParsedLine parsed = ScriptCommands::Parse(line);
             if (!parsed.error.empty()) {
@@ -144,13 +146,14 @@ RunResult HeadlessRunner::Run(const RunOptions& options) {
                 stop = options.strict;
                 continue;
             }
-            if (!parsed.command) continue;
+            if (!parsed.command || session.interrupted()) continue;
             if (!session.Execute(*parsed.command, lineNumber)) stop = options.strict;
         }
         if (!session.quitting()) {
             session.Quit();
-            transcript.Event(stop ? "quit: stopped at the first error (a save point)"
-                                  : "quit: end of the commands (a save point)");
+            transcript.Event(session.interrupted() ? "quit: interrupted (a save point)"
+                             : stop ? "quit: stopped at the first error (a save point)"
+                                    : "quit: end of the commands (a save point)");
         }
         result.framesRun = session.framesRun() - result.startupFrames;
     }

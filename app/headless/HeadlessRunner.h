@@ -4,6 +4,7 @@
 // of a script or a stream, and quits through the application quit (a save point).
 #pragma once
 
+#include <csignal>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
@@ -21,6 +22,8 @@ struct RunOptions {
     bool realtime = false;             // pace frames at 60 a second of wall time
     bool strict = false;               // stop at the first bad command and exit non-zero
     double startTimeoutSeconds = 60;   // game time allowed for the start-up
+    // Set from a signal handler to quit (a save point) at the next frame or command.
+    const volatile std::sig_atomic_t* interrupted = nullptr;
 };
 
 struct RunResult {

@@ -50,13 +50,15 @@ bool AwaitedByActiveQuest(const game::QuestStepConfig* step) {
 }  // namespace
 
 HeadlessSession::HeadlessSession(engine::World& world, Transcript& transcript, GameEvents& events,
-                                 QuestRewardStandIn& rewards, bool realtime)
+                                 QuestRewardStandIn& rewards, bool realtime,
+                                 const volatile std::sig_atomic_t* interrupted)
     : world_(world),
       transcript_(transcript),
       events_(events),
       rewards_(rewards),
       input_(world),
-      realtime_(realtime) {}
+      realtime_(realtime),
+      interrupted_(interrupted) {}
 
 bool HeadlessSession::quitting() const {
     return quitAsked_ || world_.platform().isQuitting;
@@ -79,7 +81,7 @@ long long HeadlessSession::RunFrames(long long frames) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(kFrameSeconds)));
     long long run = 0;
-    while (run < frames && !world_.platform().isQuitting) {
+    while (run < frames && !world_.platform().isQuitting && !interrupted()) {
         if (realtime_) {
             // Frames keep one schedule across commands; far behind it (waiting for a command, a
             // slow frame) the schedule starts again from now instead of rushing to catch up.
@@ -99,7 +101,7 @@ long long HeadlessSession::RunFrames(long long frames) {
 bool HeadlessSession::RunUntilStarted(double seconds) {
     AfterFrameOrCommand();
     const long long limit = static_cast<long long>(seconds * ScriptCommands::kFramesPerSecond);
-    for (long long i = 0; i < limit && !events_.started() && !world_.platform().isQuitting; ++i)
+    for (long long i = 0; i < limit && !events_.started() && !quitting() && !interrupted(); ++i)
         RunFrames(1);
     return events_.started();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <csignal>
 #include <string>
 
 #include "app/headless/ScriptCommand.h"
@@ -28,7 +29,8 @@ public:
     static constexpr float kFrameSeconds = 1.0f / ScriptCommands::kFramesPerSecond;
 
     HeadlessSession(engine::World& world, Transcript& transcript, GameEvents& events,
-                    QuestRewardStandIn& rewards, bool realtime);
+                    QuestRewardStandIn& rewards, bool realtime,
+                    const volatile std::sig_atomic_t* interrupted = nullptr);
 
     // Answers the command; false (with an error naming `line`) when it could not be carried out.
     bool Execute(const ScriptCommand& command, int line);
@@ -40,6 +42,8 @@ public:
 
     // After a quit command, or when something in the game asked to quit.
     bool quitting() const;
+    // When the process was asked to stop (Ctrl-C, a terminate signal).
+    bool interrupted() const { return interrupted_ && *interrupted_ != 0; }
     // Quits through the application quit (the save point) unless that already happened.
     void Quit();
 
@@ -64,6 +68,7 @@ private:
     QuestRewardStandIn& rewards_;
     engine::InputInjector input_;
     bool realtime_;
+    const volatile std::sig_atomic_t* interrupted_;
     bool quitAsked_ = false;
     long long framesRun_ = 0;
     std::chrono::steady_clock::time_point nextFrame_{};

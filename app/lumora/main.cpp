@@ -1,6 +1,7 @@
 // lumora: the game, in a window or headless.
 #include <CLI/CLI.hpp>
 
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
@@ -9,6 +10,27 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/WindowRunner.h"
+
+namespace {
+
+// Ctrl-C or a terminate signal: the headless game quits through its save point.
+volatile std::sig_atomic_t gInterrupted = 0;
+
+void OnInterrupt(int) {
+    gInterrupted = 1;
+}
+
+void CatchInterrupts() {
+    struct sigaction action = {};
+    action.sa_handler = OnInterrupt;
+    sigemptyset(&action.sa_mask);
+    // No SA_RESTART: a read of the next command returns, and the game quits.
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Lumora Home: a first-person household life simulation."};
@@ -63,6 +85,8 @@ int main(int argc, char** argv) {
     if (script.empty() && frames < 0) options.commands = &std::cin;
     options.realtime = realtime;
     options.strict = strict;
+    CatchInterrupts();
+    options.interrupted = &gInterrupted;
     const lumora::RunResult result = lumora::HeadlessRunner().Run(options);
     if (!result.error.empty()) std::fprintf(stderr, "lumora: %s\n", result.error.c_str());
     return result.exitCode;

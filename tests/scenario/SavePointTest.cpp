@@ -53,9 +53,9 @@ public:
         }
         return false;
     }
-    int Kill() {
+    int Kill(int signal = SIGKILL) {
         int status = 0;
-        ::kill(pid_, SIGKILL);
+        ::kill(pid_, signal);
         waitpid(pid_, &status, 0);
         pid_ = -1;
         return status;
@@ -94,6 +94,29 @@ TEST(SavePointTest, AGameKilledAfterThePauseKeepsWhatItHad) {
     EXPECT_NE(again.seen().find("session 2"), std::string::npos) << again.seen();
     again.Send("quit");
     EXPECT_TRUE(again.WaitFor("quit:")) << again.seen();
+    fs::remove_all(data);
+}
+
+TEST(SavePointTest, AnInterruptedGameQuitsThroughItsSavePoint) {
+    const fs::path data = fs::temp_directory_path() / "lumora-scenario-interrupt";
+    fs::remove_all(data);
+    for (int signal : {SIGINT, SIGTERM}) {
+        LiveGame game(data);
+        ASSERT_TRUE(game.running());
+        ASSERT_TRUE(game.WaitFor("game started")) << game.seen();
+        game.Send("money add 9 Test");
+        ASSERT_TRUE(game.WaitFor("money: added 9")) << game.seen();
+        // Waiting for the next command, the game hears the signal and quits.
+        const int status = game.Kill(signal);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        EXPECT_TRUE(game.WaitFor("quit: interrupted (a save point)")) << game.seen();
+    }
+    LiveGame again(data);
+    ASSERT_TRUE(again.WaitFor("game started")) << again.seen();
+    again.Send("status");
+    ASSERT_TRUE(again.WaitFor("status:")) << again.seen();
+    EXPECT_NE(again.seen().find("money 18, stars 0"), std::string::npos) << again.seen();
+    again.Send("quit");
     fs::remove_all(data);
 }
 
