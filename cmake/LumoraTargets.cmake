@@ -36,10 +36,10 @@ function(lumora_module target)
   endif()
 endfunction()
 
-# lumora_test_suite(<target> DIR <folder> LABEL <label> [DEPS <targets...>])
+# lumora_test_suite(<target> DIR <folder> LABEL <label> [DEPS <targets...>] [ENV <VAR=value...>])
 # One GoogleTest executable per test folder; ctest discovers its cases.
 function(lumora_test_suite target)
-  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR;LABEL" "DEPS;ENV" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   if(NOT sources)
     return()
@@ -48,7 +48,7 @@ function(lumora_test_suite target)
   target_link_libraries(${target} PRIVATE lumora_options ${ARG_DEPS} GTest::gmock GTest::gtest_main)
   gtest_discover_tests(${target}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    PROPERTIES LABELS ${ARG_LABEL}
+    PROPERTIES LABELS ${ARG_LABEL} ENVIRONMENT "${ARG_ENV}"
     DISCOVERY_MODE PRE_TEST)
 endfunction()
 

@@ -9,8 +9,9 @@
 namespace engine {
 
 void Light::Reflect(Fields& f) {
-    f("type", type)("color", color)("intensity", intensity)("range", range)("spotAngle", spotAngle)(
-        "shadows", shadows)("cullingMask", cullingMask);
+    // "type" names the component in content files, so the kind of light is "lightType".
+    f("lightType", type)("color", color)("intensity", intensity)("range", range)(
+        "spotAngle", spotAngle)("shadows", shadows)("cullingMask", cullingMask);
 }
 
 void Light::OnEnable() {
