@@ -5,24 +5,20 @@
 #include <memory>
 #include <string>
 
-#include "app/headless/DataFolder.h"
 #include "app/headless/GameEvents.h"
+#include "app/headless/GameFiles.h"
 #include "app/headless/HeadlessSession.h"
 #include "app/headless/ProjectSetup.h"
 #include "app/headless/QuestRewardStandIn.h"
 #include "app/headless/ScriptCommand.h"
 #include "app/headless/Transcript.h"
 #include "engine/base/Log.h"
-#include "engine/base/Prefs.h"
-#include "engine/base/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "game/GameManager.h"
 #include "game/quests/QuestManager.h"
 
 namespace lumora {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -43,13 +39,6 @@ private:
     bool was_;
 };
 
-// The store is installed for the length of the run.
-class InstalledStore {
-public:
-    explicit InstalledStore(engine::PrefsStore* store) { engine::Prefs::SetStore(store); }
-    ~InstalledStore() { engine::Prefs::SetStore(nullptr); }
-};
-
 std::string StartedLine() {
     std::string text = "game started";
     if (game::GameManager::HasInstance()) {
@@ -65,8 +54,10 @@ std::string StartedLine() {
 }  // namespace
 
 RunResult HeadlessRunner::Run(const RunOptions& options) {
-    const fs::path dir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
-    if (auto problem = DataFolder::Prepare(dir)) return CannotBegin(2, *problem);
+    GameFiles files;
+    if (auto problem =
+            GameFiles::Open(options.dataDir, options.assetsDir, options.executable, files))
+        return CannotBegin(2, *problem);
 
     std::ifstream scriptFile;
     std::istream* commands = options.commands;
@@ -78,39 +69,23 @@ RunResult HeadlessRunner::Run(const RunOptions& options) {
         commands = &scriptFile;
     }
 
-    const fs::path assets = ProjectSetup::FindAssets(options.assetsDir, options.executable);
-    if (assets.empty()) {
-        return CannotBegin(2, options.assetsDir.empty()
-                                  ? "no assets folder holding scenes/Splash.json was found; pass "
-                                    "--assets DIR"
-                                  : "the assets folder " + options.assetsDir.string() +
-                                        " holds no scenes/Splash.json");
-    }
-
-    std::string openError;
-    std::unique_ptr<engine::PrefsStore> store =
-        engine::PrefsStore::Open(dir / "prefs.db", &openError);
-    if (!store) {
-        return CannotBegin(
-            2, "the preference store in " + dir.string() + " cannot be opened: " + openError);
-    }
-
     RunResult result;
     std::ostream& out = options.out ? *options.out : std::cout;
     Transcript transcript(out);
     QuietStderr quiet;
-    InstalledStore installed(store.get());
+    InstalledStore installed(files.store.get());
     {
         // The world goes last: the listeners below leave the managers while they still live.
         engine::World world;
-        ProjectSetup::Apply(world, assets);
+        ProjectSetup::Apply(world, files.assets);
         GameEvents events(transcript);
         QuestRewardStandIn rewards;
         HeadlessSession session(world, transcript, events, rewards, options.realtime,
                                 options.interrupted);
         events.Poll();
 
-        transcript.Event("lumora: data folder " + dir.string() + ", assets " + assets.string());
+        transcript.Event("lumora: data folder " + files.dataDir.string() + ", assets " +
+                         files.assets.string());
         if (!engine::SceneManager::LoadScene(0)) {
             result.exitCode = 3;
             result.error = "the start scene " + std::string(ProjectSetup::BuildList()[0]) +

@@ -3,23 +3,19 @@
 #include <memory>
 #include <ostream>
 
-#include "app/headless/DataFolder.h"
 #include "app/headless/GameEvents.h"
+#include "app/headless/GameFiles.h"
 #include "app/headless/ProjectSetup.h"
 #include "app/headless/QuestRewardStandIn.h"
 #include "app/headless/Transcript.h"
 #include "app/window/GameInspector.h"
 #include "engine/base/Log.h"
-#include "engine/base/Prefs.h"
-#include "engine/base/PrefsStore.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "frontend/Frontend.h"
 #include "game/GameManager.h"
 
 namespace lumora {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -30,41 +26,21 @@ WindowRunResult CannotBegin(int code, std::string error) {
     return result;
 }
 
-// The store is installed for the length of the run.
-class InstalledStore {
-public:
-    explicit InstalledStore(engine::PrefsStore* store) { engine::Prefs::SetStore(store); }
-    ~InstalledStore() { engine::Prefs::SetStore(nullptr); }
-};
-
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
 }  // namespace
 
 WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
-    const fs::path dir = options.dataDir.empty() ? DataFolder::Default() : options.dataDir;
-    if (auto problem = DataFolder::Prepare(dir)) return CannotBegin(2, *problem);
-    const fs::path assets = ProjectSetup::FindAssets(options.assetsDir, options.executable);
-    if (assets.empty()) {
-        return CannotBegin(2, options.assetsDir.empty()
-                                  ? "no assets folder holding scenes/Splash.json was found; pass "
-                                    "--assets DIR"
-                                  : "the assets folder " + options.assetsDir.string() +
-                                        " holds no scenes/Splash.json");
-    }
-    std::string openError;
-    std::unique_ptr<engine::PrefsStore> store =
-        engine::PrefsStore::Open(dir / "prefs.db", &openError);
-    if (!store) {
-        return CannotBegin(
-            2, "the preference store in " + dir.string() + " cannot be opened: " + openError);
-    }
-    InstalledStore installed(store.get());
+    GameFiles files;
+    if (auto problem =
+            GameFiles::Open(options.dataDir, options.assetsDir, options.executable, files))
+        return CannotBegin(2, *problem);
+    InstalledStore installed(files.store.get());
 
     WindowRunResult result;
     // The world goes last: the front-end and the listeners let go of it first.
     engine::World world;
-    ProjectSetup::Apply(world, assets);
+    ProjectSetup::Apply(world, files.assets);
     frontend::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
@@ -83,7 +59,8 @@ WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
     GameEvents events(transcript);
     QuestRewardStandIn rewards;
     GameInspector::AddPanels(*window);
-    engine::Log::Info("lumora: data folder " + dir.string() + ", assets " + assets.string());
+    engine::Log::Info("lumora: data folder " + files.dataDir.string() + ", assets " +
+                      files.assets.string());
     if (!engine::SceneManager::LoadScene(0)) {
         return CannotBegin(3, "the start scene " + std::string(ProjectSetup::BuildList()[0]) +
                                   " cannot be loaded (the reasons are above)");

@@ -1,0 +1,29 @@
+#include "app/headless/GameFiles.h"
+
+#include "app/headless/DataFolder.h"
+#include "app/headless/ProjectSetup.h"
+
+namespace lumora {
+
+std::optional<std::string> GameFiles::Open(const std::filesystem::path& dataDir,
+                                           const std::filesystem::path& assetsDir,
+                                           const std::filesystem::path& executable,
+                                           GameFiles& out) {
+    out.dataDir = dataDir.empty() ? DataFolder::Default() : dataDir;
+    if (auto problem = DataFolder::Prepare(out.dataDir)) return problem;
+    out.assets = ProjectSetup::FindAssets(assetsDir, executable);
+    if (out.assets.empty()) {
+        return assetsDir.empty()
+                   ? "no assets folder holding scenes/Splash.json was found; pass --assets DIR"
+                   : "the assets folder " + assetsDir.string() + " holds no scenes/Splash.json";
+    }
+    std::string openError;
+    out.store = engine::PrefsStore::Open(out.dataDir / "prefs.db", &openError);
+    if (!out.store) {
+        return "the preference store in " + out.dataDir.string() +
+               " cannot be opened: " + openError;
+    }
+    return std::nullopt;
+}
+
+}  // namespace lumora
