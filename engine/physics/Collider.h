@@ -3,11 +3,11 @@
 // nearest rigid body on its object or a parent. A trigger reports overlaps instead of colliding.
 #pragma once
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsProxies.h"
-#include "engine/base/Bounds.h"
 
 namespace engine {
 

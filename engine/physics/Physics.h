@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Ray.h"
 #include "engine/physics/QueryTriggerInteraction.h"
 #include "engine/physics/RaycastHit.h"
-#include "engine/base/Ray.h"
 
 namespace engine {
 

@@ -1,8 +1,8 @@
 // Bounds carried through a transform.
 #pragma once
 
-#include "engine/base/Math.h"
 #include "engine/base/Bounds.h"
+#include "engine/base/Math.h"
 
 namespace engine {
 

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/base/EnumNames.h"
+#include "engine/base/Ray.h"
 #include "engine/core/Behaviour.h"
 #include "engine/rendering/CameraMath.h"
 #include "engine/rendering/FloatRect.h"
-#include "engine/base/Ray.h"
 #include "engine/rendering/RenderStatus.h"
 #include "engine/rendering/RenderTexture.h"
 

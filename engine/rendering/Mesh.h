@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
-#include "engine/base/Bounds.h"
 
 namespace engine {
 

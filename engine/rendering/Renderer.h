@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/EnumNames.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
-#include "engine/base/Bounds.h"
 #include "engine/rendering/Material.h"
 #include "engine/rendering/MaterialPropertyBlock.h"
 
