@@ -232,6 +232,7 @@ std::vector<Collider*> Physics::OverlapSphere(const Vector3& position, float rad
     std::vector<detail::QueryHit> hits;
     Overlaps("OverlapSphere", sphere, position, Quaternion(1, 0, 0, 0), layerMask, triggers, hits);
     std::vector<Collider*> out;
+    out.reserve(hits.size());
     for (const detail::QueryHit& h : hits)
         out.push_back(PhysicsSystem::ColliderOf(h.collider));
     return out;
@@ -258,6 +259,7 @@ std::vector<Collider*> Physics::OverlapBox(const Vector3& center, const Vector3&
     std::vector<detail::QueryHit> hits;
     Overlaps("OverlapBox", box, center, orientation, layerMask, triggers, hits);
     std::vector<Collider*> out;
+    out.reserve(hits.size());
     for (const detail::QueryHit& h : hits)
         out.push_back(PhysicsSystem::ColliderOf(h.collider));
     return out;

@@ -64,6 +64,7 @@ void Renderer::SetMaterialAsset(AssetRef<MaterialAsset> asset) {
 
 void Renderer::SetMaterialAssets(std::vector<AssetRef<MaterialAsset>> assets) {
     std::vector<std::shared_ptr<Material>> materials;
+    materials.reserve(assets.size());
     for (const auto& a : assets)
         materials.push_back(a ? a->material() : nullptr);
     SetSharedMaterials(std::move(materials));
