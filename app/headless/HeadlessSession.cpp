@@ -10,6 +10,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/ui/ClickButton.h"
 #include "game/Database.h"
 #include "game/GameManager.h"
 #include "game/data/GameDataJson.h"
@@ -181,6 +182,12 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Look:
             ok = Input(command, line);
             break;
+        case CommandKind::Click: {
+            const engine::ClickResult clicked = engine::ClickButton(command.text);
+            if (!clicked) return Fail(line, "click: " + clicked.error);
+            transcript_.Answer("click: clicked " + command.text);
+            break;
+        }
     }
     AfterFrameOrCommand();
     return ok;

@@ -1,6 +1,6 @@
 // Runs the headless game's commands against a running world: advances frames of game time,
-// marks quest steps done, moves money and stars, prints state, pauses, saves, quits and feeds
-// input through the injector. Every command answers with a line.
+// marks quest steps done, moves money and stars, prints state, pauses, saves, quits, feeds
+// input through the injector and clicks UI buttons by path. Every command answers with a line.
 #pragma once
 
 #include <chrono>

@@ -24,7 +24,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 18> kSpecs{{
+constexpr std::array<Spec, 19> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -47,6 +47,9 @@ constexpr std::array<Spec, 18> kSpecs{{
     {"press", CommandKind::Press, {"press PATH", "press and release a control within one frame"}},
     {"hold", CommandKind::Hold, {"hold PATH", "press a control and keep it held"}},
     {"release", CommandKind::Release, {"release PATH", "release a held control"}},
+    {"click",
+     CommandKind::Click,
+     {"click PATH", "click the UI button at an object path (Canvas/Buttons/Play) as a tap would"}},
     {"stick", CommandKind::Stick, {"stick X Y", "hold the joystick at X Y (0 0 lets it go)"}},
     {"look", CommandKind::Look, {"look DX DY", "drag the look pad by DX DY this frame"}},
 }};
@@ -150,6 +153,21 @@ ParsedLine ParsePoint(const std::vector<Word>& words, CommandKind kind) {
     return Ok(std::move(command));
 }
 
+// An object path is the rest of the line: object names may hold blanks ("Main Camera").
+ParsedLine ParseObjectPath(std::string_view line, const std::vector<Word>& words,
+                           CommandKind kind) {
+    const std::string_view name = words[0].text;
+    if (words.size() < 2) return WrongCount(name);
+    ScriptCommand command;
+    command.kind = kind;
+    command.text = Rest(line, words, 1);
+    if (command.text.size() > kMaxPathLength) {
+        return Fail(std::string(name) + ": the object path is longer than " +
+                    std::to_string(kMaxPathLength) + " characters");
+    }
+    return Ok(std::move(command));
+}
+
 ParsedLine ParsePath(const std::vector<Word>& words, CommandKind kind) {
     const std::string_view name = words[0].text;
     if (words.size() != 2) return WrongCount(name);
@@ -232,6 +250,8 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
         case CommandKind::Hold:
         case CommandKind::Release:
             return ParsePath(words, spec->kind);
+        case CommandKind::Click:
+            return ParseObjectPath(line, words, spec->kind);
         case CommandKind::Stick:
         case CommandKind::Look:
             return ParsePoint(words, spec->kind);

@@ -27,6 +27,7 @@ enum class CommandKind {
     Press,
     Hold,
     Release,
+    Click,
     Stick,
     Look,
 };
@@ -36,7 +37,7 @@ struct ScriptCommand {
     long long frames = 0;  // Frames, and Seconds rounded up to whole frames
     double seconds = 0;    // Seconds
     int amount = 0;        // money and stars
-    std::string text;      // a step's asset id, a placement or a control path
+    std::string text;      // a step's asset id, a placement, a control path or an object path
     float x = 0;           // Stick and Look
     float y = 0;
 };

@@ -29,6 +29,10 @@ public:
     virtual bool ReadTarget(const Json& json, Object*& out, std::string& error) {
         return ReadRef(json, out, error);
     }
+    // While a file's component is read: the entry of its object in the file ({"name": ...,
+    // "position": ..., "components": ...}), for a default that depends on what the entry holds.
+    // Null when the object has none (copies, saved data).
+    virtual const Json* EntryOf(const GameObject& /*object*/) const { return nullptr; }
 };
 
 }  // namespace engine

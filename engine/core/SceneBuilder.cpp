@@ -78,8 +78,19 @@ public:
         return ReadRef(json, out, error);
     }
 
+    const Json* EntryOf(const GameObject& object) const override {
+        return &object == object_ ? entry_ : nullptr;
+    }
+    // The object whose component is being read, and its entry.
+    void SetReading(const GameObject* object, const Json* entry) {
+        object_ = object;
+        entry_ = entry;
+    }
+
 private:
     SceneBuilder& builder_;
+    const GameObject* object_ = nullptr;
+    const Json* entry_ = nullptr;
 };
 
 bool ReadVector(const Json& j, Vector3& out) {
@@ -117,6 +128,7 @@ std::vector<GameObject*> SceneBuilder::Build(const Json& doc) {
     FileContext context(*this);
     for (const Pending& p : pending_) {
         Fields f = Fields::Reader(*p.json, &context, p.path, true, file_);
+        context.SetReading(p.component->gameObject(), p.entry);
         p.component->Reflect(f);
         f.CheckUnknown({"type", "enabled"});
         errors_.insert(errors_.end(), f.errors().begin(), f.errors().end());
@@ -172,7 +184,7 @@ GameObject* SceneBuilder::BuildObject(const Json& j, Transform* parent, const st
     }
     ApplyCommon(go, j, path);
     if (j.contains("components"))
-        AddComponents(go, j["components"], path + ".components", fromTemplate);
+        AddComponents(go, j, j["components"], path + ".components", fromTemplate);
     BuildChildren(go, j, path);
     return go;
 }
@@ -253,8 +265,8 @@ bool SceneBuilder::ApplyCommon(GameObject* go, const Json& j, const std::string&
     return ok;
 }
 
-void SceneBuilder::AddComponents(GameObject* go, const Json& list, const std::string& path,
-                                 bool overrides) {
+void SceneBuilder::AddComponents(GameObject* go, const Json& entry, const Json& list,
+                                 const std::string& path, bool overrides) {
     if (!list.is_array()) {
         Error(path, "components are an array");
         return;
@@ -294,7 +306,7 @@ void SceneBuilder::AddComponents(GameObject* go, const Json& list, const std::st
                 b->SetEnabled(c["enabled"].get<bool>());
             }
         }
-        pending_.push_back({component, &c, at});
+        pending_.push_back({component, &c, &entry, at});
     }
 }
 

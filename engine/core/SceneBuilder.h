@@ -33,7 +33,8 @@ public:
 private:
     GameObject* BuildObject(const Json& j, Transform* parent, const std::string& path);
     bool ApplyCommon(GameObject* go, const Json& j, const std::string& path);
-    void AddComponents(GameObject* go, const Json& list, const std::string& path, bool overrides);
+    void AddComponents(GameObject* go, const Json& entry, const Json& list, const std::string& path,
+                       bool overrides);
     void BuildChildren(GameObject* go, const Json& j, const std::string& path);
 
     World& world_;
@@ -44,6 +45,7 @@ private:
     struct Pending {
         Component* component;
         const Json* json;
+        const Json* entry;  // the object's entry in the file
         std::string path;
     };
     std::vector<Pending> pending_;

@@ -14,6 +14,8 @@ struct InputEvent {
     enum class Kind {
         KeyDown,
         KeyUp,
+        KeyRepeat,  // a held key repeating: its state stays, text editing hears it again
+        Text,       // `text` typed (UTF-8)
         MouseButtonDown,
         MouseButtonUp,
         MouseMove,    // to `value`
@@ -34,6 +36,7 @@ struct InputEvent {
     Vector2 value{0, 0};
     std::string path;  // virtual controls: as written, and its lower-case id
     std::string id;
+    std::string text;
 };
 
 }  // namespace engine

@@ -63,6 +63,25 @@ void InputInjector::KeyUp(Key key) {
     system_->Queue(std::move(e));
 }
 
+void InputInjector::KeyRepeat(Key key) {
+    if (!Usable("key repeat")) return;
+    InputEvent e = Make(InputEvent::Kind::KeyRepeat);
+    e.key = key;
+    system_->Queue(std::move(e));
+}
+
+bool InputInjector::TypeText(std::string_view utf8) {
+    if (!Usable("typed text")) return false;
+    if (utf8.empty()) {
+        Log::Warning("Input: typed text refused: it is empty");
+        return false;
+    }
+    InputEvent e = Make(InputEvent::Kind::Text);
+    e.text = std::string(utf8);
+    system_->Queue(std::move(e));
+    return true;
+}
+
 bool InputInjector::MouseMove(Vector2 position) {
     if (!Usable("mouse move") || !Finite(position, "mouse move")) return false;
     InputEvent e = Make(InputEvent::Kind::MouseMove);

@@ -9,6 +9,7 @@
 //   in.MoveStick({0, 1});                   // "<Gamepad>/leftStick" held pushed forward
 //   in.Look({12, -3});                      // the look pad "Rotate" dragged this frame
 //   in.TouchBegan(0, {540, 960}); in.TouchEnded(0, {540, 960});
+//   in.TypeText("Anna"); in.KeyDown(Key::Backspace);  // the UI's selected field edits
 //
 // Bad input (a path that names no control, a number that is not finite) is refused: false and
 // a warning, nothing queued.
@@ -43,6 +44,11 @@ public:
 
     void KeyDown(Key key);
     void KeyUp(Key key);
+    // A held key repeating (the window's key repeat): editing keys act again in the UI's
+    // selected field; the key stays held and no action hears a new press.
+    void KeyRepeat(Key key);
+    // Text typed on the keyboard (UTF-8), for the UI's selected field. Empty text is refused.
+    bool TypeText(std::string_view utf8);
     bool MouseMove(Vector2 position);
     bool MouseMoveBy(Vector2 delta);
     void MouseButtonDown(MouseButton button = MouseButton::Left);

@@ -105,10 +105,14 @@ void InputSystem::SetPressPoint(float value) {
 
 void InputSystem::Queue(InputEvent event) {
     using K = InputEvent::Kind;
-    if (event.kind == K::KeyDown || event.kind == K::KeyUp) AddKeyboard();
+    const bool keyboard = event.kind == K::KeyDown || event.kind == K::KeyUp ||
+                          event.kind == K::KeyRepeat || event.kind == K::Text;
+    if (keyboard) AddKeyboard();
     if (IsMouseEvent(event.kind)) AddMouse();
     if (IsTouchEvent(event.kind)) AddTouchscreen();
 
+    TypedInput typed;
+    bool isTyped = false;
     PointerInput pointer;
     bool isPointer = true;
     switch (event.kind) {
@@ -143,12 +147,25 @@ void InputSystem::Queue(InputEvent event) {
             pointer.pointerId = event.touchId;
             pointer.position = event.value;
             break;
+        case K::KeyDown:
+        case K::KeyRepeat:
+            isPointer = false;
+            isTyped = true;
+            typed.key = event.key;
+            typed.repeat = event.kind == K::KeyRepeat;
+            break;
+        case K::Text:
+            isPointer = false;
+            isTyped = true;
+            typed.text = event.text;
+            break;
         default:
             isPointer = false;
             break;
     }
     queue_.push_back(std::move(event));
     if (isPointer) pointerQueued.Invoke(pointer);
+    if (isTyped) typedQueued.Invoke(typed);
 }
 
 void InputSystem::OnStage(FrameStage stage, World&) {
@@ -185,6 +202,9 @@ std::string InputSystem::Apply(const InputEvent& e) {
             const bool changed = e.kind == K::KeyDown ? key->Press() : key->Release();
             return changed ? "<keyboard>/" + ToLower(KeyControlName(e.key)) : std::string();
         }
+        case K::KeyRepeat:
+        case K::Text:
+            return {};  // heard by text editing as they were queued; no key changes
         case K::MouseButtonDown:
         case K::MouseButtonUp: {
             ButtonControl* b = mouse_ ? mouse_->mutableButton(e.button) : nullptr;

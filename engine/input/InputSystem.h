@@ -5,6 +5,7 @@
 // cancels them; moves and deltas are read once all of the frame's events are in.
 //
 // Devices come and go: a world starts with none, and the first event for a device brings it.
+// Typed text and key repeats come from the keyboard: they bring it but change no key.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,7 @@
 #include "engine/input/Mouse.h"
 #include "engine/input/PointerInput.h"
 #include "engine/input/Touchscreen.h"
+#include "engine/input/TypedInput.h"
 #include "engine/input/VirtualControls.h"
 
 namespace engine {
@@ -56,6 +58,9 @@ public:
     std::size_t queuedCount() const { return queue_.size(); }
     // Raised as each mouse or touch event is queued.
     Event<const PointerInput&> pointerQueued;
+    // Raised as each typed text and key press (repeats too) is queued, in the same order as
+    // the pointer events, so the UI edits and clicks in the order the player did.
+    Event<const TypedInput&> typedQueued;
 
     void OnStage(FrameStage stage, World& world) override;
     // The input update: the Input stage runs it once a frame.

@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
@@ -47,10 +48,13 @@ void EventSystem::ListenToDevices(bool on) {
         listening_ = false;
         return;
     }
-    if (on)
+    if (on) {
         input->pointerQueued.Add(this, &EventSystem::OnDevicePointer);
-    else
+        input->typedQueued.Add(this, &EventSystem::OnDeviceTyped);
+    } else {
         input->pointerQueued.Remove(this, &EventSystem::OnDevicePointer);
+        input->typedQueued.Remove(this, &EventSystem::OnDeviceTyped);
+    }
     listening_ = on;
 }
 
@@ -73,6 +77,47 @@ void EventSystem::OnDevicePointer(const PointerInput& p) {
             Scroll(p.position, p.scroll, p.pointerId);
             break;
     }
+}
+
+namespace {
+
+std::optional<UIKey> EditingKey(Key key) {
+    switch (key) {
+        case Key::Backspace:
+            return UIKey::Backspace;
+        case Key::Delete:
+            return UIKey::Delete;
+        case Key::LeftArrow:
+            return UIKey::Left;
+        case Key::RightArrow:
+            return UIKey::Right;
+        case Key::Home:
+            return UIKey::Home;
+        case Key::End:
+            return UIKey::End;
+        case Key::Enter:
+            return UIKey::Enter;
+        case Key::Escape:
+            return UIKey::Escape;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void EventSystem::OnDeviceTyped(const TypedInput& t) {
+    Queued q;
+    if (!t.text.empty()) {
+        q.kind = Queued::Kind::Text;
+        q.text = t.text;
+    } else if (auto key = EditingKey(t.key)) {
+        q.kind = Queued::Kind::Key;
+        q.key = *key;
+    } else {
+        return;
+    }
+    queue_.push_back(std::move(q));
 }
 
 void EventSystem::OnDisable() {
@@ -114,20 +159,6 @@ void EventSystem::Scroll(Vector2 position, Vector2 delta, int pointerId) {
     q.position = position;
     q.delta = delta;
     q.pointerId = pointerId;
-    queue_.push_back(q);
-}
-
-void EventSystem::TypeText(std::string utf8) {
-    Queued q;
-    q.kind = Queued::Kind::Text;
-    q.text = std::move(utf8);
-    queue_.push_back(q);
-}
-
-void EventSystem::Key(UIKey key) {
-    Queued q;
-    q.kind = Queued::Kind::Key;
-    q.key = key;
     queue_.push_back(q);
 }
 

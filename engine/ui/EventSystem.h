@@ -1,13 +1,13 @@
-// Turns pointer input into UI events. The front-end (or a test, a bot, the headless runner) feeds
-// pointer presses, releases, moves and scrolls, typed text and editing keys; they are queued and
-// processed in order once per frame before Update (or at once through Process()).
+// Turns input into UI events. It hears the world's input system: every mouse and touch event,
+// typed text and key press queued there (through an InputInjector, by the window, the headless
+// runner, bots and tests) is queued here too, in the order it came; pointers may also be fed to
+// an event system directly. The queue is processed once per frame before Update (or at once
+// through Process()). Typed text and editing keys (backspace, delete, left and right arrows,
+// home, end, enter, escape; a held key's repeats too) go to the selected object.
 //
 // Pointer ids: a touch uses its finger id (0 and up) and ends its hover when released; the mouse
 // uses a negative id and keeps hovering. Each pointer and button is tracked on its own; a mouse
 // move moves every button of the mouse.
-//
-// By default it also hears the world's input devices: every mouse and touch event queued to the
-// input system is queued here too, so the window and the headless runner feed only the input.
 #pragma once
 
 #include <deque>
@@ -20,6 +20,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/input/PointerInput.h"
+#include "engine/input/TypedInput.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/EventHandlers.h"
 
@@ -40,8 +41,6 @@ public:
     void Pointer(PointerAction action, Vector2 position, int pointerId = kMousePointerId,
                  PointerButton button = PointerButton::Left);
     void Scroll(Vector2 position, Vector2 delta, int pointerId = kMousePointerId);
-    void TypeText(std::string utf8);
-    void Key(UIKey key);
     // Handles everything queued so far.
     void Process();
 
@@ -60,7 +59,7 @@ public:
     float multiClickTime() const { return multiClickTime_; }
     void SetMultiClickTime(float s) { multiClickTime_ = s; }
 
-    // Off: only events fed to this event system directly count.
+    // Off: only pointer events fed to this event system directly count.
     bool receiveDeviceInput() const { return receiveDeviceInput_; }
     void SetReceiveDeviceInput(bool v);
 
@@ -86,6 +85,7 @@ private:
     using PointerKey = std::pair<int, int>;
 
     void OnDevicePointer(const PointerInput& p);
+    void OnDeviceTyped(const TypedInput& t);
     void ListenToDevices(bool on);
     void HandleMove(PointerEventData& data, Vector2 position, bool created);
     PointerEventData& Data(int pointerId, PointerButton button, bool& created);

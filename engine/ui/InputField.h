@@ -1,6 +1,7 @@
-// An editable line (or block) of text. It takes focus when pressed or selected; the front-end
-// sends typed text and editing keys to the selected object through the event system. Content
-// types restrict what may be typed; a character limit counts characters, not bytes.
+// An editable line (or block) of text. It takes focus when pressed or selected; typed text and
+// editing keys reach it from the input system (InputInjector::TypeText and key presses) through
+// the event system, which hands them to the selected object. Content types restrict what may be
+// typed; a character limit counts characters, not bytes.
 #pragma once
 
 #include <string>

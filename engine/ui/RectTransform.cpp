@@ -1,5 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/base/Json.h"
+#include "engine/core/ContentContext.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
@@ -223,9 +225,21 @@ void RectTransform::SetInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 void RectTransform::Reflect(Fields& f) {
     f("anchorMin", anchorMin_)("anchorMax", anchorMax_)("pivot", pivot_)("sizeDelta", sizeDelta_);
     // Read after the anchors and pivot, so it is measured against them.
+    bool anchoredRead = false;
     f.Property(
         "anchoredPosition", [this] { return anchoredPosition(); },
-        [this](Vector2 v) { SetAnchoredPosition(v); });
+        [this, &anchoredRead](Vector2 v) {
+            SetAnchoredPosition(v);
+            anchoredRead = true;
+        });
+    if (!f.reading() || anchoredRead || !f.context()) return;
+    // An element made from a file's entry that says neither where it sits nor which template
+    // it copies takes the default anchored position, as one made in code does: left at the
+    // parent's pivot it would sit off wherever that pivot is not the anchors' reference point.
+    // Its parents were read before it, so it is measured against their rectangles.
+    const Json* entry = f.context()->EntryOf(*gameObject());
+    if (entry && !entry->contains("position") && !entry->contains("template"))
+        SetAnchoredPosition({0, 0});
 }
 
 LUMORA_REGISTER_COMPONENT(engine::RectTransform);

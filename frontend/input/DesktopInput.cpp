@@ -4,39 +4,14 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
+#include "engine/ui/ClickButton.h"
 #include "engine/ui/EventSystem.h"
 #include "frontend/input/KeyMap.h"
 
 namespace frontend {
 
 namespace {
-
-std::optional<engine::UIKey> EditingKey(SDL_Scancode s) {
-    switch (s) {
-        case SDL_SCANCODE_BACKSPACE:
-            return engine::UIKey::Backspace;
-        case SDL_SCANCODE_DELETE:
-            return engine::UIKey::Delete;
-        case SDL_SCANCODE_LEFT:
-            return engine::UIKey::Left;
-        case SDL_SCANCODE_RIGHT:
-            return engine::UIKey::Right;
-        case SDL_SCANCODE_HOME:
-            return engine::UIKey::Home;
-        case SDL_SCANCODE_END:
-            return engine::UIKey::End;
-        case SDL_SCANCODE_RETURN:
-        case SDL_SCANCODE_KP_ENTER:
-            return engine::UIKey::Enter;
-        case SDL_SCANCODE_ESCAPE:
-            return engine::UIKey::Escape;
-        default:
-            return std::nullopt;
-    }
-}
 
 std::optional<engine::MouseButton> ButtonOf(Uint8 b) {
     switch (b) {
@@ -92,7 +67,7 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& mapping, boo
             Key(e.key, false);
             break;
         case SDL_TEXTINPUT:
-            if (engine::EventSystem* es = engine::EventSystem::current()) es->TypeText(e.text.text);
+            injector_->TypeText(e.text.text);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -118,12 +93,13 @@ void DesktopInput::Handle(const SDL_Event& e, const PointerMapping& mapping, boo
 }
 
 void DesktopInput::Key(const SDL_KeyboardEvent& e, bool down) {
-    if (down)
-        if (auto ui = EditingKey(e.keysym.scancode))
-            if (engine::EventSystem* es = engine::EventSystem::current()) es->Key(*ui);
-    if (e.repeat) return;
     const engine::Key key = KeyFromScancode(e.keysym.scancode);
     if (key == engine::Key::None) return;
+    if (e.repeat) {
+        // Held keys repeat for text editing only: no new press.
+        if (down && heldKeys_.count(key)) injector_->KeyRepeat(key);
+        return;
+    }
     if (down) {
         if (!heldKeys_.insert(key).second) return;
         injector_->KeyDown(key);
@@ -139,7 +115,9 @@ void DesktopInput::Key(const SDL_KeyboardEvent& e, bool down) {
             else
                 injector_->Release(a.controlPath);
         }
-        if (down && !a.button.empty()) ClickButton(a.button);
+        // A button that is not shown or not interactable ignores the key, as it ignores a
+        // tap: the refusal is no fault of the player's.
+        if (down && !a.button.empty()) (void)engine::ClickButton(a.button);
     }
     auto held = [&](engine::Key k1, engine::Key k2) {
         return heldKeys_.count(k1) > 0 || heldKeys_.count(k2) > 0;
@@ -150,13 +128,6 @@ void DesktopInput::Key(const SDL_KeyboardEvent& e, bool down) {
         (held(K::W, K::UpArrow) ? 1.0f : 0.0f) - (held(K::S, K::DownArrow) ? 1.0f : 0.0f)};
     if (glm::length(v) > 1) v = glm::normalize(v);
     stick_ = v;
-}
-
-void DesktopInput::ClickButton(const std::string& path) {
-    // A button that is hidden or not interactable ignores the key, as it ignores a tap.
-    engine::GameObject* go = engine::GameObject::Find(path);
-    if (!go) return;
-    if (auto* button = go->GetComponent<engine::Button>()) button->Press();
 }
 
 bool DesktopInput::OverUi(engine::Vector2 screen) const {

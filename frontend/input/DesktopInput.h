@@ -1,13 +1,15 @@
 // Turns the window's keyboard, mouse and touch events into the engine's input, through the same
 // injector bots and tests use:
-//   - every key goes to the keyboard device; keys of the bindings also hold their controls or
-//     click their UI buttons;
+//   - every key goes to the keyboard device (a held key's repeats as repeats, which only text
+//     editing hears); keys of the bindings also hold their controls or click their UI buttons
+//     (engine::ClickButton);
 //   - W A S D and the arrows push the on-screen stick;
 //   - the mouse goes to the mouse device (so a left click is a tap the UI and the game see);
 //     a drag with the left button that starts off the UI, or any move with the right button
 //     held, drags the look pad;
 //   - touches go to the touch screen as they are;
-//   - typed text and editing keys go to the UI's selected field.
+//   - typed text goes to the keyboard as text; the UI's selected field takes it, and the
+//     editing keys, from the input system.
 #pragma once
 
 #include <SDL_events.h>
@@ -61,7 +63,6 @@ private:
     void MouseMotion(const SDL_MouseMotionEvent& e, const PointerMapping& mapping);
     void Finger(const SDL_TouchFingerEvent& e, const PointerMapping& mapping);
     bool OverUi(engine::Vector2 screen) const;
-    void ClickButton(const std::string& path);
     int TouchId(SDL_FingerID finger, bool create);
 
     DesktopBindings bindings_;

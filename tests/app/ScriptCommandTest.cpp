@@ -51,6 +51,9 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"press <OnScreen>/interact", CommandKind::Press, 0, 0, "<OnScreen>/interact"},
         {"hold <Keyboard>/space", CommandKind::Hold, 0, 0, "<Keyboard>/space"},
         {"release <Keyboard>/space", CommandKind::Release, 0, 0, "<Keyboard>/space"},
+        {"click HUD/Buttons/Play", CommandKind::Click, 0, 0, "HUD/Buttons/Play"},
+        // Object names may hold blanks: the path is the rest of the line.
+        {"click  Main Menu/Play  Again  # why", CommandKind::Click, 0, 0, "Main Menu/Play  Again"},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
@@ -109,6 +112,9 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"status now", "status takes no arguments"},
         {"press", "usage: press PATH"},
         {"press " + std::string(300, 'a'), "longer than 256 characters"},
+        {"click", "usage: click PATH"},
+        {"click # only a comment", "usage: click PATH"},
+        {"click " + std::string(300, 'a'), "the object path is longer than 256 characters"},
         {"stick 1", "usage: stick X Y"},
         {"stick nan 0", "are not two finite numbers"},
         {"look 1 inf", "are not two finite numbers"},

@@ -237,6 +237,43 @@ TEST_F(DesktopInputTest, APressOnTheUiClicksWithoutLooking) {
     EXPECT_EQ(engine::TouchPad::GetAxis("Rotate"), engine::Vector2(0, 0));
 }
 
+TEST_F(DesktopInputTest, TypedTextAndEditingKeysReachTheFocusedFieldThroughTheInput) {
+    auto* canvasGo = engine::GameObject::Create("Canvas");
+    canvasGo->AddComponent<engine::Canvas>();
+    engine::EventSystem::GetOrCreate();
+    auto* rt =
+        engine::RectTransform::Create("Name", canvasGo->GetComponent<engine::RectTransform>());
+    rt->SetSizeDelta({300, 40});
+    rt->gameObject()->AddComponent<engine::Image>();
+    auto* field = rt->gameObject()->AddComponent<engine::InputField>();
+    engine::Canvas::ForceUpdateCanvases();
+    Send(Button(true, 400, 300));
+    Send(Button(false, 400, 300));
+    SDL_Event text;
+    SDL_zero(text);
+    text.type = SDL_TEXTINPUT;
+    SDL_strlcpy(text.text.text, "Annabel", sizeof(text.text.text));
+    Send(text);
+    Step();
+    ASSERT_TRUE(field->isFocused());
+    EXPECT_EQ(field->text(), "Annabel");
+
+    // Backspace held: its press and each repeat delete one; the keyboard sees one press.
+    Send(KeyEvent(SDL_SCANCODE_BACKSPACE, true));
+    Send(KeyEvent(SDL_SCANCODE_BACKSPACE, true, true));
+    Send(KeyEvent(SDL_SCANCODE_BACKSPACE, true, true));
+    Step();
+    EXPECT_EQ(field->text(), "Anna");
+    EXPECT_TRUE(Sample("<Keyboard>/backspace").pressedThisFrame);
+    Send(KeyEvent(SDL_SCANCODE_BACKSPACE, false));
+    Send(KeyEvent(SDL_SCANCODE_HOME, true));
+    Send(KeyEvent(SDL_SCANCODE_DELETE, true));
+    Send(KeyEvent(SDL_SCANCODE_RETURN, true));
+    Step();
+    EXPECT_EQ(field->text(), "nna");
+    EXPECT_FALSE(field->isFocused());
+}
+
 TEST_F(DesktopInputTest, TouchesPassThroughWithSmallIds) {
     Send(Finger(SDL_FINGERDOWN, 9001, 0.25f, 0.5f));
     Send(Finger(SDL_FINGERDOWN, 77, 0.5f, 0.5f));

@@ -93,4 +93,40 @@ TEST_F(InjectorTest, PointerEventsAreAnnouncedAsTheyAreQueued) {
                                                "1 -1 15,20", "0 2 7,7"}));
 }
 
+TEST_F(InjectorTest, TypingIsAnnouncedInOrderWithPointersAndRepeatsPressNothing) {
+    std::vector<std::string> heard;
+    in.system()->pointerQueued.Add(this, [&](const PointerInput& p) {
+        heard.push_back("pointer " + std::to_string(static_cast<int>(p.action)));
+    });
+    in.system()->typedQueued.Add(this, [&](const TypedInput& t) {
+        heard.push_back(t.text.empty() ? "key " + KeyControlName(t.key) + (t.repeat ? " again" : "")
+                                       : "text " + t.text);
+    });
+    in.TouchBegan(0, {7, 7});
+    in.TouchEnded(0, {7, 7});
+    EXPECT_TRUE(in.TypeText("Anna"));
+    in.KeyDown(Key::Backspace);
+    in.KeyRepeat(Key::Backspace);
+    in.KeyUp(Key::Backspace);  // a release types nothing
+    EXPECT_EQ(heard, (std::vector<std::string>{"pointer 0", "pointer 1", "text Anna",
+                                               "key backspace", "key backspace again"}));
+    Frame();
+    EXPECT_TRUE(Keyboard::current()->WasPressedThisFrame(Key::Backspace));
+    EXPECT_TRUE(Keyboard::current()->WasReleasedThisFrame(Key::Backspace));
+
+    // A repeat of a held key is no new press for the keyboard or its actions.
+    in.KeyDown(Key::Delete);
+    Frame();
+    in.KeyRepeat(Key::Delete);
+    Frame();
+    EXPECT_TRUE(Keyboard::current()->IsPressed(Key::Delete));
+    EXPECT_FALSE(Keyboard::current()->WasPressedThisFrame(Key::Delete));
+
+    Log::ClearRecent();
+    const std::size_t queued = in.system()->queuedCount();
+    EXPECT_FALSE(in.TypeText(""));
+    EXPECT_EQ(in.system()->queuedCount(), queued);
+    EXPECT_TRUE(Log::RecentContains(LogLevel::Warning, "typed text refused: it is empty"));
+}
+
 }  // namespace

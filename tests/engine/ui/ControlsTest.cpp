@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/input/InputInjector.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -194,6 +195,7 @@ TEST_F(ControlsTest, SliderFollowsPressAndDrag) {
     EXPECT_FLOAT_EQ(slider->normalizedValue(), 0.5f);
 }
 
+// Typed text and editing keys come through the input system, as the window's and a bot's do.
 TEST_F(ControlsTest, InputFieldEditing) {
     auto* rt = UiWorld::Rect(root, "Chat", {0, 0}, {300, 40});
     rt->gameObject()->AddComponent<Image>();
@@ -208,36 +210,46 @@ TEST_F(ControlsTest, InputFieldEditing) {
     field->onValueChanged().AddListener(field, [&](const std::string& s) { changed.push_back(s); });
     field->onEndEdit().AddListener(field, [&](const std::string& s) { ended.push_back(s); });
     field->onSubmit().AddListener(field, [&](const std::string& s) { submitted.push_back(s); });
+    InputInjector in;
 
-    ui.events->TypeText("ignored");  // not focused yet
-    ui.events->Process();
+    EXPECT_TRUE(in.TypeText("ignored"));  // not focused yet
+    ui.world.StepFrames(1);
     EXPECT_EQ(field->text(), "");
     EXPECT_TRUE(placeholder->enabled());
 
     ui.Tap({400, 300});
     EXPECT_TRUE(field->isFocused());
-    ui.events->TypeText("h\xC3\xA9llo world");  // five characters fit, six bytes
-    ui.events->Process();
+    in.TypeText("h\xC3\xA9llo world");  // five characters fit, six bytes
+    ui.world.StepFrames(1);
     EXPECT_EQ(field->text(), "h\xC3\xA9llo");
     EXPECT_EQ(label->text(), "h\xC3\xA9llo");
     EXPECT_FALSE(placeholder->enabled());
-    ui.events->Key(UIKey::Backspace);
-    ui.events->Key(UIKey::Home);
-    ui.events->Key(UIKey::Delete);
-    ui.events->Process();
+    in.Tap("<Keyboard>/backspace");
+    in.Tap("<Keyboard>/home");
+    in.Tap("<Keyboard>/delete");
+    ui.world.StepFrames(1);
     EXPECT_EQ(field->text(), "\xC3\xA9ll");
-    ui.events->Key(UIKey::Enter);
-    ui.events->Process();
+    // A held key's repeats edit again; letting it go edits nothing.
+    in.KeyDown(Key::End);
+    in.KeyUp(Key::End);
+    in.KeyDown(Key::Backspace);
+    in.KeyRepeat(Key::Backspace);
+    in.KeyUp(Key::Backspace);
+    ui.world.StepFrames(1);
+    EXPECT_EQ(field->text(), "\xC3\xA9");
+    in.TypeText("ll");
+    in.Tap("<Keyboard>/enter");
+    ui.world.StepFrames(1);
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(submitted, (std::vector<std::string>{"\xC3\xA9ll"}));
     EXPECT_EQ(ended, (std::vector<std::string>{"\xC3\xA9ll"}));
-    EXPECT_EQ(changed.size(), 3u);
+    EXPECT_EQ(changed.size(), 6u);
 
     // Escape gives back the text from when editing began.
     ui.Tap({400, 300});
-    ui.events->TypeText("x");
-    ui.events->Key(UIKey::Escape);
-    ui.events->Process();
+    in.TypeText("x");
+    in.Tap("<Keyboard>/escape");
+    ui.world.StepFrames(1);
     EXPECT_EQ(field->text(), "\xC3\xA9ll");
     EXPECT_EQ(ended.back(), "\xC3\xA9ll");
 
@@ -246,6 +258,27 @@ TEST_F(ControlsTest, InputFieldEditing) {
     ui.Tap({10, 10});
     EXPECT_FALSE(field->isFocused());
     EXPECT_EQ(ended.size(), 3u);
+}
+
+// A tap on the field and the typing after it, queued in one frame, are taken in that order; an
+// event system that hears no devices hears no typing either.
+TEST_F(ControlsTest, TypingFollowsTheTapBeforeIt) {
+    auto* rt = UiWorld::Rect(root, "Name", {0, 0}, {300, 40});
+    rt->gameObject()->AddComponent<Image>();
+    auto* field = rt->gameObject()->AddComponent<InputField>();
+    InputInjector in;
+    in.TouchBegan(0, {400, 300});
+    in.TouchEnded(0, {400, 300});
+    in.TypeText("Anna");
+    ui.world.StepFrames(1);
+    EXPECT_EQ(field->text(), "Anna");
+
+    ui.events->SetReceiveDeviceInput(false);
+    in.TypeText("bel");
+    in.Tap("<Keyboard>/backspace");
+    ui.world.StepFrames(1);
+    EXPECT_EQ(field->text(), "Anna");
+    EXPECT_TRUE(field->isFocused());
 }
 
 TEST(InputFieldContent, TypesFilterCharacters) {

@@ -68,4 +68,58 @@ TEST(UiContent, AuthoredCanvasAndButtonLoadAndClick) {
     EXPECT_EQ(shop->opened, 2);
 }
 
+// A title bar hanging from the top of the screen (its pivot on its top edge) with stretched
+// children: one that says nothing of where it sits, one placed by its Transform, and a
+// template copy that changes only its size.
+constexpr const char* kTitleBar = R"({"objects": [
+  {"name": "Canvas", "components": [{"type": "RectTransform"}, {"type": "Canvas"}],
+   "children": [
+     {"name": "TitleBar", "components": [
+        {"type": "RectTransform", "anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+         "sizeDelta": [0, 60], "anchoredPosition": [0, 0]}],
+      "children": [
+        {"name": "Title", "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": [-32, 0]}]},
+        {"name": "Placed", "position": [5, -7, 0], "components": [
+           {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+            "sizeDelta": [-32, 0]}]},
+        {"template": "templates/Badge.json", "components": [
+           {"type": "RectTransform", "sizeDelta": [-40, 0]}]}]}]}]})";
+
+constexpr const char* kBadge = R"({"objects": [
+  {"name": "Badge", "components": [
+     {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [-32, 0],
+      "anchoredPosition": [0, -10]}]}]})";
+
+TEST(UiContent, AStretchedChildWithoutAnAnchoredPositionFillsATopPivotedParent) {
+    engine::uitest::UiWorld ui({800, 600});
+    ui.world.content().AddFile("scenes/Title.json", kTitleBar);
+    ui.world.content().AddFile("templates/Badge.json", kBadge);
+    auto loaded = ui.world.content().LoadObjects("scenes/Title.json", ui.world.activeScene());
+    ASSERT_TRUE(loaded.ok()) << loaded.ErrorText();
+    ui.world.StepFrames(1);
+
+    // The default anchored position (0, 0): 16 px in from each side of the bar, top to bottom
+    // of it; not half the bar's height above it, where its Transform's origin would put it.
+    auto* title =
+        engine::GameObject::Find("Canvas/TitleBar/Title")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(title->anchoredPosition(), engine::Vector2(0, 0));
+    auto corners = title->GetWorldCorners();
+    EXPECT_FLOAT_EQ(corners[0].x, 16);
+    EXPECT_FLOAT_EQ(corners[0].y, 540);
+    EXPECT_FLOAT_EQ(corners[2].x, 784);
+    EXPECT_FLOAT_EQ(corners[2].y, 600);
+
+    // An authored position stays where it was put.
+    auto* placed = engine::GameObject::Find("Canvas/TitleBar/Placed");
+    EXPECT_EQ(placed->transform()->localPosition(), engine::Vector3(5, -7, 0));
+
+    // A template copy keeps the template's anchored position under its override.
+    auto* badge =
+        engine::GameObject::Find("Canvas/TitleBar/Badge")->GetComponent<engine::RectTransform>();
+    EXPECT_EQ(badge->sizeDelta(), engine::Vector2(-40, 0));
+    EXPECT_EQ(badge->anchoredPosition(), engine::Vector2(0, -10));
+}
+
 }  // namespace uicontenttest
