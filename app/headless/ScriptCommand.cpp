@@ -24,7 +24,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 18> kSpecs{{
+constexpr std::array<Spec, 19> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -49,6 +49,9 @@ constexpr std::array<Spec, 18> kSpecs{{
     {"release", CommandKind::Release, {"release PATH", "release a held control"}},
     {"stick", CommandKind::Stick, {"stick X Y", "hold the joystick at X Y (0 0 lets it go)"}},
     {"look", CommandKind::Look, {"look DX DY", "drag the look pad by DX DY this frame"}},
+    {"services",
+     CommandKind::Services,
+     {"services", "print every service call with its arguments and answer"}},
 }};
 
 constexpr std::array<CommandInfo, kSpecs.size()> MakeInfos() {

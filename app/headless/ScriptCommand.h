@@ -29,6 +29,7 @@ enum class CommandKind {
     Release,
     Stick,
     Look,
+    Services,
 };
 
 struct ScriptCommand {

@@ -51,6 +51,7 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"press <OnScreen>/interact", CommandKind::Press, 0, 0, "<OnScreen>/interact"},
         {"hold <Keyboard>/space", CommandKind::Hold, 0, 0, "<Keyboard>/space"},
         {"release <Keyboard>/space", CommandKind::Release, 0, 0, "<Keyboard>/space"},
+        {"services", CommandKind::Services},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
