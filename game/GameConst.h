@@ -1,12 +1,7 @@
-// Texts shown to the player and fixed settings of the build.
+// Texts shown to the player.
 #pragma once
 
 #include <string>
-
-// The attribution SDK's developer key is a build setting, never part of the source.
-#ifndef LUMORA_ATTRIBUTION_APP_KEY
-#define LUMORA_ATTRIBUTION_APP_KEY ""
-#endif
 
 namespace game {
 
@@ -19,7 +14,6 @@ struct GameConst {
     static inline const std::string OnePetOnly = "Already select a pet!";
     static inline const std::string AlreayOwnedItem = "Alreay owned item!";
     static inline const std::string NoStock = "No stock available!";
-    static inline const std::string AttributionAppKey = LUMORA_ATTRIBUTION_APP_KEY;
 };
 
 }  // namespace game

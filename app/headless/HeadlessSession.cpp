@@ -18,6 +18,7 @@
 #include "game/quests/quests_config/QuestCategoryConfig.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "services/core/ServiceHub.h"
 
 namespace lumora {
 
@@ -188,6 +189,9 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
             transcript_.Answer("click: clicked " + command.text);
             break;
         }
+        case CommandKind::Services:
+            PrintServices();
+            break;
     }
     AfterFrameOrCommand();
     return ok;
@@ -369,6 +373,20 @@ void HeadlessSession::PrintStatus() {
         std::to_string(gm->data.user.progressCollectible) + ", " + std::to_string(active) +
         " active quests, session " + std::to_string(gm->data.user.sessionPlayed) + ", game time " +
         Seconds(engine::Time::timeAsDouble()) + (events_.started() ? "" : " (still starting)"));
+}
+
+void HeadlessSession::PrintServices() {
+    const services::ServiceHub* hub = world_.FindSystem<services::ServiceHub>();
+    if (!hub) {
+        transcript_.Answer("services: no service was called");
+        return;
+    }
+    const services::CallLog& log = hub->log();
+    std::string head = "services: " + std::to_string(log.calls().size()) + " calls";
+    if (log.forgotten() > 0) head += " (" + std::to_string(log.forgotten()) + " older forgotten)";
+    transcript_.Answer(head);
+    for (const services::ServiceCall& call : log.calls())
+        transcript_.Answer("  " + services::CallLog::Describe(call));
 }
 
 void HeadlessSession::PrintHelp() {

@@ -61,6 +61,7 @@ private:
     void PrintQuests();
     void PrintStatus();
     void PrintHelp();
+    void PrintServices();
 
     engine::World& world_;
     Transcript& transcript_;

@@ -52,6 +52,9 @@ constexpr std::array<Spec, 19> kSpecs{{
      {"click PATH", "click the UI button at an object path (Canvas/Buttons/Play) as a tap would"}},
     {"stick", CommandKind::Stick, {"stick X Y", "hold the joystick at X Y (0 0 lets it go)"}},
     {"look", CommandKind::Look, {"look DX DY", "drag the look pad by DX DY this frame"}},
+    {"services",
+     CommandKind::Services,
+     {"services", "print every service call with its arguments and answer"}},
 }};
 
 constexpr std::array<CommandInfo, kSpecs.size()> MakeInfos() {

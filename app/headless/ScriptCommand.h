@@ -30,6 +30,7 @@ enum class CommandKind {
     Click,
     Stick,
     Look,
+    Services,
 };
 
 struct ScriptCommand {

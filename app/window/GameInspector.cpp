@@ -2,12 +2,14 @@
 
 #include <string>
 
+#include "engine/core/World.h"
 #include "frontend/Frontend.h"
 #include "game/GameManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestCategoryConfig.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "services/core/ServiceHub.h"
 
 namespace lumora {
 
@@ -57,11 +59,33 @@ void QuestsPanel(frontend::Inspector& in) {
     }
 }
 
+// The latest service calls, newest last; the whole log is the headless `services` command's.
+void ServicesPanel(frontend::Inspector& in) {
+    constexpr size_t kShown = 60;
+    engine::World* world = engine::World::Current();
+    const services::ServiceHub* hub = world ? world->FindSystem<services::ServiceHub>() : nullptr;
+    if (!hub) {
+        in.Text("no service was called");
+        return;
+    }
+    const auto& calls = hub->log().calls();
+    in.Field("Calls", std::to_string(calls.size() + hub->log().forgotten()));
+    in.Field("Waiting", std::to_string(hub->pendingCompletions()));
+    in.Field("Settings",
+             hub->settingsFile().empty() ? std::string("defaults") : hub->settingsFile().string());
+    in.Separator();
+    const size_t first = calls.size() > kShown ? calls.size() - kShown : 0;
+    if (first > 0) in.Text(std::to_string(first) + " earlier calls not shown");
+    for (size_t i = first; i < calls.size(); ++i)
+        in.Text(services::CallLog::Describe(calls[i]));
+}
+
 }  // namespace
 
 void GameInspector::AddPanels(frontend::Frontend& window) {
     window.AddInspectorPanel("Game", GamePanel);
     window.AddInspectorPanel("Quests", QuestsPanel);
+    window.AddInspectorPanel("Services", ServicesPanel);
 }
 
 }  // namespace lumora

@@ -1,5 +1,5 @@
-// The game's panels in the window's debug overlay: money, stars, level and session, and the
-// active quests with their steps.
+// The game's panels in the window's debug overlay: money, stars, level and session, the
+// active quests with their steps, and the latest service calls.
 #pragma once
 
 namespace frontend {

@@ -1,15 +1,47 @@
 // The one door to ads. Start-up starts the mediation SDK (Init) and, once the gameplay scene
-// has loaded, the ad units (InitInterRewardBanner).
+// has loaded, the ad units (InitInterRewardBanner). Remote configuration steers the fields
+// below.
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include "engine/core/Routine.h"
+#include "game/utilities/SerializedDictionary.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {
 
 class AdManager : public Singleton<AdManager> {
 public:
+    // Seconds from the unit set-up to the banner.
+    static constexpr float BannerInitDelay = 20;
+
+    // The general interstitial cooldown, seconds (remote key "InterAdsCooldown").
+    float interCooldown = 90;
+    // Per-placement cooldowns; the remote key "InterAdsCooldownOverride" replaces the whole map.
+    SerializedDictionary<std::string, float> interCooldownOverrideMap{
+        {"BreakAds", 90},      {"QuestDone", 90},      {"Idle", 45},           {"TvUI", 90},
+        {"ChangeClothes", 90}, {"ShoppingOnline", 90}, {"SkipLivestream", 90},
+    };
+    // Placements that show no ad (remote key "DisableAdPlacements").
+    std::vector<std::string> disableAdPlacements;
+    // App-open switches (remote keys "AppOpenAds", "FirstSessionAppOpenAds", "AppResumeAds").
+    bool shouldShowOpenAds = true;
+    bool shouldShowOpenAdsFirstSession = true;
+    bool shouldShowResumeAds = true;
+
+    // Starts the mediation SDK.
     void Init();
+    // Loads the interstitial and rewarded units once the SDK is initialised, and creates the
+    // banner BannerInitDelay seconds after this call (at once when the SDK took longer).
     void InitInterRewardBanner();
+    bool IsSdkInitialized() const { return _sdkInited; }
+
+private:
+    engine::Routine SetUpUnits();
+
+    bool _sdkInited = false;
 };
 
 }  // namespace game

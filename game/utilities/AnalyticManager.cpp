@@ -1,24 +1,134 @@
 #include "game/utilities/AnalyticManager.h"
 
+#include <cctype>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
+#include "game/LMGameSetting.h"
+#include "game/utilities/GameServices.h"
 #include "game/utils/Utils.h"
+#include "services/core/ServiceHub.h"
 
 namespace game {
 
-void AnalyticManager::Init(std::function<void()> /*onCloudInitialized*/) {
-    // No analytics package is wired yet.
+namespace {
+
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
 }
 
-void AnalyticManager::LogEarnCurrency(Currency, double, const std::string&) {}
+const char* CurrencyName(Currency currency) {
+    return currency == Currency::Star ? "Star" : "Money";
+}
 
-void AnalyticManager::LogSpendCurrency(Currency, double, const std::string&) {}
+AnalyticManager* ExistingManager() {
+    return AnalyticManager::HasInstance() ? AnalyticManager::Instance() : nullptr;
+}
+
+}  // namespace
+
+void AnalyticManager::Init(std::function<void()> onCloudInitialized) {
+    AnalyticManager* self = Instance();
+    services::ServiceHub* hub = services::ServiceHub::Current();
+    if (!self || !hub) return;
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    const LMGameSetting* setting = gm ? gm->gameSetting.get() : nullptr;
+    const std::string appId = setting ? setting->appstoreId : std::string();
+
+    // The package starts the attribution SDK, then its sinks; the cloud sink's readiness is
+    // the cloud platform's, and the package opens once its sinks are up.
+    engine::Ref<AnalyticManager> ref(self);
+    hub->analytics().StartAttribution(
+        self, appId,
+        [ref, onCloudInitialized =
+                  std::move(onCloudInitialized)](const services::ServiceResult& started) {
+            if (!started.ok) {
+                engine::Log::Error("AnalyticService: the attribution SDK did not start: " +
+                                   started.error);
+                return;
+            }
+            services::ServiceHub* hub = services::ServiceHub::Current();
+            if (!hub) return;
+            hub->analytics().InitializeCloud(
+                ref.get(), [ref, onCloudInitialized](const services::ServiceResult& ready) {
+                    if (!ready.ok) {
+                        engine::Log::Error("AnalyticService: " + ready.error);
+                        return;
+                    }
+                    if (onCloudInitialized) onCloudInitialized();
+                    if (ref) ref->_isServiceOpen = true;
+                });
+        });
+    hub->analytics().StartAdRevenue();
+    self->_isServiceInitialized = true;
+}
+
+bool AnalyticManager::IsServiceInitialized() {
+    AnalyticManager* self = ExistingManager();
+    return self && self->_isServiceInitialized;
+}
+
+bool AnalyticManager::IsServiceOpen() {
+    AnalyticManager* self = ExistingManager();
+    return self && self->_isServiceOpen;
+}
+
+void AnalyticManager::LogEvent(const std::string& name, std::vector<services::EventParam> params) {
+    if (!GameServices::CloudInited()) return;
+    if (services::ServiceHub* hub = services::ServiceHub::Current())
+        hub->analytics().LogEvent(name, params);
+}
+
+void AnalyticManager::SendPackageEvent(const std::string& name,
+                                       std::vector<services::EventParam> params) {
+    if (!IsServiceOpen()) return;
+    services::ServiceHub* hub = services::ServiceHub::Current();
+    if (!hub) return;
+    for (services::EventParam& param : params) {
+        param.name = Lower(param.name);
+        if (auto* text = std::get_if<std::string>(&param.value)) *text = Lower(*text);
+    }
+    hub->analytics().LogEvent(Lower(name), params);
+}
+
+void AnalyticManager::LogCurrency(const char* flow, const char* eventName, Currency currency,
+                                  double volume, const std::string& position) {
+    // The running totals grow even while the package is closed.
+    const std::string key = std::string("Total_Currency_") + flow + "_" + CurrencyName(currency);
+    const float total = engine::Prefs::GetFloat(key, 0) + static_cast<float>(volume);
+    engine::Prefs::SetFloat(key, total);
+    SendPackageEvent(eventName, {{"position", position},
+                                 {"volume", volume},
+                                 {"currency", std::string(CurrencyName(currency))},
+                                 {"total", double(total)}});
+}
+
+void AnalyticManager::LogEarnCurrency(Currency currency, double volume,
+                                      const std::string& position) {
+    LogCurrency("Earn", "vantor_earn_currency", currency, volume, position);
+}
+
+void AnalyticManager::LogSpendCurrency(Currency currency, double volume,
+                                       const std::string& position) {
+    LogCurrency("Spend", "vantor_spend_currency", currency, volume, position);
+}
+
+void AnalyticManager::LogTutorialComplete(const std::string& id, double time) {
+    SendPackageEvent("vantor_tutorial_complete", {{"time", time}, {"tut_id", id}});
+}
 
 void AnalyticManager::TrackTutFunnel(const std::string& id) {
     GameManager* gm = GameManager::Instance();
     if (!gm) return;
-    // The once-only record belongs to the save; the report itself comes with the package.
-    Utils::TryAdd(gm->data.user.trackedTutFunnelIds, id);
+    if (!Utils::TryAdd(gm->data.user.trackedTutFunnelIds, id)) return;
+    LogTutorialComplete(id, engine::Time::timeAsDouble());
 }
 
 LUMORA_REGISTER_COMPONENT(AnalyticManager);

@@ -1,11 +1,10 @@
 #include "game/utilities/PushNotificationManager.h"
 
-#include <algorithm>
-
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/Database.h"
 #include "game/GameManager.h"
+#include "services/core/ServiceHub.h"
 
 namespace game {
 
@@ -18,6 +17,25 @@ GameData* SavedData() {
         return nullptr;
     }
     return &gm->data;
+}
+
+services::INotifications* Service() {
+    services::ServiceHub* hub = services::ServiceHub::Current();
+    return hub ? &hub->notifications() : nullptr;
+}
+
+services::NotificationChannel GameChannel() {
+    services::NotificationChannel channel;
+    channel.id = PushNotificationManager::NotificationChannel;
+    channel.name = "Lumora Channel";
+    channel.description = "Generic notifications";
+    channel.importance = services::NotificationImportance::High;
+    channel.canBypassDnd = false;
+    channel.canShowBadge = true;
+    channel.enableLights = true;
+    channel.enableVibration = true;
+    channel.lockScreenVisibility = services::LockScreenVisibility::Public;
+    return channel;
 }
 
 }  // namespace
@@ -43,8 +61,22 @@ void PushNotificationManager::StartRequest() {
 }
 
 void PushNotificationManager::RequestAuthorization() {
-    // The permission dialog belongs to the device's notification service; until one is wired
-    // the request stays unanswered, so nothing is scheduled (enablePn stays false).
+    services::INotifications* service = Service();
+    if (!service) return;
+    service->RequestPermission(this, [this](services::NotificationPermission permission) {
+        OnPermissionAnswered(permission);
+    });
+}
+
+void PushNotificationManager::OnPermissionAnswered(services::NotificationPermission permission) {
+    // Answered either way: later starts reschedule, and a denial just keeps it from showing.
+    GameData* data = SavedData();
+    if (!data) return;
+    data->setting.enablePn = true;
+    Database::SaveData(*data);
+    if (permission != services::NotificationPermission::Allowed) return;
+    if (services::INotifications* service = Service()) service->RegisterChannel(GameChannel());
+    if (GameManager* gm = GameManager::Instance()) gm->SetupRemindOfflinePushNotification();
 }
 
 void PushNotificationManager::ScheduleNotification(PushNotificationType type,
@@ -60,19 +92,21 @@ void PushNotificationManager::ScheduleNotification(PushNotificationType type,
                                                    engine::DateTime triggerTime, int interval) {
     GameData* data = SavedData();
     if (!data || !data->setting.enablePn) return;
+    services::INotifications* service = Service();
+    if (!service) return;
     engine::Log::Info("PSN >Set Notification: " + content + " - At " + triggerTime.ToIsoString());
 
-    LocalNotification n;
-    n.id = ++_lastId;
-    n.type = type;
+    services::Notification n;
     n.title = title;
     n.text = content;
+    n.smallIcon = "icon_0";
+    n.largeIcon = "icon_1";
     n.fireTime = triggerTime;
     n.repeatInterval = interval > 0 ? interval : -1;
-    n.channel = NotificationChannel;
-    _scheduled.push_back(n);
+    n.bigTextStyle = true;
+    const int id = service->Schedule(n, NotificationChannel);
 
-    data->setting.androidPnIndexes[TypeName(type)] = n.id;
+    data->setting.androidPnIndexes[TypeName(type)] = id;
     Database::SaveData(*data);
 }
 
@@ -83,8 +117,14 @@ void PushNotificationManager::CancelNotification(PushNotificationType type) {
     const std::string key = TypeName(type);
     int id = 0;
     if (!indexes.TryGetValue(key, id)) return;
-    std::erase_if(_scheduled, [id](const LocalNotification& n) { return n.id == id; });
+    if (services::INotifications* service = Service()) service->Cancel(id);
     indexes.Remove(key);
+}
+
+const std::vector<services::Notification>& PushNotificationManager::Scheduled() const {
+    static const std::vector<services::Notification> none;
+    services::INotifications* service = Service();
+    return service ? service->Scheduled() : none;
 }
 
 LUMORA_REGISTER_COMPONENT(PushNotificationManager);

@@ -1,5 +1,5 @@
-// Local notifications: the permission request and the comeback reminder. Scheduled reminders are
-// kept here until a device notification service takes them over.
+// Local notifications: the permission request and the comeback reminder, on the device's
+// notification service.
 #pragma once
 
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/base/DateTime.h"
 #include "game/data/PushNotificationType.h"
 #include "game/utilities/LMSingleton.h"
-#include "game/utilities/LocalNotification.h"
+#include "services/notifications/Notifications.h"
 
 namespace game {
 
@@ -18,6 +18,8 @@ public:
 
     // Marks the permission as asked, saves, then asks.
     void StartRequest();
+    // Asks the player; once answered the request counts as answered (saved), and with the
+    // permission the channel is registered and the comeback reminder scheduled.
     void RequestAuthorization();
 
     // Due `timer` seconds from now (local time).
@@ -26,18 +28,17 @@ public:
     void ScheduleNotification(PushNotificationType type, const std::string& title,
                               const std::string& content, engine::DateTime triggerTime,
                               int interval);
-    // Forgets the scheduled notification of the type; the record change is saved by the caller.
+    // Cancels the scheduled notification of the type; the record change is saved by the caller.
     void CancelNotification(PushNotificationType type);
 
-    // What is scheduled now, oldest first.
-    const std::vector<LocalNotification>& Scheduled() const { return _scheduled; }
+    // What the notification service holds now, oldest first.
+    const std::vector<services::Notification>& Scheduled() const;
 
     // The name a type's platform id is saved under ("RemindComeback").
     static std::string TypeName(PushNotificationType type);
 
 private:
-    std::vector<LocalNotification> _scheduled;
-    int _lastId = 0;
+    void OnPermissionAnswered(services::NotificationPermission permission);
 };
 
 }  // namespace game

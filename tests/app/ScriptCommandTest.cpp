@@ -54,6 +54,7 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"click HUD/Buttons/Play", CommandKind::Click, 0, 0, "HUD/Buttons/Play"},
         // Object names may hold blanks: the path is the rest of the line.
         {"click  Main Menu/Play  Again  # why", CommandKind::Click, 0, 0, "Main Menu/Play  Again"},
+        {"services", CommandKind::Services},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);

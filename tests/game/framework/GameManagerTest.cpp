@@ -104,7 +104,6 @@ TEST_P(ReminderTest, IsRescheduledAtStartUpWithItsTexts) {
     EXPECT_EQ(gm->SecondToRemindComeback(), GetParam().dueSeconds);
     const auto& scheduled = PushNotificationManager::Instance()->Scheduled();
     ASSERT_EQ(scheduled.size(), 1u);
-    EXPECT_EQ(scheduled[0].type, PushNotificationType::RemindComeback);
     EXPECT_EQ(scheduled[0].title, "Where are you?");
     EXPECT_EQ(scheduled[0].text, "You have received a surprise gift. Claim it now!");
     EXPECT_EQ(scheduled[0].channel, "GameNotification");

@@ -1,0 +1,114 @@
+#include "services/core/ServiceHub.h"
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/core/World.h"
+#include "services/ads/LocalAdMediation.h"
+#include "services/analytics/LocalAnalytics.h"
+#include "services/messaging/LocalMessaging.h"
+#include "services/notifications/LocalNotifications.h"
+#include "services/remote_config/LocalRemoteConfig.h"
+
+namespace services {
+
+ServiceHub::ServiceHub(engine::World& world)
+    : world_(world),
+      ads_(std::make_unique<LocalAdMediation>(*this)),
+      analytics_(std::make_unique<LocalAnalytics>(*this)),
+      remoteConfig_(std::make_unique<LocalRemoteConfig>(*this)),
+      messaging_(std::make_unique<LocalMessaging>(*this)),
+      notifications_(std::make_unique<LocalNotifications>(*this)) {
+    // prefs.db lives in the data folder, and so does services.json.
+    if (engine::PrefsStore* store = engine::Prefs::store())
+        LoadSettings(store->path().parent_path() / ServiceSettings::kFileName);
+}
+
+ServiceHub::~ServiceHub() = default;
+
+ServiceHub& ServiceHub::Of(engine::World& world) {
+    return world.GetSystem<ServiceHub>();
+}
+
+ServiceHub* ServiceHub::Current() {
+    engine::World* world = engine::World::Current();
+    if (!world) return nullptr;
+    if (world->tearingDown()) return world->FindSystem<ServiceHub>();
+    return &world->GetSystem<ServiceHub>();
+}
+
+bool ServiceHub::LoadSettings(const std::filesystem::path& file) {
+    bool read = false;
+    settings_ = ServiceSettings::Load(file, &read);
+    settingsFile_ = read ? file : std::filesystem::path{};
+    if (read) engine::Log::Info("[Services] settings from " + file.string());
+    return read;
+}
+
+CallBehaviour ServiceHub::Behaviour(std::string_view service, std::string_view call) const {
+    const CommonSettings* common = settings_.Of(service);
+    return common ? common->For(call) : CommonSettings{}.For(call);
+}
+
+int ServiceHub::Record(std::string_view service, std::string_view call, std::string arguments,
+                       std::string answer) {
+    const double now = world_.time().time;
+    const int id = log_.Add(std::string(service), std::string(call), std::move(arguments), now);
+    log_.Answer(id, std::move(answer), now);
+    return id;
+}
+
+int ServiceHub::Post(std::string_view service, std::string_view call, std::string arguments,
+                     double delay, engine::Object* owner, Completion completion) {
+    const engine::TimeState& time = world_.time();
+    if (!std::isfinite(delay) || delay < 0) delay = 0;
+    const int id =
+        log_.Add(std::string(service), std::string(call), std::move(arguments), time.time);
+    auto shared = std::make_shared<Completion>(std::move(completion));
+    auto effect = [shared] { return shared->effect ? shared->effect() : std::string("done"); };
+    queue_.Queue(
+        time.time + delay, time.frameCount, owner,
+        [this, id, shared, effect] {
+            log_.Answer(id, effect(), world_.time().time);
+            if (shared->reply) shared->reply();
+        },
+        [this, id, effect] {
+            log_.Answer(id, effect() + "; dropped: the caller is gone", world_.time().time);
+        });
+    return id;
+}
+
+void ServiceHub::Use(std::unique_ptr<IAdMediation> ads) {
+    if (!ads) return;
+    retired_.emplace_back(std::move(ads_));
+    ads_ = std::move(ads);
+}
+void ServiceHub::Use(std::unique_ptr<IAnalytics> analytics) {
+    if (!analytics) return;
+    retired_.emplace_back(std::move(analytics_));
+    analytics_ = std::move(analytics);
+}
+void ServiceHub::Use(std::unique_ptr<IRemoteConfig> remoteConfig) {
+    if (!remoteConfig) return;
+    retired_.emplace_back(std::move(remoteConfig_));
+    remoteConfig_ = std::move(remoteConfig);
+}
+void ServiceHub::Use(std::unique_ptr<IMessaging> messaging) {
+    if (!messaging) return;
+    retired_.emplace_back(std::move(messaging_));
+    messaging_ = std::move(messaging);
+}
+void ServiceHub::Use(std::unique_ptr<INotifications> notifications) {
+    if (!notifications) return;
+    retired_.emplace_back(std::move(notifications_));
+    notifications_ = std::move(notifications);
+}
+
+void ServiceHub::OnStage(engine::FrameStage stage, engine::World& world) {
+    if (stage != engine::FrameStage::PreUpdate) return;
+    queue_.Deliver(world.time().time, world.time().frameCount);
+}
+
+}  // namespace services

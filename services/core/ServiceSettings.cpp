@@ -1,0 +1,160 @@
+#include "services/core/ServiceSettings.h"
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "engine/base/Log.h"
+#include "engine/core/Fields.h"
+
+namespace services {
+
+namespace {
+
+void CheckLatency(const std::string& path, double latency, std::vector<std::string>& problems) {
+    if (!std::isfinite(latency) || latency < 0 || latency > CommonSettings::kMaxLatency) {
+        problems.push_back(path + ": the latency must be a number of seconds from 0 to " +
+                           std::to_string(int(CommonSettings::kMaxLatency)));
+    }
+}
+
+void CheckCommon(const std::string& service, const CommonSettings& common,
+                 std::vector<std::string>& problems) {
+    CheckLatency(service + ".latency", common.latency, problems);
+    for (const auto& [call, settings] : common.calls) {
+        if (settings.latency)
+            CheckLatency(service + ".calls." + call + ".latency", *settings.latency, problems);
+    }
+}
+
+}  // namespace
+
+void CallSettings::Reflect(engine::Fields& f) {
+    f("latency", latency)("succeed", succeed)("error", error);
+}
+
+void CommonSettings::Reflect(engine::Fields& f) {
+    f("latency", latency)("succeed", succeed)("error", error)("calls", calls);
+}
+
+CallBehaviour CommonSettings::For(std::string_view call) const {
+    CallBehaviour behaviour{latency, succeed, error};
+    auto found = calls.find(std::string(call));
+    if (found != calls.end()) {
+        const CallSettings& over = found->second;
+        if (over.latency) behaviour.latency = *over.latency;
+        if (over.succeed) behaviour.succeed = *over.succeed;
+        if (over.error) behaviour.error = *over.error;
+    }
+    return behaviour;
+}
+
+void AdSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("sdkKey", sdkKey);
+}
+
+void AnalyticsSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("attributionDevKey", attributionDevKey)("instanceId", instanceId);
+}
+
+void RemoteConfigSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("values", values);
+}
+
+void MessagingSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("token", token);
+}
+
+void NotificationSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("grantPermission", grantPermission);
+}
+
+void ServiceSettings::Reflect(engine::Fields& f) {
+    f("ads", ads)("analytics", analytics)("remoteConfig", remoteConfig)("messaging", messaging);
+    f("notifications", notifications);
+}
+
+const CommonSettings* ServiceSettings::Of(std::string_view service) const {
+    if (service == "ads") return &ads;
+    if (service == "analytics") return &analytics;
+    if (service == "remoteConfig") return &remoteConfig;
+    if (service == "messaging") return &messaging;
+    if (service == "notifications") return &notifications;
+    return nullptr;
+}
+
+ServiceSettings ServiceSettings::Parse(std::string_view text, std::vector<std::string>& problems) {
+    std::string error;
+    std::optional<engine::Json> json = engine::ParseJson(text, &error);
+    if (!json) {
+        problems.push_back("not JSON: " + error);
+        return {};
+    }
+    ServiceSettings settings;
+    // Strict: a misspelt member is a mistake to point out, not something to skip silently.
+    for (const engine::LoadError& problem :
+         engine::Fields::Read(*json, settings, nullptr, /*strict=*/true)) {
+        problems.push_back(problem.ToString());
+    }
+    CheckCommon("ads", settings.ads, problems);
+    CheckCommon("analytics", settings.analytics, problems);
+    CheckCommon("remoteConfig", settings.remoteConfig, problems);
+    CheckCommon("messaging", settings.messaging, problems);
+    CheckCommon("notifications", settings.notifications, problems);
+    if (!problems.empty()) return {};
+    return settings;
+}
+
+ServiceSettings ServiceSettings::Load(const std::filesystem::path& file, bool* read) {
+    if (read) *read = false;
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return {};
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        engine::Log::Error("[Services] " + file.string() +
+                           " is not a file; the services use their default settings");
+        return {};
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    if (in) text << in.rdbuf();
+    if (!in || in.bad()) {
+        engine::Log::Error("[Services] " + file.string() +
+                           " cannot be read; the services use their default settings");
+        return {};
+    }
+    std::vector<std::string> problems;
+    ServiceSettings settings = Parse(text.str(), problems);
+    if (!problems.empty()) {
+        std::string joined;
+        for (const std::string& problem : problems)
+            joined += (joined.empty() ? "" : "; ") + problem;
+        engine::Log::Error("[Services] " + file.string() + " is not valid (" + joined +
+                           "); the services use their default settings");
+        return {};
+    }
+    if (read) *read = true;
+    return settings;
+}
+
+}  // namespace services
+
+namespace engine {
+
+Json JsonCodec<services::RemoteValueText>::Write(const services::RemoteValueText& value) {
+    return Json(value.text);
+}
+
+bool JsonCodec<services::RemoteValueText>::Read(const Json& json,
+                                                services::RemoteValueText& value) {
+    if (json.is_null()) return false;
+    value.text = json.is_string() ? json.get<std::string>() : DumpCompact(json);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,127 @@
+// How the local services answer: per service a latency in seconds of game time, success or
+// failure with the failure's text, overrides per call, and the keys and ids a real service
+// would be given. Read from services.json in the data folder:
+//
+//   { "ads": { "latency": 0.5, "sdkKey": "",
+//              "calls": { "LoadRewarded": { "succeed": false, "error": "no fill" } } },
+//     "analytics": { "attributionDevKey": "", "instanceId": "local-analytics-instance" },
+//     "remoteConfig": { "values": { "InterAdsCooldown": 60, "AdsEnabled": false } },
+//     "messaging": { "token": "local-messaging-token" },
+//     "notifications": { "grantPermission": true } }
+//
+// Every member is optional. A missing file gives the defaults; a file that cannot be read, is
+// not JSON, names an unknown member or holds a value of the wrong kind gives the defaults and one
+// error line in the log naming the file and the problem.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Json.h"
+
+namespace engine {
+class Fields;
+}
+
+namespace services {
+
+// How one call answers, after the overrides.
+struct CallBehaviour {
+    double latency = 0;
+    bool succeed = true;
+    std::string error;
+};
+
+// Overrides for one call; what is not given comes from its service.
+struct CallSettings {
+    std::optional<double> latency;
+    std::optional<bool> succeed;
+    std::optional<std::string> error;
+
+    void Reflect(engine::Fields& f);
+};
+
+struct CommonSettings {
+    static constexpr double kMaxLatency = 3600;
+
+    double latency = 0.5;
+    bool succeed = true;
+    std::string error = "the local service is set to fail";
+    std::map<std::string, CallSettings> calls;
+
+    void Reflect(engine::Fields& f);
+    CallBehaviour For(std::string_view call) const;
+};
+
+struct AdSettings : CommonSettings {
+    std::string sdkKey;  // the mediation SDK's key
+
+    void Reflect(engine::Fields& f);
+};
+
+struct AnalyticsSettings : CommonSettings {
+    std::string attributionDevKey;  // the attribution SDK's developer key
+    std::string instanceId = "local-analytics-instance";
+
+    void Reflect(engine::Fields& f);
+};
+
+// A remote value as the service holds it: text. Numbers and booleans may be written as JSON
+// numbers and booleans, lists and maps as JSON; they are kept as their JSON text.
+struct RemoteValueText {
+    std::string text;
+};
+
+struct RemoteConfigSettings : CommonSettings {
+    // What the remote server answers a fetch with.
+    std::map<std::string, RemoteValueText> values;
+
+    void Reflect(engine::Fields& f);
+};
+
+struct MessagingSettings : CommonSettings {
+    std::string token = "local-messaging-token";
+
+    void Reflect(engine::Fields& f);
+};
+
+struct NotificationSettings : CommonSettings {
+    // The player's answer to the permission request (a failing request is a denial).
+    bool grantPermission = true;
+
+    void Reflect(engine::Fields& f);
+};
+
+struct ServiceSettings {
+    static constexpr const char* kFileName = "services.json";
+
+    AdSettings ads;
+    AnalyticsSettings analytics;
+    RemoteConfigSettings remoteConfig;
+    MessagingSettings messaging;
+    NotificationSettings notifications;
+
+    void Reflect(engine::Fields& f);
+    // The settings of a service by its name ("ads"); null for an unknown name.
+    const CommonSettings* Of(std::string_view service) const;
+
+    // Settings from services.json text; the defaults and the problems when it is bad.
+    static ServiceSettings Parse(std::string_view text, std::vector<std::string>& problems);
+    // Settings from a file: the defaults when it is missing; the defaults and one error line in
+    // the log when it is bad. `read` tells whether the file was there and good.
+    static ServiceSettings Load(const std::filesystem::path& file, bool* read = nullptr);
+};
+
+}  // namespace services
+
+namespace engine {
+template <>
+struct JsonCodec<services::RemoteValueText> {
+    static Json Write(const services::RemoteValueText& value);
+    static bool Read(const Json& json, services::RemoteValueText& value);
+};
+}  // namespace engine
