@@ -208,23 +208,23 @@ void GameManager::UpdateSetting() {
     // Haptic feedback follows data.setting.haptic once a haptics device exists.
 }
 
-void GameManager::Logout() {
+bool GameManager::Logout() {
     data.user.lastTimeLogOut = engine::DateTime::Now();
-    Database::SaveData(data);
+    return Database::SaveData(data);
 }
 
 void GameManager::OnApplicationQuit() {
     // Save before the base hook refuses further instance access.
-    Logout();
+    _lastSavePointSaved = Logout();
     Singleton<GameManager>::OnApplicationQuit();
 }
 
 void GameManager::OnApplicationFocus(bool focus) {
-    if (!focus) Logout();
+    if (!focus) _lastSavePointSaved = Logout();
 }
 
 void GameManager::OnApplicationPause(bool pause) {
-    if (pause) Logout();
+    if (pause) _lastSavePointSaved = Logout();
 }
 
 LUMORA_REGISTER_COMPONENT(GameManager);

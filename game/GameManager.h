@@ -38,8 +38,10 @@ public:
     void UpdateSetting();
     // Shows the play screen and starts the saved level.
     void StartLevel();
-    // Stamps the log-out time and saves (every save point).
-    void Logout();
+    // Stamps the log-out time and saves (every save point); false when nothing was saved.
+    bool Logout();
+    // Whether the last save point (quit, pause, focus loss) reached storage.
+    bool LastSavePointSaved() const { return _lastSavePointSaved; }
     void RequestTrackingForiOs() {}
 
     void SetupPushNotification();
@@ -58,6 +60,7 @@ public:
 
 private:
     int _secondToRemindComeback = 0;
+    bool _lastSavePointSaved = true;
     // The screen size before any halving, and the size the settings applied last.
     int _nativeWidth = 0;
     int _nativeHeight = 0;

@@ -62,7 +62,6 @@ void GameEvents::Detach() {
     if (hub_) {
         hub_->OnMoneyChange.Remove(this);
         hub_->onStarCollected.Remove(this);
-        hub_->OnFinishLoadScene.Remove(this);
     }
     if (sceneListener_ && engine::World::Current())
         engine::SceneManager::sceneLoaded().Remove(this);
@@ -99,11 +98,8 @@ void GameEvents::Poll() {
         if (hub_) {
             hub_->OnMoneyChange.Add(this, [this](bool changed) { OnMoneyChange(changed); });
             hub_->onStarCollected.Add(this, [this] { OnStarCollected(); });
-            hub_->OnFinishLoadScene.Add(this, [this] { ++finishedLoads_; });
         }
     }
-    // The after-load action runs right after the finish event, within the same frame.
-    if (finishedLoads_ > 0) started_ = true;
     CheckLevel();
 }
 
@@ -112,8 +108,7 @@ void GameEvents::CheckLevel() {
     if (!gm) return;
     const int level = gm->data.userLevelData.Level();
     if (lastLevel_ >= 0 && level != lastLevel_) {
-        transcript_.Event("level up: level " + std::to_string(level + 1) + " (saved Level " +
-                          std::to_string(level) + ")");
+        transcript_.Event("level up: level " + std::to_string(level + 1));
     }
     lastLevel_ = level;
 }

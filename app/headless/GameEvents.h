@@ -35,9 +35,6 @@ public:
     // reached since the last call. Cheap: call it after every frame and command.
     void Poll();
 
-    // Set once the gameplay scene has loaded and its after-load action (the level start) ran.
-    bool started() const { return started_; }
-
 private:
     void Detach();
     void OnQuestAdded(game::QuestConfig* quest);
@@ -56,9 +53,7 @@ private:
     engine::Ref<game::LevelManager> levels_;
     engine::Ref<game::EventGlobalManager> hub_;
     bool sceneListener_ = false;
-    bool started_ = false;
     int lastLevel_ = -1;
-    int finishedLoads_ = 0;
 };
 
 }  // namespace lumora

@@ -1,13 +1,15 @@
-// Runs the real game without a window: prepares the data folder and its preference store, loads
-// the start scene (whose managers start the game and load the gameplay scene in the background),
-// steps frames of 1/60 s of game time until the level has started, then carries out the commands
-// of a script or a stream, and quits through the application quit (a save point).
+// Runs the real game without a window: starts it through the game session (data folder,
+// preference store, start scene), steps frames of 1/60 s of game time until the level has
+// started, then carries out the commands of a script or a stream, and quits through the
+// application quit (a save point).
 #pragma once
 
 #include <csignal>
 #include <filesystem>
 #include <iosfwd>
 #include <string>
+
+#include "app/session/ExitCode.h"
 
 namespace lumora {
 
@@ -27,10 +29,8 @@ struct RunOptions {
 };
 
 struct RunResult {
-    // 0 ran; 1 a command failed under strict; 2 the run could not begin (data folder, store,
-    // script, assets); 3 the start scene could not be loaded.
-    int exitCode = 0;
-    std::string error;     // why, when the run could not begin
+    int exitCode = kRan;   // an ExitCode
+    std::string error;     // why, when the run could not begin or did not save
     int sessionCount = 0;  // the session the run counted
     bool started = false;  // the level started
     long long startupFrames = 0;

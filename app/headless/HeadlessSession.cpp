@@ -1,11 +1,14 @@
 #include "app/headless/HeadlessSession.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <istream>
 #include <thread>
+#include <utility>
 
 #include "app/headless/GameEvents.h"
-#include "app/headless/QuestRewardStandIn.h"
 #include "app/headless/Transcript.h"
+#include "app/session/GameSession.h"
 #include "engine/core/Content.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
@@ -49,33 +52,50 @@ bool AwaitedByActiveQuest(const game::QuestStepConfig* step) {
     return false;
 }
 
-}  // namespace
-
-HeadlessSession::HeadlessSession(engine::World& world, Transcript& transcript, GameEvents& events,
-                                 QuestRewardStandIn& rewards, bool realtime,
-                                 const volatile std::sig_atomic_t* interrupted)
-    : world_(world),
-      transcript_(transcript),
-      events_(events),
-      rewards_(rewards),
-      input_(world),
-      realtime_(realtime),
-      interrupted_(interrupted) {}
-
-bool HeadlessSession::quitting() const {
-    return quitAsked_ || world_.platform().isQuitting;
+std::string StartedLine() {
+    std::string text = "game started";
+    if (game::GameManager* gm = ExistingGameManager())
+        text += ": level " + std::to_string(gm->data.userLevelData.Level() + 1);
+    if (game::QuestManager* quests = game::QuestManager::Instance())
+        text += ", " + std::to_string(quests->ActiveQuests().size()) + " active quests";
+    return text;
 }
 
-void HeadlessSession::Quit() {
-    quitAsked_ = true;
-    world_.Quit();
+}  // namespace
+
+static_assert(HeadlessSession::kFrameSeconds == GameSession::kFrameSeconds);
+
+HeadlessSession::HeadlessSession(GameSession& game, Transcript& transcript, GameEvents& events,
+                                 CommandOptions options)
+    : game_(game),
+      transcript_(transcript),
+      events_(events),
+      input_(game.world()),
+      realtime_(options.realtime),
+      interrupted_(options.interrupted),
+      stepFrame_(std::move(options.stepFrame)) {
+    game_.started.Add(this, [this] { transcript_.Event(StartedLine()); });
+}
+
+HeadlessSession::~HeadlessSession() {
+    game_.started.Remove(this);
+}
+
+bool HeadlessSession::quitting() const {
+    return quitDone_ || frontEndStopped_ || game_.quitting();
+}
+
+bool HeadlessSession::Quit() {
+    if (!quitDone_) {
+        quitDone_ = true;
+        saved_ = game_.Quit();
+    }
     AfterFrameOrCommand();
+    return saved_;
 }
 
 void HeadlessSession::AfterFrameOrCommand() {
-    // The printer listens first, so a quest's completion prints before the money it pays.
     events_.Poll();
-    rewards_.Poll();
 }
 
 long long HeadlessSession::RunFrames(long long frames) {
@@ -83,7 +103,7 @@ long long HeadlessSession::RunFrames(long long frames) {
     const auto frame = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(double(kFrameSeconds)));
     long long run = 0;
-    while (run < frames && !world_.platform().isQuitting && !interrupted()) {
+    while (run < frames && !quitting() && !interrupted()) {
         if (realtime_) {
             // Frames keep one schedule across commands; far behind it (waiting for a command, a
             // slow frame) the schedule starts again from now instead of rushing to catch up.
@@ -92,7 +112,14 @@ long long HeadlessSession::RunFrames(long long frames) {
             if (now - nextFrame_ > frame * 15) nextFrame_ = now;
             std::this_thread::sleep_until(nextFrame_);
         }
-        world_.Step(kFrameSeconds);
+        if (stepFrame_) {
+            if (!stepFrame_()) {
+                frontEndStopped_ = true;
+                break;
+            }
+        } else {
+            game_.world().Step(kFrameSeconds);
+        }
         ++run;
         ++framesRun_;
         AfterFrameOrCommand();
@@ -103,9 +130,56 @@ long long HeadlessSession::RunFrames(long long frames) {
 bool HeadlessSession::RunUntilStarted(double seconds) {
     AfterFrameOrCommand();
     const long long limit = static_cast<long long>(seconds * ScriptCommands::kFramesPerSecond);
-    for (long long i = 0; i < limit && !events_.started() && !quitting() && !interrupted(); ++i)
+    for (long long i = 0; i < limit && !game_.hasStarted() && !quitting() && !interrupted(); ++i)
         RunFrames(1);
-    return events_.started();
+    return game_.hasStarted();
+}
+
+PlayResult HeadlessSession::Play(const PlayOptions& options) {
+    PlayResult result;
+    bool stop = false;
+    result.started = RunUntilStarted(options.startTimeoutSeconds);
+    if (!result.started && !quitting() && !interrupted()) {
+        transcript_.Error(0, "the game did not start within " +
+                                 std::to_string(int(options.startTimeoutSeconds)) +
+                                 " s of game time");
+        stop = options.strict;
+    }
+    result.startupFrames = framesRun_;
+
+    if (!stop && options.frames > 0) RunFrames(options.frames);
+
+    int lineNumber = 0;
+    std::string line;
+    while (!stop && options.commands && !quitting() && !interrupted() &&
+           std::getline(*options.commands, line)) {
+        ++lineNumber;
+        ParsedLine parsed = ScriptCommands::Parse(line);
+        if (!parsed.error.empty()) {
+            transcript_.Error(lineNumber, parsed.error);
+            stop = options.strict;
+            continue;
+        }
+        if (!parsed.command || interrupted()) continue;
+        if (!Execute(*parsed.command, lineNumber)) stop = options.strict;
+    }
+    if (!quitDone_) {
+        const std::string why = interrupted()      ? "interrupted"
+                                : frontEndStopped_ ? "the window was closed"
+                                : stop             ? "stopped at the first error"
+                                : game_.quitting() ? "the game quit"
+                                                   : "end of the commands";
+        if (Quit()) {
+            transcript_.Event("quit: " + why + " (a save point)");
+        } else {
+            transcript_.Event("quit: " + why +
+                              "; the game could not be saved: " + game_.saveError());
+        }
+    }
+    result.stoppedAtError = stop;
+    result.saved = saved_;
+    result.framesRun = framesRun_ - result.startupFrames;
+    return result;
 }
 
 bool HeadlessSession::Fail(int line, const std::string& text) {
@@ -152,29 +226,29 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
             break;
         }
         case CommandKind::Pause:
-            if (world_.platform().isPaused) {
-                transcript_.Answer("pause: already paused");
-            } else {
-                world_.SetPaused(true);
-                transcript_.Answer("pause: paused (a save point)");
-            }
+            ok = Pause(line);
             break;
         case CommandKind::Resume:
-            if (!world_.platform().isPaused) {
+            if (!game_.world().platform().isPaused) {
                 transcript_.Answer("resume: not paused");
             } else {
-                world_.SetPaused(false);
+                game_.SetPaused(false);
                 transcript_.Answer("resume: running");
             }
             break;
         case CommandKind::Save:
             if (!ExistingGameManager()) return Fail(line, "save: there is no game to save");
-            if (!game::Database::SaveData()) return Fail(line, "save: the game could not be saved");
+            if (!game::Database::SaveData())
+                return Fail(line, "save: the game could not be saved: " + game_.saveError());
             transcript_.Answer("save: saved");
             break;
         case CommandKind::Quit:
-            Quit();
-            transcript_.Answer("quit: the game quit (a save point)");
+            if (Quit()) {
+                transcript_.Answer("quit: the game quit (a save point)");
+            } else {
+                ok = Fail(line,
+                          "quit: the game quit, but it could not be saved: " + game_.saveError());
+            }
             break;
         case CommandKind::Press:
         case CommandKind::Hold:
@@ -201,7 +275,7 @@ game::QuestStepConfig* HeadlessSession::FindStep(const std::string& id, std::str
     // A full reference names the asset file; an id alone is looked up among the
     // steps of the active quests.
     if (id.find(".json") != std::string::npos) {
-        auto loaded = world_.content().Load<game::QuestStepConfig>(id);
+        auto loaded = game_.world().content().Load<game::QuestStepConfig>(id);
         if (!loaded.ok()) {
             error = "no quest step '" + id + "': " + loaded.ErrorText();
             while (!error.empty() && error.back() == '\n')
@@ -245,6 +319,18 @@ game::QuestStepConfig* HeadlessSession::FindStep(const std::string& id, std::str
         return nullptr;
     }
     return found;
+}
+
+bool HeadlessSession::Pause(int line) {
+    if (game_.world().platform().isPaused) {
+        transcript_.Answer("pause: already paused");
+        return true;
+    }
+    if (!game_.SetPaused(true)) {
+        return Fail(line, "pause: paused, but the game could not be saved: " + game_.saveError());
+    }
+    transcript_.Answer("pause: paused (a save point)");
+    return true;
 }
 
 bool HeadlessSession::Done(const ScriptCommand& command, int line) {
@@ -368,15 +454,15 @@ void HeadlessSession::PrintStatus() {
     game::QuestManager* quests = game::QuestManager::Instance();
     const size_t active = quests ? quests->ActiveQuests().size() : 0;
     transcript_.Answer(
-        "status: level " + std::to_string(level + 1) + " (saved Level " + std::to_string(level) +
-        "), money " + std::to_string(gm->data.user.money) + ", stars " +
+        "status: level " + std::to_string(level + 1) + ", money " +
+        std::to_string(gm->data.user.money) + ", stars " +
         std::to_string(gm->data.user.progressCollectible) + ", " + std::to_string(active) +
         " active quests, session " + std::to_string(gm->data.user.sessionPlayed) + ", game time " +
-        Seconds(engine::Time::timeAsDouble()) + (events_.started() ? "" : " (still starting)"));
+        Seconds(engine::Time::timeAsDouble()) + (game_.hasStarted() ? "" : " (still starting)"));
 }
 
 void HeadlessSession::PrintServices() {
-    const services::ServiceHub* hub = world_.FindSystem<services::ServiceHub>();
+    const services::ServiceHub* hub = game_.world().FindSystem<services::ServiceHub>();
     if (!hub) {
         transcript_.Answer("services: no service was called");
         return;
@@ -395,6 +481,12 @@ void HeadlessSession::PrintHelp() {
         std::string usage(info.usage);
         usage.resize(std::max<size_t>(usage.size(), 30), ' ');
         transcript_.Answer("  " + usage + " " + std::string(info.summary));
+    }
+    transcript_.Answer("help: control paths name a device and one of its controls:");
+    for (const DeviceInfo& device : ScriptCommands::Devices()) {
+        std::string layout(device.layout);
+        layout.resize(std::max<size_t>(layout.size(), 14), ' ');
+        transcript_.Answer("  " + layout + " " + std::string(device.examples));
     }
 }
 

@@ -1,18 +1,18 @@
-// Runs the headless game's commands against a running world: advances frames of game time,
-// marks quest steps done, moves money and stars, prints state, pauses, saves, quits, feeds
-// input through the injector and clicks UI buttons by path. Every command answers with a line.
+// Carries out the script reader's commands against a running game: advances frames of game
+// time, marks quest steps done, moves money and stars, prints state, pauses, saves, quits,
+// feeds input through the injector and clicks UI buttons by path. Every command answers with a
+// line. The headless game runs it on its own world; the window runs it with a script, each
+// frame drawn.
 #pragma once
 
 #include <chrono>
 #include <csignal>
+#include <functional>
+#include <iosfwd>
 #include <string>
 
 #include "app/headless/ScriptCommand.h"
 #include "engine/input/InputInjector.h"
-
-namespace engine {
-class World;
-}
 
 namespace game {
 class QuestStepConfig;
@@ -21,16 +21,46 @@ class QuestStepConfig;
 namespace lumora {
 
 class GameEvents;
-class QuestRewardStandIn;
+class GameSession;
 class Transcript;
+
+struct CommandOptions {
+    bool realtime = false;  // pace frames at 60 a second of wall time
+    // Set from a signal handler to quit (a save point) at the next frame or command.
+    const volatile std::sig_atomic_t* interrupted = nullptr;
+    // Steps one frame of kFrameSeconds; false once no more frames can run (the window closed).
+    // Empty: the world steps on its own.
+    std::function<bool()> stepFrame;
+};
+
+struct PlayOptions {
+    std::istream* commands = nullptr;  // null: none
+    long long frames = 0;              // frames after start-up, before any command
+    bool strict = false;               // stop at the first bad command
+    double startTimeoutSeconds = 60;   // game time allowed for the start-up
+};
+
+struct PlayResult {
+    bool started = false;
+    long long startupFrames = 0;
+    long long framesRun = 0;  // after start-up
+    bool stoppedAtError = false;
+    bool saved = true;  // the quit save point reached storage
+};
 
 class HeadlessSession {
 public:
     static constexpr float kFrameSeconds = 1.0f / ScriptCommands::kFramesPerSecond;
 
-    HeadlessSession(engine::World& world, Transcript& transcript, GameEvents& events,
-                    QuestRewardStandIn& rewards, bool realtime,
-                    const volatile std::sig_atomic_t* interrupted = nullptr);
+    HeadlessSession(GameSession& game, Transcript& transcript, GameEvents& events,
+                    CommandOptions options = {});
+    ~HeadlessSession();
+    HeadlessSession(const HeadlessSession&) = delete;
+    HeadlessSession& operator=(const HeadlessSession&) = delete;
+
+    // Waits for the level start, runs the frames, carries out the commands until they end or
+    // the game quits, then quits through the save point and says why the run ended.
+    PlayResult Play(const PlayOptions& options);
 
     // Answers the command; false (with an error naming `line`) when it could not be carried out.
     bool Execute(const ScriptCommand& command, int line);
@@ -40,12 +70,13 @@ public:
     // Steps frames until the game has started or `seconds` of game time have passed.
     bool RunUntilStarted(double seconds);
 
-    // After a quit command, or when something in the game asked to quit.
+    // After a quit command, when something in the game asked to quit, or the window closed.
     bool quitting() const;
-    // When the process was asked to stop (Ctrl-C, a terminate signal).
+    // When the process was asked to stop (Ctrl-C, a terminate or hang-up signal).
     bool interrupted() const { return interrupted_ && *interrupted_ != 0; }
-    // Quits through the application quit (the save point) unless that already happened.
-    void Quit();
+    // Quits through the application quit (the save point) unless that already happened; false
+    // when the game could not be saved.
+    bool Quit();
 
     long long framesRun() const { return framesRun_; }
 
@@ -58,19 +89,22 @@ private:
     bool Money(const ScriptCommand& command, int line);
     bool Stars(const ScriptCommand& command, int line);
     bool Input(const ScriptCommand& command, int line);
+    bool Pause(int line);
     void PrintQuests();
     void PrintStatus();
     void PrintHelp();
     void PrintServices();
 
-    engine::World& world_;
+    GameSession& game_;
     Transcript& transcript_;
     GameEvents& events_;
-    QuestRewardStandIn& rewards_;
     engine::InputInjector input_;
     bool realtime_;
     const volatile std::sig_atomic_t* interrupted_;
-    bool quitAsked_ = false;
+    std::function<bool()> stepFrame_;
+    bool quitDone_ = false;
+    bool saved_ = true;
+    bool frontEndStopped_ = false;
     long long framesRun_ = 0;
     std::chrono::steady_clock::time_point nextFrame_{};
 };

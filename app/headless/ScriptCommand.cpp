@@ -4,7 +4,11 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <system_error>
 #include <vector>
+
+#include "engine/input/ControlPath.h"
+#include "engine/input/NameMatch.h"
 
 namespace lumora {
 
@@ -24,7 +28,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 19> kSpecs{{
+constexpr std::array<Spec, 20> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -44,17 +48,43 @@ constexpr std::array<Spec, 19> kSpecs{{
     {"resume", CommandKind::Resume, {"resume", "resume the application"}},
     {"save", CommandKind::Save, {"save", "save the game now"}},
     {"quit", CommandKind::Quit, {"quit", "quit the game (a save point)"}},
-    {"press", CommandKind::Press, {"press PATH", "press and release a control within one frame"}},
-    {"hold", CommandKind::Hold, {"hold PATH", "press a control and keep it held"}},
-    {"release", CommandKind::Release, {"release PATH", "release a held control"}},
+    {"press",
+     CommandKind::Press,
+     {"press PATH",
+      "press and release a control within one frame, e.g. press <Keyboard>/space, press "
+      "<OnScreen>/jump"}},
+    {"hold",
+     CommandKind::Hold,
+     {"hold PATH", "press a control and keep it held, e.g. hold <Keyboard>/w"}},
+    {"release",
+     CommandKind::Release,
+     {"release PATH", "release a held control, e.g. release <Keyboard>/w"}},
+    {"stick",
+     CommandKind::Stick,
+     {"stick X Y",
+      "hold the joystick (<Gamepad>/leftStick) at X Y, each from -1 to 1 (0 0 "
+      "lets it go)"}},
+    {"look",
+     CommandKind::Look,
+     {"look DX DY",
+      "drag the look pad (<TouchPad>/Rotate) by DX DY this frame, each from "
+      "-10000 to 10000"}},
     {"click",
      CommandKind::Click,
      {"click PATH", "click the UI button at an object path (Canvas/Buttons/Play) as a tap would"}},
-    {"stick", CommandKind::Stick, {"stick X Y", "hold the joystick at X Y (0 0 lets it go)"}},
-    {"look", CommandKind::Look, {"look DX DY", "drag the look pad by DX DY this frame"}},
     {"services",
      CommandKind::Services,
      {"services", "print every service call with its arguments and answer"}},
+}};
+
+// The layouts a path may name; any other would be a virtual device nothing reads.
+constexpr std::array<DeviceInfo, 6> kDevices{{
+    {"<Keyboard>", "<Keyboard>/space, <Keyboard>/w, <Keyboard>/leftArrow, <Keyboard>/enter"},
+    {"<Mouse>", "<Mouse>/leftButton, <Mouse>/rightButton"},
+    {"<Touchscreen>", "<Touchscreen>/press"},
+    {"<OnScreen>", "<OnScreen>/jump (the on-screen buttons)"},
+    {"<Gamepad>", "<Gamepad>/leftStick (the joystick; see stick)"},
+    {"<TouchPad>", "<TouchPad>/Rotate (the look pad; see look)"},
 }};
 
 constexpr std::array<CommandInfo, kSpecs.size()> MakeInfos() {
@@ -143,7 +173,12 @@ ParsedLine ParseAmount(std::string_view line, const std::vector<Word>& words, Co
     return Ok(std::move(command));
 }
 
-ParsedLine ParsePoint(const std::vector<Word>& words, CommandKind kind) {
+// "10000", not "10000.000000".
+std::string Number(float value) {
+    return std::to_string(static_cast<long long>(value));
+}
+
+ParsedLine ParsePoint(const std::vector<Word>& words, CommandKind kind, float limit) {
     const std::string_view name = words[0].text;
     if (words.size() != 3) return WrongCount(name);
     ScriptCommand command;
@@ -152,6 +187,10 @@ ParsedLine ParsePoint(const std::vector<Word>& words, CommandKind kind) {
         !std::isfinite(command.x) || !std::isfinite(command.y)) {
         return Fail(std::string(name) + ": " + Shown(words[1].text) + " " + Shown(words[2].text) +
                     " are not two finite numbers");
+    }
+    if (std::fabs(command.x) > limit || std::fabs(command.y) > limit) {
+        return Fail(std::string(name) + ": " + Shown(words[1].text) + " " + Shown(words[2].text) +
+                    " are beyond the control's range, -" + Number(limit) + " to " + Number(limit));
     }
     return Ok(std::move(command));
 }
@@ -171,16 +210,40 @@ ParsedLine ParseObjectPath(std::string_view line, const std::vector<Word>& words
     return Ok(std::move(command));
 }
 
+const DeviceInfo* FindDevice(std::string_view path) {
+    const size_t close = path.find('>');
+    if (close == std::string_view::npos) return nullptr;
+    const std::string_view layout = path.substr(0, close + 1);
+    for (const DeviceInfo& device : kDevices) {
+        if (engine::EqualsIgnoreCase(device.layout, layout)) return &device;
+    }
+    return nullptr;
+}
+
+std::string DeviceNames() {
+    std::string names;
+    for (const DeviceInfo& device : kDevices)
+        names += (names.empty() ? "" : ", ") + std::string(device.layout);
+    return names;
+}
+
 ParsedLine ParsePath(const std::vector<Word>& words, CommandKind kind) {
     const std::string_view name = words[0].text;
     if (words.size() != 2) return WrongCount(name);
-    if (words[1].text.size() > kMaxPathLength) {
+    const std::string_view path = words[1].text;
+    if (path.size() > kMaxPathLength) {
         return Fail(std::string(name) + ": the control path is longer than " +
                     std::to_string(kMaxPathLength) + " characters");
     }
+    std::string why;
+    if (!engine::ParseControlPath(path, &why)) return Fail(std::string(name) + ": " + why);
+    if (!FindDevice(path)) {
+        return Fail(std::string(name) + ": the control path " + Shown(path) +
+                    " names no device of the game (" + DeviceNames() + ")");
+    }
     ScriptCommand command;
     command.kind = kind;
-    command.text = std::string(words[1].text);
+    command.text = std::string(path);
     return Ok(std::move(command));
 }
 
@@ -188,6 +251,21 @@ ParsedLine ParsePath(const std::vector<Word>& words, CommandKind kind) {
 
 std::span<const CommandInfo> ScriptCommands::List() {
     return kInfos;
+}
+
+std::span<const DeviceInfo> ScriptCommands::Devices() {
+    return kDevices;
+}
+
+std::optional<std::string> ScriptCommands::OpenFile(const std::filesystem::path& file,
+                                                    std::ifstream& in) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) {
+        return "the script " + file.string() + " is a folder; name a file of commands";
+    }
+    in.open(file);
+    if (!in) return "the script " + file.string() + " cannot be read";
+    return std::nullopt;
 }
 
 ParsedLine ScriptCommands::Parse(std::string_view line) {
@@ -256,8 +334,9 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
         case CommandKind::Click:
             return ParseObjectPath(line, words, spec->kind);
         case CommandKind::Stick:
+            return ParsePoint(words, spec->kind, kMaxStick);
         case CommandKind::Look:
-            return ParsePoint(words, spec->kind);
+            return ParsePoint(words, spec->kind, kMaxLook);
         default:
             if (words.size() != 1) return Fail(std::string(name) + " takes no arguments");
             return Ok(std::move(command));

@@ -2,6 +2,8 @@
 // begins a comment ("config/quests/FeedBaby.json#mix_milk" is one word, not a comment).
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <span>
 #include <string>
@@ -55,15 +57,32 @@ struct CommandInfo {
     std::string_view summary;
 };
 
+struct DeviceInfo {
+    std::string_view layout;    // "<Keyboard>"
+    std::string_view examples;  // paths of its controls
+};
+
 struct ScriptCommands {
     // Frames of game time in one second: the game runs at a fixed 60 frames per second.
     static constexpr int kFramesPerSecond = 60;
     // The most frames one command may advance (about 46 hours of game time).
     static constexpr long long kMaxFrames = 10'000'000;
 
+    // The joystick's axes go from -kMaxStick to kMaxStick.
+    static constexpr float kMaxStick = 1;
+    // The most one look may drag the look pad, in the pad's units (more than any screen is wide).
+    static constexpr float kMaxLook = 10000;
+
     static ParsedLine Parse(std::string_view line);
     // Every command with its usage, in the order help lists them.
     static std::span<const CommandInfo> List();
+    // The devices a control path may name, each with an example path: the keyboard, the mouse
+    // and the touch screen, then the on-screen controls (buttons, the joystick, the look pad).
+    static std::span<const DeviceInfo> Devices();
+
+    // Opens a script; why not when it is missing, a folder or unreadable.
+    static std::optional<std::string> OpenFile(const std::filesystem::path& file,
+                                               std::ifstream& in);
 };
 
 }  // namespace lumora

@@ -7,13 +7,15 @@
 #include <iostream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/window/WindowRunner.h"
 
 namespace {
 
-// Ctrl-C or a terminate signal: the headless game quits through its save point.
+// Ctrl-C, a terminate signal or a hang-up (the terminal went away): the game quits through its
+// save point.
 volatile std::sig_atomic_t gInterrupted = 0;
 
 void OnInterrupt(int) {
@@ -26,8 +28,8 @@ void CatchInterrupts() {
     sigemptyset(&action.sa_mask);
     // No SA_RESTART: a read of the next command returns, and the game quits.
     action.sa_flags = 0;
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
 }
 
 }  // namespace
@@ -44,32 +46,51 @@ int main(int argc, char** argv) {
     std::string screenshot;
     app.add_flag("--headless", headless,
                  "Run without a window; commands come from --script or standard input");
-    app.add_option("--script", script, "Read the commands from this file (help lists them)");
+    app.add_option("--script", script,
+                   "Read the commands from this file (help lists them); in the window too");
     app.add_option("--frames", frames,
                    "Run this many frames after start-up; without --script, then quit")
         ->check(CLI::NonNegativeNumber);
     app.add_option("--data-dir", dataDir,
                    "Folder for prefs.db and every file the game writes (default "
-                   "$XDG_DATA_HOME/lumora)");
+                   "$XDG_DATA_HOME/lumora); one game at a time uses it");
     app.add_option("--assets", assetsDir,
                    "Folder of the game's content (default: found beside the executable)");
-    app.add_flag("--realtime", realtime, "Pace the frames at 60 a second of wall time");
+    app.add_flag("--realtime", realtime, "Pace the frames of commands at 60 a second of wall time");
     app.add_flag("--strict", strict, "Stop at the first bad command and exit non-zero");
     app.add_option("--screenshot", screenshot, "Window: write the last frame to this PNG file");
     CLI11_PARSE(app, argc, argv);
+
+    // A path option given with an empty value would quietly fall back to its default.
+    const std::pair<const char*, const std::string*> paths[] = {{"--data-dir", &dataDir},
+                                                                {"--script", &script},
+                                                                {"--assets", &assetsDir},
+                                                                {"--screenshot", &screenshot}};
+    for (const auto& [option, value] : paths) {
+        if (app.count(option) > 0 && value->empty()) {
+            std::fprintf(stderr, "lumora: %s needs a path; \"\" names none\n", option);
+            return lumora::kCannotBegin;
+        }
+    }
 
     // The running file itself, so a relative argv[0] or a symlink still finds the assets.
     std::error_code ec;
     std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec && argc > 0) executable = argv[0];
+    // Before the window opens, so its library leaves these signals to the game.
+    CatchInterrupts();
 
     if (!headless) {
         lumora::WindowRunOptions window;
         window.dataDir = dataDir;
         window.assetsDir = assetsDir;
         window.executable = executable;
+        window.scriptFile = script;
         window.frames = frames < 0 ? 0 : frames;
         window.screenshot = screenshot;
+        window.realtime = realtime;
+        window.strict = strict;
+        window.interrupted = &gInterrupted;
         const lumora::WindowRunResult result = lumora::WindowRunner().Run(window);
         if (!result.error.empty()) std::fprintf(stderr, "lumora: %s\n", result.error.c_str());
         return result.exitCode;
@@ -85,7 +106,6 @@ int main(int argc, char** argv) {
     if (script.empty() && frames < 0) options.commands = &std::cin;
     options.realtime = realtime;
     options.strict = strict;
-    CatchInterrupts();
     options.interrupted = &gInterrupted;
     const lumora::RunResult result = lumora::HeadlessRunner().Run(options);
     if (!result.error.empty()) std::fprintf(stderr, "lumora: %s\n", result.error.c_str());

@@ -1,19 +1,19 @@
 #include "app/window/WindowRunner.h"
 
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <memory>
-#include <ostream>
 
 #include "app/headless/GameEvents.h"
-#include "app/headless/GameFiles.h"
-#include "app/headless/ProjectSetup.h"
-#include "app/headless/QuestRewardStandIn.h"
+#include "app/headless/HeadlessSession.h"
+#include "app/headless/QuietStderr.h"
+#include "app/headless/ScriptCommand.h"
 #include "app/headless/Transcript.h"
+#include "app/session/GameSession.h"
 #include "app/window/GameInspector.h"
 #include "engine/base/Log.h"
-#include "engine/core/SceneManager.h"
-#include "engine/core/World.h"
 #include "frontend/Frontend.h"
-#include "game/GameManager.h"
 
 namespace lumora {
 
@@ -26,68 +26,119 @@ WindowRunResult CannotBegin(int code, std::string error) {
     return result;
 }
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
+bool Set(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value;
+}
 
 }  // namespace
 
-WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
-    GameFiles files;
-    if (auto problem =
-            GameFiles::Open(options.dataDir, options.assetsDir, options.executable, files))
-        return CannotBegin(2, *problem);
-    InstalledStore installed(files.store.get());
+std::optional<std::string> WindowRunner::NoDisplay() {
+    // An explicit video driver knows where it draws (a console, an off-screen buffer).
+    if (Set("DISPLAY") || Set("WAYLAND_DISPLAY") || Set("SDL_VIDEODRIVER")) return std::nullopt;
+    return "no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+           "run lumora --headless to play without a window";
+}
 
-    WindowRunResult result;
-    // The world goes last: the front-end and the listeners let go of it first.
-    engine::World world;
-    ProjectSetup::Apply(world, files.assets);
+WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
+    std::ifstream scriptFile;
+    const bool scripted = !options.scriptFile.empty();
+    if (scripted) {
+        if (auto problem = ScriptCommands::OpenFile(options.scriptFile, scriptFile))
+            return CannotBegin(kCannotBegin, *problem);
+    }
+    if (auto problem = NoDisplay()) return CannotBegin(kNoWindow, *problem);
+
+    // A script's transcript goes to standard output, as headless; the log is in it already.
+    std::unique_ptr<Transcript> transcript;
+    std::unique_ptr<QuietStderr> quiet;
+    if (scripted) {
+        transcript = std::make_unique<Transcript>(std::cout);
+        quiet = std::make_unique<QuietStderr>();
+    }
+    // The session goes last: the front-end and the listeners let go of the world first.
+    GameSession game;
+    if (auto problem = game.Open({options.dataDir, options.assetsDir, options.executable}))
+        return CannotBegin(problem->exitCode, problem->text);
+
     frontend::WindowOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.screenshot = options.screenshot;
-    if (options.frames > 0) windowOptions.frameSeconds = kFrameSeconds;
+    // Counted frames step the same game time on every machine.
+    if (options.frames > 0 || scripted) windowOptions.frameSeconds = GameSession::kFrameSeconds;
     std::string windowError;
     std::unique_ptr<frontend::Frontend> window =
-        frontend::Frontend::Open(world, std::move(windowOptions), &windowError);
-    if (!window)
-        return CannotBegin(4, "no window: " + windowError + " (--headless runs without one)");
-
-    // The game's events are heard (to know when the level has started) but not printed: the
-    // window shows the log in its debug overlay.
-    std::ostream discard(nullptr);
-    Transcript transcript(discard);
-    GameEvents events(transcript);
-    QuestRewardStandIn rewards;
-    GameInspector::AddPanels(*window);
-    engine::Log::Info("lumora: data folder " + files.dataDir.string() + ", assets " +
-                      files.assets.string());
-    if (!engine::SceneManager::LoadScene(0)) {
-        return CannotBegin(3, "the start scene " + std::string(ProjectSetup::BuildList()[0]) +
-                                  " cannot be loaded (the reasons are above)");
+        frontend::Frontend::Open(game.world(), std::move(windowOptions), &windowError);
+    if (!window) {
+        return CannotBegin(kNoWindow,
+                           "no window: " + windowError + " (--headless runs without one)");
     }
-    if (game::GameManager::HasInstance())
-        result.sessionCount = game::GameManager::Instance()->data.user.sessionPlayed;
+    GameInspector::AddPanels(*window);
+
+    WindowRunResult result;
+    if (scripted) {
+        GameEvents events(*transcript);
+        CommandOptions commandOptions;
+        commandOptions.realtime = options.realtime;
+        commandOptions.interrupted = options.interrupted;
+        commandOptions.stepFrame = [&window] { return window->RunFrame(); };
+        HeadlessSession session(game, *transcript, events, commandOptions);
+        events.Poll();
+        transcript->Event("lumora: data folder " + game.dataDir().string() + ", assets " +
+                          game.assets().string());
+        if (auto problem = game.Start()) return CannotBegin(problem->exitCode, problem->text);
+        result.sessionCount = game.sessionCount();
+
+        PlayOptions play;
+        play.commands = &scriptFile;
+        play.frames = options.frames;
+        play.strict = options.strict;
+        play.startTimeoutSeconds = options.startTimeoutSeconds;
+        const PlayResult played = session.Play(play);
+        result.started = played.started;
+        result.scriptErrors = transcript->errorCount();
+        if (!played.saved) {
+            result.exitCode = kNotSaved;
+            result.error = "the game could not be saved when it quit: " + game.saveError();
+        } else if (options.strict && result.scriptErrors > 0) {
+            result.exitCode = kFailed;
+        }
+        // The game has quit: this runs no frame, it writes the screenshot of the last one.
+        if (window->Run() != 0 && result.exitCode == kRan) {
+            result.exitCode = kFailed;
+            result.error = "the screenshot " + options.screenshot.string() + " was not written";
+        }
+        result.framesRun = window->framesRun();
+        return result;
+    }
+
+    engine::Log::Info("lumora: data folder " + game.dataDir().string() + ", assets " +
+                      game.assets().string());
+    if (auto problem = game.Start()) return CannotBegin(problem->exitCode, problem->text);
+    result.sessionCount = game.sessionCount();
 
     long long afterStart = 0;
     const long long startLimit =
-        static_cast<long long>(options.startTimeoutSeconds / double(kFrameSeconds));
+        static_cast<long long>(options.startTimeoutSeconds / double(GameSession::kFrameSeconds));
     bool timedOut = false;
     const int code = window->Run([&] {
-        events.Poll();
-        rewards.Poll();
+        if (options.interrupted && *options.interrupted) return false;
         if (options.frames <= 0) return true;
-        if (!events.started()) {
+        if (!game.hasStarted()) {
             timedOut = window->framesRun() >= startLimit;
             return !timedOut;
         }
         return ++afterStart < options.frames;
     });
-    events.Poll();
-    result.started = events.started();
+    result.started = game.hasStarted();
     result.framesRun = window->framesRun();
     result.exitCode = code;
-    if (timedOut) {
-        result.exitCode = 1;
+    if (!game.Quit()) {
+        result.exitCode = kNotSaved;
+        result.error = "the game could not be saved when it quit: " + game.saveError();
+    } else if (timedOut) {
+        result.exitCode = kFailed;
         result.error = "the game did not start within " +
                        std::to_string(int(options.startTimeoutSeconds)) + " s of game time";
     } else if (code != 0) {

@@ -1,28 +1,36 @@
-// The headless `click` command against a small world of its own: it clicks a shown button by
-// its path and names what is wrong with any other path.
+// The headless `click` command against a game session's world before its start scene loads,
+// holding a small canvas of its own: it clicks a shown button by its path and names what is
+// wrong with any other path.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/headless/GameEvents.h"
 #include "app/headless/HeadlessSession.h"
-#include "app/headless/QuestRewardStandIn.h"
 #include "app/headless/ScriptCommand.h"
 #include "app/headless/Transcript.h"
+#include "app/session/GameSession.h"
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/testing/TestWorld.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/game/framework/GameManagerFixture.h"
 
 namespace lumora {
 namespace {
 
 class ClickCommandTest : public ::testing::Test {
 protected:
-    ClickCommandTest() {
+    ClickCommandTest() : dir(game::testing::FreshTempDir("click")) {
+        engine::Log::SetStderrEnabled(false);
+        const auto problem = game.Open({dir / "data", {}, {}});
+        EXPECT_FALSE(problem) << problem->text;
+        session.emplace(game, transcript, events);
         auto* canvas = engine::GameObject::Create("HUD")->AddComponent<engine::Canvas>();
         auto* rect = engine::RectTransform::Create("Shop", canvas->rectTransform());
         rect->gameObject()->AddComponent<engine::Image>();
@@ -30,24 +38,30 @@ protected:
         shop->onClick().AddListener(this, [this] { ++opened; });
         engine::RectTransform::Create("Title", canvas->rectTransform());
     }
+    ~ClickCommandTest() override {
+        session.reset();
+        game.Close();
+        engine::Log::SetStderrEnabled(true);
+        std::filesystem::remove_all(dir);
+    }
 
     // Runs one script line; whether it was carried out.
     bool Run(const std::string& line) {
         const ParsedLine parsed = ScriptCommands::Parse(line);
         EXPECT_TRUE(parsed.command) << line << ": " << parsed.error;
-        return parsed.command && session.Execute(*parsed.command, 7);
+        return parsed.command && session->Execute(*parsed.command, 7);
     }
 
     bool Printed(const std::string& text) const {
         return out.str().find(text) != std::string::npos;
     }
 
-    engine::testing::TestWorld world;
+    std::filesystem::path dir;
+    GameSession game;
     std::ostringstream out;
     Transcript transcript{out};
     GameEvents events{transcript};
-    QuestRewardStandIn rewards;
-    HeadlessSession session{world, transcript, events, rewards, false};
+    std::optional<HeadlessSession> session;  // once the game is open
     engine::Button* shop = nullptr;
     int opened = 0;
 };

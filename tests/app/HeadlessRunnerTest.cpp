@@ -2,14 +2,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <vector>
 
-#include "app/headless/DataFolder.h"
 #include "app/headless/HeadlessRunner.h"
+#include "app/session/DataFolder.h"
+#include "app/session/DataFolderLock.h"
+#include "app/session/GameSession.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
 #include "game/Database.h"
+#include "tests/app/StoreWriteLock.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace {
@@ -25,6 +32,34 @@ int StoredSessions(const fs::path& dir) {
     engine::Prefs::SetStore(nullptr);
     return data ? data->user.sessionPlayed : -1;
 }
+
+// Commands served a line at a time; `before(n)` runs just before line n is read, and
+// `before(0)` when the lines have run out.
+class CommandFeed : public std::streambuf {
+public:
+    CommandFeed(std::vector<std::string> lines, std::function<void(size_t)> before)
+        : lines_(std::move(lines)), before_(std::move(before)) {}
+
+protected:
+    int_type underflow() override {
+        if (next_ >= lines_.size()) {
+            if (!ended_) before_(0);
+            ended_ = true;
+            return traits_type::eof();
+        }
+        before_(next_ + 1);
+        current_ = lines_[next_++] + "\n";
+        setg(current_.data(), current_.data(), current_.data() + current_.size());
+        return traits_type::to_int_type(current_[0]);
+    }
+
+private:
+    std::vector<std::string> lines_;
+    std::function<void(size_t)> before_;
+    std::string current_;
+    size_t next_ = 0;
+    bool ended_ = false;
+};
 
 class HeadlessRunnerTest : public ::testing::Test {
 protected:
@@ -112,11 +147,15 @@ TEST_F(HeadlessRunnerTest, CommandsAnswerAndBadOnesNameTheirLineWhileTheRunGoesO
         "press <Keyboard>/space\n"
         "press <Keyboard>/noSuchKey\n"
         "stick 0 1\n"
-        "status\n");
+        "status\n"
+        "press <Joystick>/fire\n"
+        "stick 1e30 -1e30\n"
+        "look 3e38 0\n"
+        "help\n");
     ASSERT_EQ(result.exitCode, 0) << output;
-    EXPECT_EQ(result.scriptErrors, 5) << output;
+    EXPECT_EQ(result.scriptErrors, 8) << output;
     EXPECT_TRUE(result.started);
-    EXPECT_TRUE(Printed("status: level 1 (saved Level 0), money 0, stars 0")) << output;
+    EXPECT_TRUE(Printed("status: level 1, money 0, stars 0")) << output;
     EXPECT_TRUE(Printed("line 3: error: unknown command 'jump'")) << output;
     EXPECT_TRUE(
         Printed("done: Take the bread from the fridge "
@@ -132,9 +171,21 @@ TEST_F(HeadlessRunnerTest, CommandsAnswerAndBadOnesNameTheirLineWhileTheRunGoesO
     EXPECT_TRUE(Printed("money: spent 30 (\"Shop\"), balance 40")) << output;
     EXPECT_TRUE(Printed("stars changed: 2")) << output;
     EXPECT_TRUE(Printed("press: tapped <Keyboard>/space")) << output;
-    EXPECT_TRUE(Printed("line 12: error: press: the input was refused")) << output;
+    EXPECT_TRUE(
+        Printed("line 12: error: press: control path '<Keyboard>/noSuchKey': the keyboard has no "
+                "key 'noSuchKey'"))
+        << output;
     EXPECT_TRUE(Printed("stick: at")) << output;
-    EXPECT_TRUE(Printed("status: level 1 (saved Level 0), money 40, stars 2")) << output;
+    EXPECT_TRUE(Printed("status: level 1, money 40, stars 2")) << output;
+    EXPECT_TRUE(
+        Printed("line 15: error: press: the control path '<Joystick>/fire' names no device"))
+        << output;
+    EXPECT_TRUE(Printed("line 16: error: stick: '1e30' '-1e30' are beyond the control's range"))
+        << output;
+    EXPECT_TRUE(Printed("line 17: error: look: '3e38' '0' are beyond the control's range"))
+        << output;
+    EXPECT_TRUE(Printed("e.g. press <Keyboard>/space")) << output;
+    EXPECT_TRUE(Printed("<Gamepad>/leftStick")) << output;
     EXPECT_TRUE(Printed("quit: end of the commands (a save point)")) << output;
 }
 
@@ -153,6 +204,63 @@ TEST_F(HeadlessRunnerTest, QuitEndsTheRunBeforeTheRestOfTheCommands) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_TRUE(Printed("quit: the game quit (a save point)")) << output;
     EXPECT_FALSE(Printed("status:")) << output;
+}
+
+TEST_F(HeadlessRunnerTest, AFolderInUseByAnotherGameIsRefusedBeforeAnythingIsWritten) {
+    fs::create_directories(dir / "data");
+    lumora::DataFolderLock other;
+    ASSERT_FALSE(other.Take(dir / "data"));
+
+    const lumora::RunResult result = RunCommands("status\n");
+
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_NE(result.error.find("the data folder " + (dir / "data").string() +
+                                " is in use by another game"),
+              std::string::npos)
+        << result.error;
+    EXPECT_FALSE(Printed("status:")) << output;
+    EXPECT_FALSE(fs::exists(dir / "data" / "prefs.db"));
+}
+
+TEST_F(HeadlessRunnerTest, SavePointsThatFailAreErrorsAndTheRunEndsNonZero) {
+    struct Case {
+        std::vector<std::string> lines;
+        size_t lockBefore;  // the line before which the store stops taking writes; 0: the end
+        std::vector<std::string> printed;
+    };
+    const Case cases[] = {
+        {{"status", "pause", "quit"},
+         2,
+         {"line 2: error: pause: paused, but the game could not be saved: Prefs: writing "
+          "'GameData' failed",
+          "line 3: error: quit: the game quit, but it could not be saved"}},
+        {{"status"}, 0, {"quit: end of the commands; the game could not be saved"}},
+    };
+    for (const Case& c : cases) {
+        std::optional<lumora::testing::StoreWriteLock> storeLock;
+        CommandFeed feed(c.lines, [&](size_t line) {
+            if (line == c.lockBefore) storeLock.emplace(dir / "data" / "prefs.db");
+        });
+        std::istream in(&feed);
+        std::ostringstream out;
+        lumora::RunOptions options;
+        options.dataDir = dir / "data";
+        options.commands = &in;
+        options.out = &out;
+        const lumora::RunResult result = lumora::HeadlessRunner().Run(options);
+        output = out.str();
+
+        ASSERT_TRUE(storeLock && storeLock->held()) << output;
+        EXPECT_EQ(result.exitCode, lumora::kNotSaved) << output;
+        EXPECT_NE(result.error.find("the game could not be saved when it quit: Prefs:"),
+                  std::string::npos)
+            << result.error;
+        for (const std::string& text : c.printed)
+            EXPECT_TRUE(Printed(text)) << text << "\n" << output;
+        EXPECT_FALSE(Printed("(a save point)")) << output;
+        storeLock.reset();
+        fs::remove_all(dir / "data");
+    }
 }
 
 TEST_F(HeadlessRunnerTest, AnUnreadableSavedGameIsKeptAndReportedNotSilentlyReplaced) {
@@ -188,7 +296,15 @@ TEST_F(HeadlessRunnerTest, APreferenceFileOfAnotherKindIsAClearErrorAndIsLeftAlo
 TEST_F(HeadlessRunnerTest, MissingScriptsAssetsAndStartScenesAreClearErrors) {
     lumora::RunOptions noScript;
     noScript.scriptFile = dir / "missing.txt";
-    EXPECT_EQ(RunCommands("", noScript).exitCode, 2);
+    const lumora::RunResult unread = RunCommands("", noScript);
+    EXPECT_EQ(unread.exitCode, 2);
+    EXPECT_NE(unread.error.find("missing.txt cannot be read"), std::string::npos) << unread.error;
+
+    lumora::RunOptions folderScript;
+    folderScript.scriptFile = dir;
+    const lumora::RunResult folder = RunCommands("", folderScript);
+    EXPECT_EQ(folder.exitCode, 2);
+    EXPECT_NE(folder.error.find("is a folder"), std::string::npos) << folder.error;
 
     lumora::RunOptions noAssets;
     noAssets.assetsDir = dir / "empty";

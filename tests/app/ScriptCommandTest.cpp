@@ -55,6 +55,12 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         // Object names may hold blanks: the path is the rest of the line.
         {"click  Main Menu/Play  Again  # why", CommandKind::Click, 0, 0, "Main Menu/Play  Again"},
         {"services", CommandKind::Services},
+        // Layouts and names match in any case; every device of the game takes paths.
+        {"press <keyboard>/SPACE", CommandKind::Press, 0, 0, "<keyboard>/SPACE"},
+        {"press <Mouse>/leftButton", CommandKind::Press, 0, 0, "<Mouse>/leftButton"},
+        {"hold <Touchscreen>/press", CommandKind::Hold, 0, 0, "<Touchscreen>/press"},
+        {"hold <Gamepad>/leftStick", CommandKind::Hold, 0, 0, "<Gamepad>/leftStick"},
+        {"press <TouchPad>/Rotate", CommandKind::Press, 0, 0, "<TouchPad>/Rotate"},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
@@ -79,6 +85,10 @@ TEST(ScriptCommandTest, StickAndLookTakeTwoFiniteNumbers) {
     EXPECT_EQ(look.command->kind, CommandKind::Look);
     EXPECT_FLOAT_EQ(look.command->x, -12.5f);
     EXPECT_FLOAT_EQ(look.command->y, 3.0f);
+
+    // The ends of the controls' ranges are in them.
+    for (const char* line : {"stick -1 1", "stick 1 1", "look 10000 -10000"})
+        EXPECT_TRUE(ScriptCommands::Parse(line).command) << line;
 }
 
 struct BadLine {
@@ -119,6 +129,17 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"stick 1", "usage: stick X Y"},
         {"stick nan 0", "are not two finite numbers"},
         {"look 1 inf", "are not two finite numbers"},
+        {"stick 1e30 -1e30", "'1e30' '-1e30' are beyond the control's range, -1 to 1"},
+        {"stick 0 -1.01", "beyond the control's range, -1 to 1"},
+        {"look 3e38 0", "'3e38' '0' are beyond the control's range, -10000 to 10000"},
+        {"look 0 -10001", "beyond the control's range"},
+        {"press <Joystick>/trigger",
+         "press: the control path '<Joystick>/trigger' names no device of the game (<Keyboard>, "
+         "<Mouse>, <Touchscreen>, <OnScreen>, <Gamepad>, <TouchPad>)"},
+        {"hold <Keyboard>/noSuchKey", "the keyboard has no key 'noSuchKey'"},
+        {"release <Mouse>/wheel", "the mouse has no control 'wheel'"},
+        {"press space", "does not begin with a <Layout>"},
+        {"press <OnScreen>/", "names no control"},
         {std::string(5000, 'x'), "longer than 4096 characters"},
         // Unprintable bytes are not echoed back as they are.
         {std::string("\x01\xff", 2),

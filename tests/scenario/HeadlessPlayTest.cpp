@@ -74,11 +74,12 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "quest added: Feed the baby",
                                     "quest added: Make breakfast",
                                     "game started: level 1, 2 active quests",
-                                    "status: level 1 (saved Level 0), money 0, stars 0",
+                                    "status: level 1, money 0, stars 0",
                                     "step done: Pick up the milk bottle [Feed the baby]",
                                     "log: Quest - Step done: Pick up the milk bottle",
                                     "step done: Feed the baby with the bottle [Feed the baby]",
                                     "quest complete: Feed the baby (reward 50)",
+                                    "PlayScreen: 50 money claimed (\"CompleteQuest\")",
                                     "money changed: 50",
                                     "quest removed: Feed the baby",
                                     "quest complete: Make breakfast (reward 40)",
@@ -87,19 +88,21 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "quest added: Tidy up the house",
                                     "quest complete: Tidy up the house (reward 60)",
                                     "money changed: 150",
-                                    "level up: level 2 (saved Level 1)",
+                                    "level up: level 2",
                                     "level loaded: level 2",
-                                    "status: level 2 (saved Level 1), money 150",
+                                    "status: level 2, money 150",
                                     "quit: the game quit (a save point)",
                                 });
     EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
+    // Each reward is paid once.
+    EXPECT_EQ(first.output.find("money changed: 50"), first.output.rfind("money changed: 50"));
 
     const GameRun second = Lumora(Args("status.txt"));
     ASSERT_EQ(second.exitCode, 0) << second.output;
     ExpectInOrder(second.output, {
                                      "level loaded: level 2",
                                      "game started: level 2",
-                                     "status: level 2 (saved Level 1), money 150, stars 0",
+                                     "status: level 2, money 150, stars 0",
                                      "session 2",
                                  });
     EXPECT_EQ(second.output.find("quest added: Feed the baby"), std::string::npos);

@@ -1,20 +1,84 @@
 #include "game/ui/panels/PlayScreen.h"
 
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "game/utilities/SingletonState.h"
 
 namespace game {
 
+namespace {
+
+constexpr const char* kQuestRewardPlacement = "CompleteQuest";
+
+}  // namespace
+
 PlayScreen* PlayScreen::Instance() {
-    // No panel manager creates the screen yet, so none is ever shown.
-    return nullptr;
+    auto* slot = detail::FindSlotOf<PlayScreen>();
+    return slot ? slot->instance.get() : nullptr;
 }
 
-void PlayScreen::Show() {}
+void PlayScreen::Show() {
+    auto* slot = detail::SlotOf<PlayScreen>();
+    if (!slot) return;
+    // No panel manager makes panels yet: the screen is found, or made once and kept across
+    // the level loads that happen under it.
+    PlayScreen* screen = slot->instance.get();
+    if (!screen) screen = engine::Object::FindObjectOfType<PlayScreen>();
+    if (!screen) {
+        engine::GameObject* go = engine::GameObject::Create("PlayScreen");
+        screen = go->AddComponent<PlayScreen>();
+        engine::Object::DontDestroyOnLoad(go);
+    }
+    slot->instance = screen;
+    screen->OnAppear();
+}
+
+void PlayScreen::OnAppear() {
+    RegisterEvent();
+}
+
+void PlayScreen::OnDisappear() {
+    UnregisterEvent();
+    auto* slot = detail::FindSlotOf<PlayScreen>();
+    if (slot && slot->instance.get() == this) slot->instance = nullptr;
+}
+
+void PlayScreen::OnDestroy() {
+    OnDisappear();
+}
+
+void PlayScreen::RegisterEvent() {
+    QuestManager* quests = QuestManager::Instance();
+    if (!quests) {
+        engine::Log::Warning("PlayScreen: no quest runner; finished quests pay nothing");
+        return;
+    }
+    if (_quests && _quests.get() != quests) UnregisterEvent();
+    _quests = quests;
+    // Shown again (a level loaded in place), the screen is still subscribed once.
+    quests->onCompleteQuest.Add(this, &PlayScreen::OnQuestComplete);
+}
+
+void PlayScreen::UnregisterEvent() {
+    if (_quests) _quests->onCompleteQuest.Remove(this, &PlayScreen::OnQuestComplete);
+    _quests = nullptr;
+}
+
+void PlayScreen::OnQuestComplete(QuestConfig* quest) {
+    if (!quest || quest->MoneyReward() <= 0) return;
+    if (!GameManager::HasInstance()) return;
+    GameManager::Instance()->AddMoney(quest->MoneyReward(), kQuestRewardPlacement, true);
+}
 
 void PlayScreen::ClaimMoney(int value, const std::string& position) {
+    engine::Log::Info("PlayScreen: " + std::to_string(value) + " money claimed (\"" + position +
+                      "\")");
     // Without the coin effect the gain is credited at once, so it is never lost.
-    if (GameManager* gm = GameManager::Instance()) gm->AddMoney(value, position, false);
+    if (GameManager::HasInstance()) GameManager::Instance()->AddMoney(value, position, false);
 }
 
 LUMORA_REGISTER_COMPONENT(PlayScreen);

@@ -1,7 +1,8 @@
-#include "app/headless/GameFiles.h"
+#include "app/session/GameFiles.h"
 
-#include "app/headless/DataFolder.h"
-#include "app/headless/ProjectSetup.h"
+#include "app/session/DataFolder.h"
+#include "app/session/DiskFull.h"
+#include "app/session/ProjectSetup.h"
 
 namespace lumora {
 
@@ -11,6 +12,7 @@ std::optional<std::string> GameFiles::Open(const std::filesystem::path& dataDir,
                                            GameFiles& out) {
     out.dataDir = dataDir.empty() ? DataFolder::Default() : dataDir;
     if (auto problem = DataFolder::Prepare(out.dataDir)) return problem;
+    if (auto problem = out.lock.Take(out.dataDir)) return problem;
     out.assets = ProjectSetup::FindAssets(assetsDir, executable);
     if (out.assets.empty()) {
         return assetsDir.empty()
@@ -20,6 +22,9 @@ std::optional<std::string> GameFiles::Open(const std::filesystem::path& dataDir,
     std::string openError;
     out.store = engine::PrefsStore::Open(out.dataDir / "prefs.db", &openError);
     if (!out.store) {
+        // A full disk often reaches SQLite as a plain I/O error.
+        if (DiskFull::Explains(out.dataDir, 0, openError))
+            return DiskFull::Text(out.dataDir) + " (" + openError + ")";
         return "the preference store in " + out.dataDir.string() +
                " cannot be opened: " + openError;
     }

@@ -1,5 +1,5 @@
-// What a run needs on disk before its world exists: the data folder, the content folder and
-// the open preference store. The headless game and the window share it.
+// What a run needs on disk before its world exists: the data folder (locked for the run), the
+// content folder and the open preference store.
 #pragma once
 
 #include <filesystem>
@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "app/session/DataFolderLock.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
 
@@ -15,10 +16,11 @@ namespace lumora {
 struct GameFiles {
     std::filesystem::path dataDir;
     std::filesystem::path assets;
+    DataFolderLock lock;
     std::unique_ptr<engine::PrefsStore> store;
 
-    // Prepares the data folder (the default when empty), finds the assets and opens prefs.db;
-    // the reason when any of them fails.
+    // Prepares and locks the data folder (the default when empty), finds the assets and opens
+    // prefs.db; the reason when any of them fails.
     static std::optional<std::string> Open(const std::filesystem::path& dataDir,
                                            const std::filesystem::path& assetsDir,
                                            const std::filesystem::path& executable, GameFiles& out);

@@ -1,4 +1,4 @@
-#include "app/headless/ProjectSetup.h"
+#include "app/session/ProjectSetup.h"
 
 #include <array>
 #include <string>
