@@ -17,15 +17,20 @@ endif()
 target_include_directories(lumora_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
-# lumora_module(<target> [DIR <folder>] [DEPS <targets...>])
+# lumora_module(<target> [DIR <folder> | SOURCES <files...>] [DEPS <targets...>])
 # Modules are linked whole (every object file), so types that register themselves from a static
-# initializer are always present however little of the module a program calls.
+# initializer are always present however little of the module a program calls. SOURCES names the
+# files of a module that is not one folder (the game's ranks).
 function(lumora_module target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  if(NOT ARG_DIR)
-    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    if(NOT ARG_DIR)
+      set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+    endif()
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
   add_library(${target} INTERFACE)
   if(sources)
     add_library(${target}_objects STATIC ${sources})

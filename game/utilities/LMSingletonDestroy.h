@@ -1,7 +1,7 @@
 // Scene-bound single instance on the maker's behaviour.
 #pragma once
 
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 #include "game/utilities/SingletonState.h"
 
 namespace game {

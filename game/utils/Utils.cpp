@@ -29,10 +29,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/config/ConfigManager.h"
 #include "game/config/ExtraFeatureConfig.h"
-#include "game/config/GameConfig.h"
 #include "game/config/TextFile.h"
+#include "game/data/IConfigTables.h"
 #include "game/utilities/LMInput.h"
 
 namespace game {
@@ -343,9 +342,8 @@ namespace {
 
 // The configured name list text (the extra-feature configuration's `nameList`).
 std::string ConfiguredNameListText() {
-    if (!ConfigManager::HasInstance()) return {};
-    const GameConfig* game = ConfigManager::Instance()->gameCfg.get();
-    const ExtraFeatureConfig* extra = game ? game->extraFeatureConfig.get() : nullptr;
+    IConfigTables* tables = IConfigTables::Current();
+    const ExtraFeatureConfig* extra = tables ? tables->ExtraFeatures() : nullptr;
     const TextFile* names = extra ? extra->nameList.get() : nullptr;
     return names ? names->text : std::string{};
 }

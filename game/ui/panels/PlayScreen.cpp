@@ -1,7 +1,7 @@
 #include "game/ui/panels/PlayScreen.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/GameManager.h"
+#include "game/data/IGameDataOwner.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ void PlayScreen::Show() {}
 
 void PlayScreen::ClaimMoney(int value, const std::string& position) {
     // Without the coin effect the gain is credited at once, so it is never lost.
-    if (GameManager* gm = GameManager::Instance()) gm->AddMoney(value, position, false);
+    if (IGameDataOwner* gm = IGameDataOwner::Current()) gm->AddMoney(value, position, false);
 }
 
 LUMORA_REGISTER_COMPONENT(PlayScreen);

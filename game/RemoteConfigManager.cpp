@@ -1,4 +1,4 @@
-#include "game/utilities/RemoteConfigManager.h"
+#include "game/RemoteConfigManager.h"
 
 #include "engine/core/TypeRegistry.h"
 

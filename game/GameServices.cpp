@@ -1,4 +1,4 @@
-#include "game/utilities/GameServices.h"
+#include "game/GameServices.h"
 
 #include "engine/core/TypeRegistry.h"
 

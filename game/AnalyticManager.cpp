@@ -1,4 +1,4 @@
-#include "game/utilities/AnalyticManager.h"
+#include "game/AnalyticManager.h"
 
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
