@@ -17,24 +17,29 @@ endif()
 target_include_directories(lumora_options INTERFACE ${PROJECT_SOURCE_DIR})
 target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 
-# lumora_module(<target> [DIR <folder>] [DEPS <targets...>])
+# lumora_module(<target> [DIR <folder> | SOURCES <files...>] [DEPS <targets...>])
 # Modules are linked whole (every object file), so types that register themselves from a static
-# initializer are always present however little of the module a program calls. Sources under a
-# testing/ folder are helpers for tests and benchmarks: they go into a testing library (see
-# engine/CMakeLists.txt), never into the module, so the shipped programs do not carry them.
+# initializer are always present however little of the module a program calls. SOURCES names the
+# files of a module that is not one folder (the game's ranks). Sources under a testing/ folder are
+# helpers for tests and benchmarks: they go into a testing library (see engine/CMakeLists.txt),
+# never into the module, so the shipped programs do not carry them.
 function(lumora_module target)
-  cmake_parse_arguments(ARG "" "DIR" "DEPS" ${ARGN})
-  if(NOT ARG_DIR)
-    set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-  endif()
-  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
-  set(sources "")
-  foreach(source ${found})
-    file(RELATIVE_PATH relative ${ARG_DIR} ${source})
-    if(NOT relative MATCHES "(^|/)testing/")
-      list(APPEND sources ${source})
+  cmake_parse_arguments(ARG "" "DIR" "DEPS;SOURCES" ${ARGN})
+  if(ARG_SOURCES)
+    set(sources ${ARG_SOURCES})
+  else()
+    if(NOT ARG_DIR)
+      set(ARG_DIR ${CMAKE_CURRENT_SOURCE_DIR})
     endif()
-  endforeach()
+    file(GLOB_RECURSE found CONFIGURE_DEPENDS ${ARG_DIR}/*.cpp)
+    set(sources "")
+    foreach(source ${found})
+      file(RELATIVE_PATH relative ${ARG_DIR} ${source})
+      if(NOT relative MATCHES "(^|/)testing/")
+        list(APPEND sources ${source})
+      endif()
+    endforeach()
+  endif()
   add_library(${target} INTERFACE)
   if(sources)
     add_library(${target}_objects STATIC ${sources})

@@ -7,11 +7,12 @@
 #include "engine/core/Asset.h"
 #include "game/LMGameSetting.h"
 #include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {
 
-class GameManager : public Singleton<GameManager> {
+class GameManager : public Singleton<GameManager>, public IGameDataOwner {
 public:
     GameData data;
     bool gameInited = false;
@@ -29,10 +30,13 @@ public:
     std::string GameVersion() const;
 
     // Credits money. With `claimFx` and a play screen shown, the coin effect credits it later.
-    void AddMoney(int value, const std::string& position, bool claimFx);
+    void AddMoney(int value, const std::string& position, bool claimFx) override;
     // Charges money when the balance allows; false (and OnMoneyChange(false)) otherwise.
-    bool SpendMoney(int value, const std::string& position);
-    void AddStar(int value, const std::string& position);
+    bool SpendMoney(int value, const std::string& position) override;
+    void AddStar(int value, const std::string& position) override;
+
+    GameData& Data() override { return data; }
+    bool GameInited() const override { return gameInited; }
 
     // Applies the settings; listens to OnUpdateSetting.
     void UpdateSetting();

@@ -13,7 +13,7 @@
 #include "game/GameManager.h"
 #include "game/ads/AdManager.h"
 #include "game/events/core/EventGlobalManager.h"
-#include "game/utils/Yielders.h"
+#include "game/utilities/Yielders.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {

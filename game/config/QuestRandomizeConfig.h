@@ -6,7 +6,7 @@
 #include "engine/core/Asset.h"
 #include "game/config/AdditionalQuestChoices.h"
 #include "game/config/WeightedSelector.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Fields.h"
-#include "game/utils/TypeSound.h"
+#include "game/config/TypeSound.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/config/ConfigManager.h"
+#include "game/data/IConfigTables.h"
 
 namespace game {
 
@@ -40,8 +40,8 @@ engine::AudioClip* SoundConfig::GetAudio(TypeSound typeSound) {
 
 SoundConfig* SoundConfig::Current() {
     // Never creates the configuration manager: without one there is nothing to play.
-    if (!ConfigManager::HasInstance()) return nullptr;
-    return ConfigManager::Instance()->audioCfg.get();
+    IConfigTables* tables = IConfigTables::Current();
+    return tables ? tables->AudioConfig() : nullptr;
 }
 
 void SoundConfig::Reflect(engine::Fields& f) {

@@ -8,7 +8,7 @@
 #include "engine/core/Asset.h"
 #include "game/config/Bgm.h"
 #include "game/config/Sfx.h"
-#include "game/utils/TypeSound.h"
+#include "game/config/TypeSound.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/core/Fields.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/data/SkinType.h"
-#include "game/utilities/SerializedDictionary.h"
 
 namespace game {
 

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/utils/Utils.h"
-
 namespace game {
 
 bool InventoryData::IsSkinUnlocked(const std::string& id) const {
@@ -11,7 +9,8 @@ bool InventoryData::IsSkinUnlocked(const std::string& id) const {
 }
 
 void InventoryData::UnlockSkin(const std::string& id) {
-    Utils::TryAdd(unlockedSkins, id);
+    // Saved lists hold each id once.
+    if (!IsSkinUnlocked(id)) unlockedSkins.push_back(id);
 }
 
 void InventoryData::SetCurrentSkin(CharacterId character, SkinType type,
@@ -37,7 +36,7 @@ bool InventoryData::IsPetUnlocked(const std::string& id) const {
 }
 
 void InventoryData::UnlockPet(const std::string& id) {
-    Utils::TryAdd(unlockedPets, id);
+    if (!IsPetUnlocked(id)) unlockedPets.push_back(id);
 }
 
 void InventoryData::VerifyData() {

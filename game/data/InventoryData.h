@@ -8,8 +8,8 @@
 #include "game/data/CharacterId.h"
 #include "game/data/CharacterSkinData.h"
 #include "game/data/PropId.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/data/SkinType.h"
-#include "game/utilities/SerializedDictionary.h"
 
 namespace game {
 

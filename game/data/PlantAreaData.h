@@ -5,7 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "game/data/PlantData.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

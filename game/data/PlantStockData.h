@@ -4,7 +4,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Fields.h"
 #include "game/data/PlantSeedStockData.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

@@ -4,10 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
-#include "game/config/sand_digging/SandDiggingConfig.h"
-#include "game/events/core/EventGlobalManager.h"
+#include "game/data/IConfigTables.h"
+#include "game/data/IRecordNotices.h"
 
 namespace game {
 
@@ -17,31 +15,21 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
 
-struct DigLimits {
-    int maxEnergy = 0;
-    int energyChargeInterval = 0;
-};
-
 // The sand-digging configuration's limits.
-DigLimits ConfiguredLimits() {
-    if (!ConfigManager::HasInstance()) return {};
-    const GameConfig* game = ConfigManager::Instance()->gameCfg.get();
-    const SandDiggingConfig* digging = game ? game->sandDiggingConfig.get() : nullptr;
-    if (!digging) return {};
-    return {digging->maxEnergy, digging->energyChargeInterval};
+SandDiggingLimits ConfiguredLimits() {
+    IConfigTables* tables = IConfigTables::Current();
+    return tables ? tables->SandDigging() : SandDiggingLimits{};
 }
 
 // Only an existing hub has listeners; the record never creates one.
 void AnnounceEnergyUpdate() {
-    if (EventGlobalManager::HasInstance()) {
-        EventGlobalManager::Instance()->onDiggingEnergyUpdate.Invoke();
-    }
+    if (IRecordNotices* hub = IRecordNotices::Current()) hub->DiggingEnergyUpdate();
 }
 
 }  // namespace
 
 void SandDiggingData::UpdateEnergy() {
-    const DigLimits limits = ConfiguredLimits();
+    const SandDiggingLimits limits = ConfiguredLimits();
     UpdateEnergy(limits.maxEnergy, limits.energyChargeInterval);
 }
 
@@ -83,7 +71,7 @@ void SandDiggingData::RechargeFullEnergy() {
 }
 
 void SandDiggingData::VerifyData() {
-    const DigLimits limits = ConfiguredLimits();
+    const SandDiggingLimits limits = ConfiguredLimits();
     VerifyData(limits.maxEnergy, limits.energyChargeInterval);
 }
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Fields.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

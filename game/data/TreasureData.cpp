@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "game/utils/Utils.h"
-
 namespace game {
 
 namespace {
@@ -19,7 +17,8 @@ bool TreasureData::IsChestOpened(const std::string& id) const {
 }
 
 void TreasureData::OnChestOpened(const std::string& id) {
-    Utils::TryAdd(openedChests, id);
+    // Saved lists hold each id once.
+    if (!IsChestOpened(id)) openedChests.push_back(id);
 }
 
 bool TreasureData::IsKeyFound(const std::string& id) const {
@@ -27,7 +26,7 @@ bool TreasureData::IsKeyFound(const std::string& id) const {
 }
 
 void TreasureData::OnKeyFound(const std::string& id) {
-    Utils::TryAdd(foundKeys, id);
+    if (!IsKeyFound(id)) foundKeys.push_back(id);
 }
 
 int TreasureData::GetKeyQuantity(ChestType type) const {

@@ -6,7 +6,7 @@
 
 #include "engine/core/Fields.h"
 #include "game/data/ChestType.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

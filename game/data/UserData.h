@@ -11,8 +11,8 @@
 #include "game/data/PlantAreaData.h"
 #include "game/data/PlantAreaType.h"
 #include "game/data/PlantStockData.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/data/SkinType.h"
-#include "game/utilities/SerializedDictionary.h"
 
 namespace game {
 

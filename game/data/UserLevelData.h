@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/GameManager.h"
+#include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
 #include "game/data/UserLevelData.h"
 #include "game/level/LevelQuestConfig.h"
 #include "game/quests/quests_config/QuestConfig.h"
@@ -14,8 +15,8 @@ namespace game {
 namespace {
 
 UserLevelData* SavedLevelData() {
-    if (!GameManager::HasInstance()) return nullptr;
-    return &GameManager::Instance()->data.userLevelData;
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    return gm ? &gm->Data().userLevelData : nullptr;
 }
 
 }  // namespace

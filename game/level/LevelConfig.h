@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
-#include "game/gameplay/time/TimeOfDay.h"
 #include "game/level/LevelNPCData.h"
+#include "game/level/TimeOfDay.h"
 
 namespace game {
 

@@ -5,11 +5,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/GameManager.h"
-#include "game/LMDebug.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
-#include "game/config/GameplayConfig.h"
+#include "game/data/GameData.h"
+#include "game/data/IConfigTables.h"
+#include "game/data/IGameDataOwner.h"
 #include "game/data/UserLevelData.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelConfigGroup.h"
@@ -17,31 +15,31 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/utilities/LMDebug.h"
+#include "game/utilities/Yielders.h"
 #include "game/utils/AudioAssistant.h"
 #include "game/utils/Utils.h"
-#include "game/utils/Yielders.h"
 
 namespace game {
 
 namespace {
 
 // Records the step of a level quest once per saved game ("{track id}_{step index}").
-void TrackCompleteStep(GameManager& gm, int stepIndex, int trackId) {
-    Utils::TryAdd(gm.data.user.completeQuestSteps,
+void TrackCompleteStep(IGameDataOwner& gm, int stepIndex, int trackId) {
+    Utils::TryAdd(gm.Data().user.completeQuestSteps,
                   std::to_string(trackId) + "_" + std::to_string(stepIndex));
 }
 
 }  // namespace
 
 LevelConfigGroup* LevelManager::Levels() {
-    ConfigManager* cfg = Cfg();
-    if (!cfg || !cfg->gameCfg) return nullptr;
-    return cfg->gameCfg->levelConfigGroup.get();
+    IConfigTables* tables = IConfigTables::Current();
+    return tables ? tables->Levels() : nullptr;
 }
 
 UserLevelData* LevelManager::LevelData() {
-    GameManager* gm = Gm();
-    return gm ? &gm->data.userLevelData : nullptr;
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    return gm ? &gm->Data().userLevelData : nullptr;
 }
 
 void LevelManager::Start() {
@@ -69,9 +67,9 @@ void LevelManager::ListenToQuests() {
 void LevelManager::Init() {
     // A level quest finished while it is being added must already be recorded.
     ListenToQuests();
-    ConfigManager* cfg = Cfg();
-    if (cfg && cfg->gameCfg && cfg->gameCfg->gameplayConfig) {
-        for (const auto& step : cfg->gameCfg->gameplayConfig->questStepsNeedResetOnStartLevel) {
+    IConfigTables* tables = IConfigTables::Current();
+    if (const auto* steps = tables ? tables->QuestStepsNeedResetOnStartLevel() : nullptr) {
+        for (const auto& step : *steps) {
             if (step) step->ResetExternal();
         }
     }
@@ -160,7 +158,8 @@ void LevelManager::CompleteStep(QuestStepConfig* step) {
     LevelConfig* current = _currentLevelConfig.get();
     LevelQuestConfig* levelQuest = nullptr;
     if (!current || !current->TryGetLevelQuest(owner, levelQuest)) return;
-    if (GameManager* gm = Gm()) TrackCompleteStep(*gm, step->StepIndex(), levelQuest->trackId);
+    if (IGameDataOwner* gm = IGameDataOwner::Current())
+        TrackCompleteStep(*gm, step->StepIndex(), levelQuest->trackId);
 }
 
 LUMORA_REGISTER_COMPONENT(LevelManager);

@@ -1,8 +1,8 @@
 // Base of every screen, popup and notice.
 #pragma once
 
-#include "game/LMBehaviour.h"
 #include "game/ui/UiPanelType.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace game {
 

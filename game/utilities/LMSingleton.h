@@ -2,7 +2,7 @@
 // not look at the quit flag.
 #pragma once
 
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 #include "game/utilities/SingletonState.h"
 
 namespace game {

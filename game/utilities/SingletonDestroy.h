@@ -2,20 +2,11 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/utilities/SingletonState.h"
+#include "game/utilities/SceneBoundSingleton.h"
 
 namespace game {
 
 template <class T>
-class SingletonDestroy : public engine::Behaviour {
-public:
-    static T* Instance() { return detail::FindOrCreateSceneBound<T>(false); }
-    static void SetInstance(T* instance) {
-        if (auto* slot = detail::SlotOf<T>()) slot->instance = instance;
-    }
-    static bool HasInstance() { return detail::InstanceAlive<T>(); }
-
-    void Awake() override { detail::TakeInstance<T>(this); }
-};
+class SingletonDestroy : public detail::SceneBoundSingleton<T, engine::Behaviour> {};
 
 }  // namespace game

@@ -118,6 +118,16 @@ bool QuittingFlag() {
     return slot && slot->applicationIsQuitting;
 }
 
+// The instance of a persistent base while HasInstance() would be true, without searching or
+// creating: what Instance() returns then. T may be only declared, so a lower rank can hold a
+// manager of a higher one without including it.
+template <class T>
+engine::Ref<T> PersistentInstanceIfAny() {
+    SingletonSlot<T>* slot = FindSlotOf<T>();
+    if (!slot || !slot->instance || slot->applicationIsQuitting) return {};
+    return slot->instance;
+}
+
 // Creation hook: this component becomes the instance; returns whether it did.
 template <class T, class Self>
 bool TakeInstance(Self* self) {

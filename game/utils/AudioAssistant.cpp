@@ -10,7 +10,8 @@
 #include "engine/core/System.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
-#include "game/GameManager.h"
+#include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
 #include "game/events/core/EventGlobalManager.h"
 
 namespace game {
@@ -37,9 +38,8 @@ const std::vector<TypeSound> kNoIds;
 
 // The saved settings, once the game manager has loaded them.
 const SettingData* SavedSettings() {
-    if (!GameManager::HasInstance()) return nullptr;
-    GameManager* gm = GameManager::Instance();
-    return gm && gm->gameInited ? &gm->data.setting : nullptr;
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    return gm && gm->GameInited() ? &gm->Data().setting : nullptr;
 }
 
 float Seconds(float value) {
@@ -84,8 +84,9 @@ void AudioAssistant::Shot(TypeSound typeSound) {
 
 float AudioAssistant::MusicVolume() const {
     const float volumeBgm = _soundCfg ? _soundCfg->volumeBgm : SoundConfig::kDefaultVolumeBgm;
-    if (!GameManager::HasInstance()) return volumeBgm;
-    return GameManager::Instance()->data.setting.musicVolume * volumeBgm;
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) return volumeBgm;
+    return gm->Data().setting.musicVolume * volumeBgm;
 }
 
 void AudioAssistant::UpdateSoundSetting() {

@@ -17,7 +17,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/config/SoundConfig.h"
-#include "game/utils/TypeSound.h"
+#include "game/config/TypeSound.h"
 
 namespace game {
 

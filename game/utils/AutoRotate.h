@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/base/EnumNames.h"
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace game {
 

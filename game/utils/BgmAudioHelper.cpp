@@ -2,7 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/GameManager.h"
+#include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
 #include "game/events/core/EventGlobalManager.h"
 
 namespace game {
@@ -20,9 +21,9 @@ bool BgmAudioHelper::IsPlaying() const {
 }
 
 void BgmAudioHelper::HandleUpdateSettings() {
-    GameManager* gm = Gm();
-    if (!gm || !gm->gameInited || !source) return;
-    source->SetVolume(gm->data.setting.musicVolume > 0 ? normalVolume : 0.0f);
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm || !gm->GameInited() || !source) return;
+    source->SetVolume(gm->Data().setting.musicVolume > 0 ? normalVolume : 0.0f);
 }
 
 void BgmAudioHelper::Reflect(engine::Fields& f) {

@@ -5,7 +5,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace game {
 

@@ -8,7 +8,7 @@
 #include "engine/base/Math.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace engine {
 class NavMeshAgent;

@@ -1,5 +1,7 @@
 // Shared static helpers: time, money and count texts, leaderboard names, random picks, list
-// functions, bit flags, dates, vectors and small scene chores.
+// functions, bit flags, dates, vectors and small scene chores. The bodies live in one file per
+// group (UtilsFormat.cpp, UtilsNames.cpp, UtilsUi.cpp...); random picks and lists are templates
+// here.
 #pragma once
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "game/config/pet/PetType.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 namespace engine {
 class Fields;

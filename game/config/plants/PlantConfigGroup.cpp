@@ -2,9 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
 #include "game/config/plants/PlantSeedConfig.h"
+#include "game/data/IConfigTables.h"
 
 namespace game {
 
@@ -29,9 +28,8 @@ bool PlantConfigGroup::TryGetSeedConfig(PlantType plantType, PlantSeedConfig*& s
 }
 
 const PlantConfigGroup& PlantConfigGroup::ConfiguredGroup() const {
-    if (ConfigManager::HasInstance()) {
-        const ConfigManager* cfg = ConfigManager::Instance();
-        if (cfg->gameCfg && cfg->gameCfg->plantConfigGroup) return *cfg->gameCfg->plantConfigGroup;
+    if (IConfigTables* tables = IConfigTables::Current()) {
+        if (const PlantConfigGroup* configured = tables->PlantGroup()) return *configured;
     }
     return *this;
 }

@@ -5,24 +5,27 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/RenderAssets.h"
-#include "game/GameManager.h"
+#include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
 
 namespace game {
 
 bool PropConfig::CanClaim() const {
-    if (!GameManager::HasInstance()) return false;
-    const auto& unlocked = GameManager::Instance()->data.user.inventoryData.propUnlockedMap;
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) return false;
+    const auto& unlocked = gm->Data().user.inventoryData.propUnlockedMap;
     const bool* isUnlocked = unlocked.Find(id);
     return !(isUnlocked && *isUnlocked);
 }
 
 void PropConfig::OnClaimReward(int) {
-    if (!GameManager::HasInstance()) {
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) {
         engine::Log::Warning("PropConfig: no game manager to unlock the prop " +
                              std::string(engine::NameOf(id)));
         return;
     }
-    GameManager::Instance()->data.user.inventoryData.propUnlockedMap[id] = true;
+    gm->Data().user.inventoryData.propUnlockedMap[id] = true;
 }
 
 void PropConfig::Reflect(engine::Fields& f) {

@@ -4,19 +4,20 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/RenderAssets.h"
-#include "game/GameManager.h"
+#include "game/data/IGameDataOwner.h"
 
 namespace game {
 
 void StarConfig::OnClaimReward(int quantity) {
-    if (!GameManager::HasInstance()) {
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) {
         engine::Log::Warning("StarConfig: no game manager to credit " + std::to_string(quantity) +
                              " stars");
         return;
     }
     // The stars are credited at once: the growth tracker and the star fly-in are not part of
     // the game yet.
-    GameManager::Instance()->AddStar(quantity, "Quest");
+    gm->AddStar(quantity, "Quest");
 }
 
 void StarConfig::Reflect(engine::Fields& f) {

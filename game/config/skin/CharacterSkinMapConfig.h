@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Asset.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/data/SkinType.h"
-#include "game/utilities/SerializedDictionary.h"
 
 namespace game {
 

@@ -4,27 +4,29 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/RenderAssets.h"
-#include "game/GameManager.h"
-#include "game/events/core/EventGlobalManager.h"
+#include "game/data/GameData.h"
+#include "game/data/IGameDataOwner.h"
+#include "game/data/IRecordNotices.h"
 
 namespace game {
 
 bool SkinConfig::CanClaim() const {
     if (!needUnlock) return false;
-    if (!GameManager::HasInstance()) return false;
-    return !GameManager::Instance()->data.user.inventoryData.IsSkinUnlocked(skinId);
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) return false;
+    return !gm->Data().user.inventoryData.IsSkinUnlocked(skinId);
 }
 
 void SkinConfig::OnClaimReward(int) {
-    if (!GameManager::HasInstance()) {
+    IGameDataOwner* gm = IGameDataOwner::Current();
+    if (!gm) {
         engine::Log::Warning("SkinConfig: no game manager to unlock the skin '" + skinId + "'");
         return;
     }
-    InventoryData& inventory = GameManager::Instance()->data.user.inventoryData;
+    InventoryData& inventory = gm->Data().user.inventoryData;
     inventory.UnlockSkin(skinId);
     inventory.SetCurrentSkin(*this);
-    if (EventGlobalManager::HasInstance())
-        EventGlobalManager::Instance()->onChangeSkin.Invoke(this);
+    if (IRecordNotices* hub = IRecordNotices::Current()) hub->ChangeSkin(this);
 }
 
 void SkinConfig::Reflect(engine::Fields& f) {

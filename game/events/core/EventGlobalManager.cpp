@@ -1,7 +1,7 @@
 #include "game/events/core/EventGlobalManager.h"
 
 #include "engine/core/TypeRegistry.h"
-#include "game/utils/Yielders.h"
+#include "game/utilities/Yielders.h"
 
 namespace game {
 

@@ -7,16 +7,19 @@
 #include "engine/base/Math.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
-#include "game/ads/AdCountDown.h"
-#include "game/gameplay/time/TimeOfDay.h"
+#include "game/data/IRecordNotices.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {
 
 class SkinConfig;
 class PlantStockSlot;
+// Listeners that read the values include the enums' own headers (level/TimeOfDay.h,
+// ads/AdCountDown.h).
+enum class TimeOfDay : int;
+enum class AdCountDown : int;
 
-class EventGlobalManager : public Singleton<EventGlobalManager> {
+class EventGlobalManager : public Singleton<EventGlobalManager>, public IRecordNotices {
 public:
     engine::Event<> OnChangeName;
     engine::Event<> OnFinishLoadScene;
@@ -45,6 +48,9 @@ public:
     engine::Event<bool> OnPlayPiano;
     engine::Event<int> OnUpdatePlantSeedCount;
     engine::Event<int> OnShowEarnMoneyFadeNoti;
+
+    void ChangeSkin(SkinConfig* skin) override { onChangeSkin.Invoke(skin); }
+    void DiggingEnergyUpdate() override { onDiggingEnergyUpdate.Invoke(); }
 
     void Start() override;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/utils/Yielders.h"
+#include "game/utilities/Yielders.h"
 
 namespace game {
 

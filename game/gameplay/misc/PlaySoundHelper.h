@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
-#include "game/utils/TypeSound.h"
+#include "game/config/TypeSound.h"
 
 namespace game {
 

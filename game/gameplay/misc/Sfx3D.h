@@ -5,8 +5,8 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
-#include "game/LMBehaviour.h"
-#include "game/utils/TypeSound.h"
+#include "game/config/TypeSound.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
-#include "game/LMBehaviour.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/time/TimeController.h"
-#include "game/gameplay/time/TimeOfDay.h"
+#include "game/level/TimeOfDay.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace game {
 

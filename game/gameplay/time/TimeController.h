@@ -3,9 +3,9 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "game/LMBehaviour.h"
-#include "game/gameplay/time/TimeOfDay.h"
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
+#include "game/level/TimeOfDay.h"
+#include "game/utilities/LMBehaviour.h"
 
 namespace engine {
 class MaterialAsset;

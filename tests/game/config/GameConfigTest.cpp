@@ -5,16 +5,16 @@
 #include "engine/base/Log.h"
 #include "engine/core/Content.h"
 #include "engine/core/testing/TestWorld.h"
-#include "game/config/ConfigManager.h"
+#include "game/ConfigManager.h"
+#include "game/GameConfig.h"
+#include "game/GameplayConfig.h"
 #include "game/config/ExtraFeatureConfig.h"
-#include "game/config/GameConfig.h"
-#include "game/config/GameplayConfig.h"
 #include "game/config/ProgressMilestonesConfig.h"
-#include "game/config/UiConfig.h"
 #include "game/config/plants/PlantConfigGroup.h"
 #include "game/config/reward/StarConfig.h"
 #include "game/config/sand_digging/SandDiggingConfig.h"
 #include "game/config/skin/BabySkinConfig.h"
+#include "game/ui/UiConfig.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "engine/base/ManualClock.h"
 #include "engine/core/Content.h"
 #include "engine/core/testing/TestWorld.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
+#include "game/ConfigManager.h"
+#include "game/GameConfig.h"
 #include "game/events/core/EventGlobalManager.h"
 
 namespace game {

@@ -7,14 +7,14 @@
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ConfigManager.h"
 #include "game/GameManager.h"
 #include "game/LMGameSetting.h"
-#include "game/config/ConfigManager.h"
+#include "game/PushNotificationManager.h"
 #include "game/events/listeners/BoolEventListener.h"
 #include "game/events/listeners/VoidEventListener.h"
 #include "game/events/so/BoolEvent.h"
 #include "game/events/so/VoidEvent.h"
-#include "game/utilities/PushNotificationManager.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace game {

@@ -6,15 +6,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Platform.h"
+#include "game/ConfigManager.h"
+#include "game/GameConfig.h"
 #include "game/GameManager.h"
+#include "game/GameServices.h"
 #include "game/LoadingManager.h"
+#include "game/PushNotificationManager.h"
+#include "game/RemoteConfigManager.h"
 #include "game/ads/AdManager.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
 #include "game/events/core/EventGlobalManager.h"
-#include "game/utilities/GameServices.h"
-#include "game/utilities/PushNotificationManager.h"
-#include "game/utilities/RemoteConfigManager.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace game {

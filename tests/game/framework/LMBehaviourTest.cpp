@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "game/ConfigManager.h"
 #include "game/GameManager.h"
-#include "game/LMBehaviour.h"
-#include "game/config/ConfigManager.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/utilities/LMBehaviour.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace game {

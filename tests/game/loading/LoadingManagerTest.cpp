@@ -11,8 +11,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/testing/TestWorld.h"
 #include "game/LoadingManager.h"
+#include "game/RemoteConfigManager.h"
 #include "game/events/core/EventGlobalManager.h"
-#include "game/utilities/RemoteConfigManager.h"
 
 namespace game {
 namespace {

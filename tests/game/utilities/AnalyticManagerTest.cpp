@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/base/Prefs.h"
-#include "game/utilities/AnalyticManager.h"
-#include "game/utilities/GameServices.h"
+#include "game/AnalyticManager.h"
+#include "game/GameServices.h"
 #include "tests/game/utilities/ServicesFacadeFixture.h"
 
 namespace game {

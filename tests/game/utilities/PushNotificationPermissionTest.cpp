@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/GameManager.h"
-#include "game/utilities/PushNotificationManager.h"
+#include "game/PushNotificationManager.h"
 #include "tests/game/utilities/ServicesFacadeFixture.h"
 
 namespace game {

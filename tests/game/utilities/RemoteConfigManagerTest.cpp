@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "game/GameManager.h"
+#include "game/GameServices.h"
+#include "game/RemoteConfigManager.h"
 #include "game/ads/AdManager.h"
-#include "game/utilities/GameServices.h"
-#include "game/utilities/RemoteConfigManager.h"
 #include "tests/game/utilities/ServicesFacadeFixture.h"
 
 namespace game {

@@ -1,4 +1,4 @@
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 
 #include <gtest/gtest.h>
 

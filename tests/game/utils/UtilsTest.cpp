@@ -18,8 +18,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/tween/AnimationCurve.h"
-#include "game/config/ConfigManager.h"
-#include "game/config/GameConfig.h"
+#include "game/ConfigManager.h"
+#include "game/GameConfig.h"
 
 namespace game {
 namespace {

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "engine/core/Asset.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/gameplay/misc/Renderers.h"
 #include "game/gameplay/time/TimeAdapterBase.h"
-#include "game/utilities/SerializedDictionary.h"
 
 namespace engine {
 class MaterialAsset;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/core/Asset.h"
-#include "game/config/GameplayConfig.h"
+#include "game/GameplayConfig.h"
 
 namespace game {
 

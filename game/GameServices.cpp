@@ -1,10 +1,10 @@
-#include "game/utilities/GameServices.h"
+#include "game/GameServices.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Ref.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/utilities/AnalyticManager.h"
-#include "game/utilities/RemoteConfigManager.h"
+#include "game/AnalyticManager.h"
+#include "game/RemoteConfigManager.h"
 #include "services/analytics/Analytics.h"
 #include "services/core/ServiceHub.h"
 #include "services/messaging/Messaging.h"

@@ -1,4 +1,4 @@
-#include "game/config/UiConfig.h"
+#include "game/ui/UiConfig.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"

@@ -1,16 +1,16 @@
-#include "game/LMBehaviour.h"
+#include "game/utilities/LMBehaviour.h"
 
-#include "game/GameManager.h"
-#include "game/config/ConfigManager.h"
-#include "game/events/core/EventGlobalManager.h"
+#include "game/utilities/SingletonState.h"
 
 namespace game {
 
 namespace {
 
+// The managers are only declared here: the shortcuts read their single-instance slots, which
+// is what Manager::HasInstance() and Instance() read, and never search or create.
 template <class Manager>
 Manager* Resolve(engine::Ref<Manager>& cache) {
-    if (!cache && Manager::HasInstance()) cache = Manager::Instance();
+    if (!cache) cache = detail::PersistentInstanceIfAny<Manager>();
     return cache.get();
 }
 

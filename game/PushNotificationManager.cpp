@@ -1,4 +1,4 @@
-#include "game/utilities/PushNotificationManager.h"
+#include "game/PushNotificationManager.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/LmColor.h"
+#include "game/utilities/LmColor.h"
 
 namespace game {
 

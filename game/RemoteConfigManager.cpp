@@ -1,4 +1,4 @@
-#include "game/utilities/RemoteConfigManager.h"
+#include "game/RemoteConfigManager.h"
 
 #include <limits>
 #include <optional>

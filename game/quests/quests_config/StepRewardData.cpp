@@ -1,4 +1,4 @@
-#include "game/config/reward/StepRewardData.h"
+#include "game/quests/quests_config/StepRewardData.h"
 
 #include "engine/core/Fields.h"
 #include "game/quests/quests_config/QuestStepConfig.h"

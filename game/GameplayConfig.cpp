@@ -1,4 +1,4 @@
-#include "game/config/GameplayConfig.h"
+#include "game/GameplayConfig.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"

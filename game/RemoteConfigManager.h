@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/utilities/SerializedDictionary.h"
+#include "game/data/SerializedDictionary.h"
 #include "game/utilities/Singleton.h"
 
 namespace services {

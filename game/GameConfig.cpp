@@ -1,4 +1,4 @@
-#include "game/config/GameConfig.h"
+#include "game/GameConfig.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"

@@ -1,4 +1,4 @@
-#include "game/utilities/AnalyticManager.h"
+#include "game/AnalyticManager.h"
 
 #include <cctype>
 #include <utility>
@@ -9,8 +9,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
+#include "game/GameServices.h"
 #include "game/LMGameSetting.h"
-#include "game/utilities/GameServices.h"
 #include "game/utils/Utils.h"
 #include "services/core/ServiceHub.h"
 

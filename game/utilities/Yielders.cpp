@@ -1,4 +1,4 @@
-#include "game/utils/Yielders.h"
+#include "game/utilities/Yielders.h"
 
 #include <cmath>
 #include <map>
