@@ -41,6 +41,9 @@ public:
     // Stamps the log-out time and saves (every save point).
     void Logout();
     void RequestTrackingForiOs() {}
+    // Opens the break-ads popup through the ad manager's break-ads controller (a check for
+    // developers; the game never calls it).
+    void Test();
 
     void SetupPushNotification();
     void SetupRemindOfflinePushNotification();

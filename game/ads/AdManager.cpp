@@ -1,6 +1,8 @@
 #include "game/ads/AdManager.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/ads/BreakAdsController.h"
 
 namespace game {
 
@@ -10,6 +12,10 @@ void AdManager::Init() {
 
 void AdManager::InitInterRewardBanner() {
     // No ad units yet.
+}
+
+void AdManager::Reflect(engine::Fields& f) {
+    f("breakAdsController", _breakAdsController);
 }
 
 LUMORA_REGISTER_COMPONENT(AdManager);

@@ -2,14 +2,25 @@
 // has loaded, the ad units (InitInterRewardBanner).
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {
+
+class BreakAdsController;
 
 class AdManager : public Singleton<AdManager> {
 public:
     void Init();
     void InitInterRewardBanner();
+
+    // The authored break-ad controller, or null.
+    game::BreakAdsController* BreakAdsController() const { return _breakAdsController.get(); }
+
+    void Reflect(engine::Fields& f) override;
+
+private:
+    engine::Ref<game::BreakAdsController> _breakAdsController;
 };
 
 }  // namespace game
