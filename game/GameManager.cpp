@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
@@ -19,6 +20,7 @@
 #include "game/RemoteConfigManager.h"
 #include "game/TutFunnelParam.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/BreakAdsController.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/level/LevelManager.h"
 #include "game/ui/GUIManager.h"
@@ -205,7 +207,17 @@ void GameManager::UpdateSetting() {
         _appliedHeight /= 2;
     }
     engine::Screen::SetResolution(_appliedWidth, _appliedHeight, true);
-    // Haptic feedback follows data.setting.haptic once a haptics device exists.
+    engine::Haptics::SetEnabled(data.setting.haptic);
+}
+
+void GameManager::Test() {
+    AdManager* ads = AdManager::Instance();
+    game::BreakAdsController* breakAds = ads ? ads->BreakAdsController() : nullptr;
+    if (!breakAds) {
+        engine::Log::Warning("GameManager.Test: the ad manager has no break-ads controller");
+        return;
+    }
+    breakAds->ShowBreakAdsPopup();
 }
 
 bool GameManager::Logout() {

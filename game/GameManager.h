@@ -47,6 +47,9 @@ public:
     // Whether the last save point (quit, pause, focus loss) reached storage.
     bool LastSavePointSaved() const { return _lastSavePointSaved; }
     void RequestTrackingForiOs() {}
+    // Opens the break-ads popup through the ad manager's break-ads controller (a check for
+    // developers; the game never calls it).
+    void Test();
 
     void SetupPushNotification();
     void SetupRemindOfflinePushNotification();

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Haptics.h"
 #include "engine/core/World.h"
 #include "frontend/Frontend.h"
 #include "game/GameManager.h"
@@ -30,6 +31,12 @@ void GamePanel(frontend::Inspector& in) {
     in.Field("Money", std::to_string(gm->data.user.money));
     in.Field("Stars", std::to_string(gm->data.user.progressCollectible));
     in.Field("Session", std::to_string(gm->data.user.sessionPlayed));
+    // The desktop cannot vibrate: the taps the game asked for are shown instead.
+    if (const engine::HapticsState* haptics = engine::Haptics::state()) {
+        in.Field("Haptics", std::string(haptics->enabled ? "on" : "off") + ", " +
+                                std::to_string(haptics->playedCount) + " taps, " +
+                                std::to_string(haptics->refusedCount) + " while off");
+    }
 }
 
 void QuestsPanel(frontend::Inspector& in) {

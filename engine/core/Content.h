@@ -11,7 +11,8 @@
 // A component is {"type": "Name", "enabled": bool, fields...}. Inside fields,
 //   {"ref": "id"} names an object of the same file, {"template": "path.json"} a template,
 //   {"asset": "path.json#id"} (or "#id" in the same file) an asset; a slot is an array of
-//   {"target": "id", "call": "Operation", "arg": constant}.
+//   {"target": "id" or a reference, "call": "Operation", "arg": constant}, the constant a bool,
+//   number, string (an enum value by name), [x, y, z], reference or asset.
 // A template file holds exactly one root object. An asset file is {"type": "Name", fields...}
 // or {"assets": [{"id": "wash", "type": "Name", fields...}, ...]}.
 #pragma once

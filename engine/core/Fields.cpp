@@ -92,6 +92,10 @@ Json WriteArg(const SlotArg& arg, ContentContext* context) {
                                : Json{{"ref", v.get()->GetInstanceID()}};
             } else if constexpr (std::is_same_v<V, float>) {
                 return double(v);
+            } else if constexpr (std::is_same_v<V, Vector3>) {
+                return Json::array({double(v.x), double(v.y), double(v.z)});
+            } else if constexpr (std::is_same_v<V, SlotValue>) {
+                return nullptr;  // only ever passed on, never authored
             } else {
                 return v;
             }
@@ -99,21 +103,108 @@ Json WriteArg(const SlotArg& arg, ContentContext* context) {
         arg);
 }
 
-// Operations of `name` on the target itself, or on the first component of a game object that
-// has one.
-const OperationInfo* FindOperationOn(Object*& target, const std::string& name) {
-    const TypeRegistry& registry = TypeRegistry::Get();
+// What a call hands its operation: its constant argument, or what the slot passes on.
+struct CallShape {
+    const SlotArg* constant = nullptr;
+    ArgKind passed = ArgKind::None;
+    const std::type_info* passedType = nullptr;
+};
+
+ArgKind KindOfConstant(const SlotArg& arg) {
+    switch (arg.index()) {
+        case 1:
+            return ArgKind::Bool;
+        case 2:
+            return ArgKind::Int;
+        case 3:
+            return ArgKind::Float;
+        case 4:
+            return ArgKind::String;
+        case 5:
+            return ArgKind::Object;
+        case 6:
+            return ArgKind::Vector3;
+        default:
+            return ArgKind::None;
+    }
+}
+
+// Whether an operation taking `to` can be handed a `from` (the conversions of ArgAs).
+bool Converts(ArgKind from, ArgKind to) {
+    if (from == to) return true;
+    switch (to) {
+        case ArgKind::Bool:
+            return from == ArgKind::Int;
+        case ArgKind::Int:
+            return from == ArgKind::Bool || from == ArgKind::Float;
+        case ArgKind::Float:
+            return from == ArgKind::Int;
+        default:
+            return false;
+    }
+}
+
+// How well an operation takes what the call hands it: 3 exactly, 2 by conversion, 1 by leaving
+// the passed value out, 0 not at all.
+int Fit(const OperationInfo& op, const CallShape& shape) {
+    if (shape.constant) {
+        const ArgKind kind = KindOfConstant(*shape.constant);
+        if (op.arg == kind) return 3;
+        if (kind == ArgKind::String && op.enumValue) return 3;  // an enum value by its name
+        return op.arg != ArgKind::None && Converts(kind, op.arg) ? 2 : 0;
+    }
+    if (shape.passed == ArgKind::None) {
+        // A slot without a value suits only an operation without an argument.
+        return op.arg == ArgKind::None ? 3 : 0;
+    }
+    if (op.arg == ArgKind::None) return 1;
+    if (shape.passed == ArgKind::Value) {
+        return op.arg == ArgKind::Value && op.valueType && shape.passedType &&
+                       *op.valueType == *shape.passedType
+                   ? 3
+                   : 0;
+    }
+    if (op.arg == shape.passed) return 3;
+    return Converts(shape.passed, op.arg) ? 2 : 0;
+}
+
+// Of the operations `name` on `target` (its overloads), the one that fits the call best; the
+// first registered among equals. `fit` gets how well it fits.
+const OperationInfo* BestOverload(Object* target, const std::string& name, const CallShape& shape,
+                                  int& fit) {
+    const OperationInfo* best = nullptr;
+    fit = -1;
+    for (const OperationInfo* op : TypeRegistry::Get().FindOverloads(target, name)) {
+        const int f = Fit(*op, shape);
+        if (f > fit) {
+            best = op;
+            fit = f;
+        }
+    }
+    return best;
+}
+
+// The operation `name` on the target itself or, for a game object, on the component whose
+// operation fits the call best (the first such component among equals). When none fits, the
+// first one found is taken, so that its own checks name the mismatch.
+const OperationInfo* FindOperationOn(Object*& target, const std::string& name,
+                                     const CallShape& shape) {
+    int fit = -1;
     if (auto* go = dynamic_cast<GameObject*>(target)) {
+        const OperationInfo* best = nullptr;
+        int bestFit = -1;
         for (const auto& c : go->components()) {
             if (!c->alive()) continue;
-            if (const OperationInfo* op = registry.FindOperation(c.get(), name)) {
+            const OperationInfo* op = BestOverload(c.get(), name, shape, fit);
+            if (op && fit > bestFit) {
+                best = op;
+                bestFit = fit;
                 target = c.get();
-                return op;
             }
         }
-        return nullptr;
+        return best;
     }
-    return registry.FindOperation(target, name);
+    return BestOverload(target, name, shape, fit);
 }
 
 }  // namespace
@@ -174,14 +265,6 @@ bool Fields::ReadSlot(const Json& json, SlotBase& slot, const std::string& path)
             ok = false;
             continue;
         }
-        const std::string targetName = target->name();
-        call.op = FindOperationOn(target, call.call);
-        if (!call.op) {
-            Error(at + ".call", "no operation '" + call.call + "' on '" + targetName + "'");
-            ok = false;
-            continue;
-        }
-        call.target = target;
         if (entry.contains("arg")) {
             const Json& a = entry["arg"];
             call.hasArg = true;
@@ -195,6 +278,14 @@ bool Fields::ReadSlot(const Json& json, SlotBase& slot, const std::string& path)
                 call.arg = a.get<std::string>();
             } else if (a.is_null()) {
                 call.arg = Ref<Object>();
+            } else if (a.is_array()) {
+                Vector3 v{};
+                if (!FromJson(a, v)) {
+                    Error(at + ".arg", "a vector argument is [x, y, z]");
+                    ok = false;
+                    continue;
+                }
+                call.arg = v;
             } else if (a.is_object() && a.contains("asset")) {
                 Asset* asset = nullptr;
                 if (!context_->ReadAsset(a, asset, error)) {
@@ -212,14 +303,44 @@ bool Fields::ReadSlot(const Json& json, SlotBase& slot, const std::string& path)
                 }
                 call.arg = Ref<Object>(obj);
             } else {
-                Error(at + ".arg", "an argument is a bool, number, string or reference");
+                Error(at + ".arg", "an argument is a bool, number, string, vector or reference");
                 ok = false;
                 continue;
             }
+        }
+        CallShape shape;
+        if (call.hasArg) {
+            shape.constant = &call.arg;
+        } else {
+            shape.passed = slot.passedKind();
+            shape.passedType = slot.passedType();
+        }
+        const std::string targetName = target->name();
+        call.op = FindOperationOn(target, call.call, shape);
+        if (!call.op) {
+            Error(at + ".call", "no operation '" + call.call + "' on '" + targetName + "'");
+            ok = false;
+            continue;
+        }
+        call.target = target;
+        if (call.hasArg) {
             if (call.op->arg == ArgKind::None) {
                 Error(at + ".arg", "operation '" + call.call + "' takes no argument");
                 ok = false;
                 continue;
+            }
+            // Enum values may be authored by name; an unknown name is caught here, not when
+            // the call runs.
+            if (const auto* name = std::get_if<std::string>(&call.arg);
+                name && call.op->enumValue) {
+                int value = 0;
+                if (!call.op->enumValue(*name, value)) {
+                    Error(at + ".arg",
+                          "operation '" + call.call + "' takes no value named '" + *name + "'");
+                    ok = false;
+                    continue;
+                }
+                call.arg = value;
             }
         } else if (call.op->arg != ArgKind::None && slot.arity() == 0) {
             Error(at, "operation '" + call.call + "' needs an \"arg\"");

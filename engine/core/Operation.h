@@ -1,33 +1,54 @@
 // Operations that authored slots call by name: a member function with no argument or one bool,
-// int, float, string or object argument.
+// int, enum, float, string, vector, object or other value argument. A type may register several
+// operations of one name that differ in their argument (overloads); a call picks the one that
+// fits what it hands over.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <typeinfo>
 #include <variant>
 
+#include "engine/base/EnumNames.h"
+#include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
-// A constant argument authored with a call, or the value a slot passes on.
-using SlotArg = std::variant<std::monostate, bool, int, float, std::string, Ref<Object>>;
+// A value of any other type that a slot passes on while it is being invoked (a collision, a
+// position source): never authored as a constant, valid for the length of the call.
+struct SlotValue {
+    const void* value = nullptr;
+    const std::type_info* type = nullptr;
+};
 
-enum class ArgKind { None, Bool, Int, Float, String, Object };
+// A constant argument authored with a call, or the value a slot passes on.
+using SlotArg =
+    std::variant<std::monostate, bool, int, float, std::string, Ref<Object>, Vector3, SlotValue>;
+
+enum class ArgKind { None, Bool, Int, Float, String, Object, Vector3, Value };
 
 struct OperationInfo {
     std::string typeName;
     std::string name;
     ArgKind arg = ArgKind::None;
+    // The argument's type when `arg` is Value.
+    const std::type_info* valueType = nullptr;
+    // For an enum argument with listed names: the value of a name, false for an unknown one.
+    bool (*enumValue)(std::string_view name, int& value) = nullptr;
     bool (*accepts)(Object* target) = nullptr;
     // False when the target is not of the type or the argument does not convert.
     bool (*invoke)(Object* target, const SlotArg& arg) = nullptr;
 };
 
 namespace detail {
+
+// The member-function pointer type of class T with function type F, e.g. void(int).
+template <class T, class F>
+using MemberOf = F T::*;
 
 template <class M>
 struct MemberTraits;
@@ -53,11 +74,41 @@ constexpr ArgKind KindOf() {
         return ArgKind::Float;
     } else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>) {
         return ArgKind::String;
+    } else if constexpr (std::is_same_v<D, Vector3>) {
+        return ArgKind::Vector3;
     } else if constexpr (std::is_pointer_v<D>) {
+        static_assert(std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>,
+                      "a pointer argument points at an engine object");
         return ArgKind::Object;
     } else {
-        static_assert(std::is_pointer_v<D>,
-                      "an operation takes bool, int, float, string or a pointer");
+        static_assert(
+            std::is_class_v<D>,
+            "an operation takes bool, int, float, string, a vector, a pointer or a value");
+        return ArgKind::Value;
+    }
+}
+
+// What a slot of first argument `A` hands to its calls (None when it hands nothing on).
+template <class A>
+constexpr ArgKind PassedKindOf() {
+    using D = std::remove_cvref_t<A>;
+    if constexpr (std::is_same_v<D, bool>) {
+        return ArgKind::Bool;
+    } else if constexpr (std::is_integral_v<D> || std::is_enum_v<D>) {
+        return ArgKind::Int;
+    } else if constexpr (std::is_floating_point_v<D>) {
+        return ArgKind::Float;
+    } else if constexpr (std::is_same_v<D, Vector3>) {
+        return ArgKind::Vector3;
+    } else if constexpr (std::is_convertible_v<const D&, std::string>) {
+        return ArgKind::String;
+    } else if constexpr (std::is_pointer_v<D>) {
+        return std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>
+                   ? ArgKind::Object
+                   : ArgKind::None;
+    } else if constexpr (std::is_class_v<D>) {
+        return ArgKind::Value;
+    } else {
         return ArgKind::None;
     }
 }
@@ -96,6 +147,8 @@ bool ArgAs(const SlotArg& arg, D& out) {
         if (auto* i = std::get_if<int>(&arg)) return out = D(*i), true;
     } else if constexpr (std::is_same_v<D, std::string>) {
         if (auto* s = std::get_if<std::string>(&arg)) return out = *s, true;
+    } else if constexpr (std::is_same_v<D, Vector3>) {
+        if (auto* v = std::get_if<Vector3>(&arg)) return out = *v, true;
     } else if constexpr (std::is_pointer_v<D>) {
         if (std::holds_alternative<std::monostate>(arg)) return out = nullptr, true;
         if (auto* r = std::get_if<Ref<Object>>(&arg)) {
@@ -119,12 +172,25 @@ bool InvokeOperation(Object* target, const SlotArg& arg) {
     } else {
         static_assert(std::tuple_size_v<Params> == 1, "an operation takes at most one argument");
         using P = std::tuple_element_t<0, Params>;
-        using D = std::conditional_t<std::is_same_v<std::remove_cvref_t<P>, std::string_view>,
-                                     std::string, std::remove_cvref_t<P>>;
-        D value{};
-        if (!ArgAs<D>(arg, value)) return false;
-        (t->*M)(value);
-        return true;
+        if constexpr (KindOf<P>() == ArgKind::Value) {
+            // Only what a slot of the same type passes on: the value itself, not a copy.
+            using V = std::remove_cvref_t<P>;
+            static_assert(
+                !std::is_lvalue_reference_v<P> || std::is_const_v<std::remove_reference_t<P>>,
+                "a value argument is taken by value or by const reference");
+            const auto* passed = std::get_if<SlotValue>(&arg);
+            if (!passed || !passed->value || !passed->type || *passed->type != typeid(V))
+                return false;
+            (t->*M)(*static_cast<const V*>(passed->value));
+            return true;
+        } else {
+            using D = std::conditional_t<std::is_same_v<std::remove_cvref_t<P>, std::string_view>,
+                                         std::string, std::remove_cvref_t<P>>;
+            D value{};
+            if (!ArgAs<D>(arg, value)) return false;
+            (t->*M)(value);
+            return true;
+        }
     }
 }
 
@@ -137,7 +203,16 @@ OperationInfo MakeOperation(std::string typeName, std::string name) {
     op.typeName = std::move(typeName);
     op.name = std::move(name);
     if constexpr (std::tuple_size_v<Params> == 1) {
-        op.arg = KindOf<std::tuple_element_t<0, Params>>();
+        using P = std::tuple_element_t<0, Params>;
+        op.arg = KindOf<P>();
+        if constexpr (KindOf<P>() == ArgKind::Value) op.valueType = &typeid(std::remove_cvref_t<P>);
+        if constexpr (NamedEnum<std::remove_cvref_t<P>>) {
+            op.enumValue = [](std::string_view name, int& value) {
+                const auto parsed = TryParse<std::remove_cvref_t<P>>(name);
+                if (parsed) value = static_cast<int>(*parsed);
+                return parsed.has_value();
+            };
+        }
     }
     op.accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
     op.invoke = &InvokeOperation<M>;

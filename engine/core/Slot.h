@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -35,15 +36,29 @@ SlotArg ToSlotArg(const A& value) {
         return static_cast<int>(value);
     } else if constexpr (std::is_floating_point_v<D>) {
         return static_cast<float>(value);
+    } else if constexpr (std::is_same_v<D, Vector3>) {
+        return value;
     } else if constexpr (std::is_convertible_v<const D&, std::string>) {
         return std::string(value);
     } else if constexpr (std::is_pointer_v<D> &&
                          std::is_base_of_v<Object, std::remove_cv_t<std::remove_pointer_t<D>>>) {
         return Ref<Object>(const_cast<Object*>(static_cast<const Object*>(value)));
+    } else if constexpr (std::is_class_v<D>) {
+        // Lives as long as the slot's Invoke, which runs every call before it returns.
+        return SlotValue{&value, &typeid(D)};
     } else {
         return std::monostate{};
     }
 }
+
+template <class... Args>
+struct FirstArg {
+    using Type = void;
+};
+template <class A, class... Rest>
+struct FirstArg<A, Rest...> {
+    using Type = A;
+};
 }  // namespace detail
 
 class SlotBase {
@@ -52,6 +67,10 @@ public:
     std::vector<SlotCall>& calls() { return calls_; }
     const std::vector<SlotCall>& calls() const { return calls_; }
     virtual std::size_t arity() const = 0;
+    // What the slot hands to calls without a constant argument (None for no value), and the
+    // value's type when that is Value.
+    virtual ArgKind passedKind() const = 0;
+    virtual const std::type_info* passedType() const = 0;
 
 protected:
     void InvokeCalls(const SlotArg& passed) {
@@ -66,6 +85,25 @@ template <class... Args>
 class Slot : public SlotBase {
 public:
     std::size_t arity() const override { return sizeof...(Args); }
+    ArgKind passedKind() const override {
+        if constexpr (sizeof...(Args) == 0) {
+            return ArgKind::None;
+        } else {
+            return detail::PassedKindOf<typename detail::FirstArg<Args...>::Type>();
+        }
+    }
+    const std::type_info* passedType() const override {
+        if constexpr (sizeof...(Args) == 0) {
+            return nullptr;
+        } else {
+            using D = std::remove_cvref_t<typename detail::FirstArg<Args...>::Type>;
+            if constexpr (detail::PassedKindOf<D>() == ArgKind::Value) {
+                return &typeid(D);
+            } else {
+                return nullptr;
+            }
+        }
+    }
 
     // Same forms as Event::Add/Remove.
     template <class... A>

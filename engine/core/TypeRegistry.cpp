@@ -29,7 +29,12 @@ bool TypeRegistry::Register(std::string_view name, TypeInfo& info, bool componen
 bool TypeRegistry::AddOperation(OperationInfo op) {
     auto& list = operations_[op.name];
     for (const auto& existing : list) {
-        if (existing.typeName == op.typeName) return false;
+        // Overloads differ in what they take.
+        const bool sameArg =
+            existing.arg == op.arg &&
+            (existing.arg != ArgKind::Value || existing.valueType == op.valueType ||
+             (existing.valueType && op.valueType && *existing.valueType == *op.valueType));
+        if (existing.typeName == op.typeName && sameArg) return false;
     }
     list.push_back(std::move(op));
     return true;
@@ -57,6 +62,17 @@ const OperationInfo* TypeRegistry::FindOperation(Object* target, std::string_vie
         if (op.accepts(target)) return &op;
     }
     return nullptr;
+}
+
+std::vector<const OperationInfo*> TypeRegistry::FindOverloads(Object* target,
+                                                              std::string_view name) const {
+    std::vector<const OperationInfo*> found;
+    const auto* ops = FindOperations(name);
+    if (!ops || !target) return found;
+    for (const auto& op : *ops) {
+        if (op.accepts(target)) found.push_back(&op);
+    }
+    return found;
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Component and asset types by name, and the operations authored slots call. Types register from
 // their .cpp with LUMORA_REGISTER_COMPONENT(Type), LUMORA_REGISTER_ASSET(Type) and
-// LUMORA_REGISTER_OPERATION(Type, Method).
+// LUMORA_REGISTER_OPERATION(Type, Method); an overloaded method registers each form it offers
+// with LUMORA_REGISTER_OPERATION_OF(Type, Method, Signature), e.g. void(int).
 #pragma once
 
 #include <map>
@@ -33,8 +34,11 @@ public:
     const TypeInfo* FindAsset(std::string_view name) const;
     // Operations of this name on any type.
     const std::vector<OperationInfo>* FindOperations(std::string_view name) const;
-    // The operation `name` that `target` accepts, or null.
+    // The operation `name` that `target` accepts, or null; of overloads, the one registered
+    // first.
     const OperationInfo* FindOperation(Object* target, std::string_view name) const;
+    // Every operation `name` that `target` accepts, in registration order.
+    std::vector<const OperationInfo*> FindOverloads(Object* target, std::string_view name) const;
 
     // "game::MilkBottle" -> "MilkBottle".
     static std::string ShortName(std::string_view qualified);
@@ -67,3 +71,11 @@ private:
     [[maybe_unused]] static const bool LUMORA_DETAIL_UNIQUE(lumoraRegisteredOperation_) =          \
         ::engine::TypeRegistry::Get().AddOperation(::engine::detail::MakeOperation<&Type::Method>( \
             ::engine::TypeRegistry::ShortName(#Type), #Method))
+
+// One form of an overloaded method: `Signature` is its function type, e.g. void(TypeSound).
+#define LUMORA_REGISTER_OPERATION_OF(Type, Method, Signature)                             \
+    [[maybe_unused]] static const bool LUMORA_DETAIL_UNIQUE(lumoraRegisteredOperation_) = \
+        ::engine::TypeRegistry::Get().AddOperation(                                       \
+            ::engine::detail::MakeOperation<                                              \
+                static_cast<::engine::detail::MemberOf<Type, Signature>>(&Type::Method)>( \
+                ::engine::TypeRegistry::ShortName(#Type), #Method))

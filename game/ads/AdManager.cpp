@@ -4,10 +4,12 @@
 #include <utility>
 
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
 #include "game/LMGameSetting.h"
+#include "game/ads/BreakAdsController.h"
 #include "services/ads/AdMediation.h"
 #include "services/core/ServiceHub.h"
 
@@ -67,6 +69,10 @@ engine::Routine AdManager::SetUpUnits() {
     hub = services::ServiceHub::Current();
     if (!hub) co_return;
     hub->ads().CreateBanner(this, UnitId(&LMGameSetting::bannerId), WarnOnFailure("the banner"));
+}
+
+void AdManager::Reflect(engine::Fields& f) {
+    f("breakAdsController", _breakAdsController);
 }
 
 LUMORA_REGISTER_COMPONENT(AdManager);

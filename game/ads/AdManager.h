@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "game/data/SerializedDictionary.h"
 #include "game/utilities/Singleton.h"
 
 namespace game {
+
+class BreakAdsController;
 
 class AdManager : public Singleton<AdManager> {
 public:
@@ -38,10 +41,16 @@ public:
     void InitInterRewardBanner();
     bool IsSdkInitialized() const { return _sdkInited; }
 
+    // The authored break-ad controller, or null.
+    game::BreakAdsController* BreakAdsController() const { return _breakAdsController.get(); }
+
+    void Reflect(engine::Fields& f) override;
+
 private:
     engine::Routine SetUpUnits();
 
     bool _sdkInited = false;
+    engine::Ref<game::BreakAdsController> _breakAdsController;
 };
 
 }  // namespace game

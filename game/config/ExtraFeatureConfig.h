@@ -42,17 +42,19 @@ public:
     // for a curve without keys).
     float GetMaxRankAtZeroScore(float scoreOffset) const;
 
-    // Straightens the curve and fits a and b to the line through its two highest ranks. With
-    // fewer than two keys, or both at one rank, a and b keep their values.
+    // The authoring step run when the curve is edited: straightens the curve and fits a and b
+    // to the line through its two highest ranks. With fewer than two keys, or both at one rank,
+    // a and b keep their values. Loading never runs it: the asset keeps the curve, a and b as
+    // they were saved.
     void FitRankToScoreCurve();
 
     float a() const { return _a; }
     float b() const { return _b; }
 
     void Reflect(engine::Fields& f) override;
-    void OnLoaded() override { FitRankToScoreCurve(); }
 
 private:
+    // The line fitted when the curve was last edited, saved with the asset.
     float _a = 0;
     float _b = 0;
 };

@@ -38,6 +38,9 @@ void BgmAudioHelper::OnEnable() {
     if (EventGlobalManager* hub = Evm()) {
         hub->OnUpdateSetting.Add(this, &BgmAudioHelper::HandleUpdateSettings);
     }
+    // The settings were raised at start-up, before the scene holding this source loaded: a song
+    // must not sound at its authored level while the music is switched off.
+    HandleUpdateSettings();
 }
 
 void BgmAudioHelper::OnDisable() {

@@ -1,6 +1,6 @@
-// A music-like source of its own (a piano song, say) that the music setting silences: on each
-// OnUpdateSetting it plays at normalVolume while the saved music volume is above 0, else at 0.
-// It waits for the next settings change before applying the volume.
+// A music-like source of its own (a piano song, say) that the music setting silences: when
+// enabled and on each OnUpdateSetting it plays at normalVolume while the saved music volume is
+// above 0, else at 0.
 #pragma once
 
 #include "engine/audio/AudioSource.h"

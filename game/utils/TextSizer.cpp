@@ -35,6 +35,10 @@ float TextSizer::MaxY() const {
     return Controls(Mode::Vertical) ? MaxSize.y : CurrentSize().y - Padding.y;
 }
 
+void TextSizer::Awake() {
+    if (!Text) Text = GetComponent<engine::Text>();
+}
+
 void TextSizer::Start() {
     Refresh();
 }

@@ -35,6 +35,8 @@ public:
     virtual float MaxX() const;
     virtual float MaxY() const;
 
+    // Takes the object's own text when none is authored.
+    void Awake() override;
     void Start() override;
     void Update() override;
     // Sizes again at the next update and takes the text's rectangle afresh.

@@ -5,5 +5,6 @@
 namespace game {
 
 LUMORA_REGISTER_ASSET(BoolEvent);
+LUMORA_REGISTER_OPERATION(BoolEvent, RaiseEvent);
 
 }  // namespace game

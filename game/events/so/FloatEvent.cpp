@@ -5,5 +5,6 @@
 namespace game {
 
 LUMORA_REGISTER_ASSET(FloatEvent);
+LUMORA_REGISTER_OPERATION(FloatEvent, RaiseEvent);
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 LUMORA_REGISTER_ASSET(IntEvent);
+LUMORA_REGISTER_OPERATION(IntEvent, RaiseEvent);
 
 }  // namespace game

@@ -5,5 +5,6 @@
 namespace game {
 
 LUMORA_REGISTER_ASSET(StringEvent);
+LUMORA_REGISTER_OPERATION(StringEvent, RaiseEvent);
 
 }  // namespace game

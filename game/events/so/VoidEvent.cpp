@@ -10,5 +10,6 @@ void VoidEvent::RaiseEvent() {
 }
 
 LUMORA_REGISTER_ASSET(VoidEvent);
+LUMORA_REGISTER_OPERATION(VoidEvent, RaiseEvent);
 
 }  // namespace game

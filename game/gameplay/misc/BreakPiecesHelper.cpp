@@ -29,5 +29,6 @@ void BreakPiecesHelper::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_COMPONENT(game::BreakPiecesHelper);
+LUMORA_REGISTER_OPERATION(game::BreakPiecesHelper, Break);
 
 }  // namespace game

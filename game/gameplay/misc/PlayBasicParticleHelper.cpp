@@ -31,5 +31,9 @@ void PlayBasicParticleHelper::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_COMPONENT(game::PlayBasicParticleHelper);
+LUMORA_REGISTER_OPERATION_OF(game::PlayBasicParticleHelper, Play,
+                             BasicParticle*(const engine::Vector3&));
+LUMORA_REGISTER_OPERATION_OF(game::PlayBasicParticleHelper, Play,
+                             BasicParticle*(const std::function<engine::Vector3()>&));
 
 }  // namespace game

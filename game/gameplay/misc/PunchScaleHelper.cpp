@@ -25,5 +25,7 @@ void PunchScaleHelper::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_COMPONENT(game::PunchScaleHelper);
+LUMORA_REGISTER_OPERATION_OF(game::PunchScaleHelper, Punch, void());
+LUMORA_REGISTER_OPERATION_OF(game::PunchScaleHelper, Punch, void(engine::Transform*));
 
 }  // namespace game

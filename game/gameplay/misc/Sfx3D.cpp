@@ -53,5 +53,7 @@ void Sfx3D::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_COMPONENT(game::Sfx3D);
+LUMORA_REGISTER_OPERATION_OF(game::Sfx3D, Play, void(TypeSound));
+LUMORA_REGISTER_OPERATION_OF(game::Sfx3D, Play, void(engine::AudioClip*));
 
 }  // namespace game

@@ -50,8 +50,9 @@ TEST_F(SoundHelpersTest, BgmHelperWorksWithoutAnEventHub) {
     EXPECT_FALSE(EventGlobalManager::HasInstance());  // never made one
 }
 
-TEST_F(SoundHelpersTest, BgmAudioHelperFollowsTheMusicSettingFromTheNextChangeOn) {
-    GameManager* gm = MakeGameManager(1, 1);
+TEST_F(SoundHelpersTest, BgmAudioHelperFollowsTheMusicSettingWhenEnabledAndOnEachChange) {
+    // The music was switched off before the song's scene loaded.
+    GameManager* gm = MakeGameManager(1, 0);
     Hub();
     engine::GameObject* go = engine::GameObject::Create("Song");
     go->SetActive(false);
@@ -62,9 +63,12 @@ TEST_F(SoundHelpersTest, BgmAudioHelperFollowsTheMusicSettingFromTheNextChangeOn
     auto* song = go->AddComponent<BgmAudioHelper>();
     song->normalVolume = 0.8f;
     go->SetActive(true);
-    EXPECT_EQ(song->source.get(), source);    // its own source when none is authored
-    EXPECT_FLOAT_EQ(source->volume(), 0.3f);  // not applied when enabled
+    EXPECT_EQ(song->source.get(), source);  // its own source when none is authored
+    EXPECT_EQ(source->volume(), 0.0f);      // silent from the start, not at its authored 0.3
 
+    gm->data.setting.musicVolume = 1;
+    Hub()->OnUpdateSetting.Invoke();
+    EXPECT_FLOAT_EQ(source->volume(), 0.8f);
     gm->data.setting.musicVolume = 0;
     Hub()->OnUpdateSetting.Invoke();
     EXPECT_EQ(source->volume(), 0.0f);

@@ -40,6 +40,7 @@ TEST_F(ExtraFeatureConfigTest, TheRankCurveTailIsFittedThroughItsTwoHighestRanks
         LoadCurve(R"([{"time": 1, "value": 5000}, {"time": 100, "value": 500},
                                                 {"time": 200, "value": 0}])");
     ASSERT_NE(config, nullptr);
+    config->FitRankToScoreCurve();
     EXPECT_FLOAT_EQ(config->a(), -5.0f);
     EXPECT_FLOAT_EQ(config->b(), 1000.0f);
     EXPECT_FLOAT_EQ(config->GetMaxRankAtZeroScore(0), 200.0f);
@@ -65,6 +66,7 @@ TEST_F(ExtraFeatureConfigTest, ACurveThatCannotBeFittedStillGivesADefinedRank) {
         SCOPED_TRACE(c.name);
         ExtraFeatureConfig* config = LoadCurve(c.keys);
         ASSERT_NE(config, nullptr);
+        config->FitRankToScoreCurve();
         EXPECT_EQ(config->a(), 0.0f);
         const float rank = config->GetMaxRankAtZeroScore(100);
         EXPECT_TRUE(std::isfinite(rank));
@@ -77,9 +79,33 @@ TEST_F(ExtraFeatureConfigTest, AnUnfittableCurveKeepsTheAuthoredLine) {
         "rankToScoreCurve": {"keys": [{"time": 3, "value": 70}]}})");
     auto loaded = world.content().Load<ExtraFeatureConfig>("config/Extra.json");
     ASSERT_TRUE(loaded.ok()) << loaded.ErrorText();
+    loaded.value->FitRankToScoreCurve();
     EXPECT_FLOAT_EQ(loaded.value->a(), -2.0f);
     EXPECT_FLOAT_EQ(loaded.value->GetMaxRankAtZeroScore(0), 40.0f);
     EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "needs two keys"));
+}
+
+TEST_F(ExtraFeatureConfigTest, LoadingKeepsTheSavedLineAndCurve) {
+    // Saved after an edit that the curve has since moved on from: the game reads what was saved.
+    world.content().AddFile("config/Extra.json", R"({"type": "ExtraFeatureConfig", "a": -2, "b": 80,
+        "rankToScoreCurve": {"keys": [{"time": 0, "value": 100, "outTangent": -1},
+                                      {"time": 10, "value": 50, "inTangent": -8}]}})");
+    auto loaded = world.content().Load<ExtraFeatureConfig>("config/Extra.json");
+    ASSERT_TRUE(loaded.ok()) << loaded.ErrorText();
+    ExtraFeatureConfig& extra = *loaded.value;
+    EXPECT_FLOAT_EQ(extra.a(), -2.0f);
+    EXPECT_FLOAT_EQ(extra.b(), 80.0f);
+    EXPECT_FLOAT_EQ(extra.GetMaxRankAtZeroScore(0), 40.0f);
+    ASSERT_EQ(extra.rankToScoreCurve.keys().size(), 2u);
+    EXPECT_FLOAT_EQ(extra.rankToScoreCurve.keys()[0].outTangent, -1.0f);
+    EXPECT_FLOAT_EQ(extra.rankToScoreCurve.keys()[1].inTangent, -8.0f);
+
+    // Editing the curve fits the line again and straightens it.
+    extra.FitRankToScoreCurve();
+    EXPECT_FLOAT_EQ(extra.a(), -5.0f);
+    EXPECT_FLOAT_EQ(extra.b(), 100.0f);
+    EXPECT_FLOAT_EQ(extra.rankToScoreCurve.keys()[0].outTangent, -5.0f);
+    EXPECT_FLOAT_EQ(extra.rankToScoreCurve.Evaluate(5), 75.0f);
 }
 
 TEST_F(ExtraFeatureConfigTest, TiersAndTheNameListLoadFromTheirOwnAssets) {

@@ -83,6 +83,13 @@ TEST_F(ShippedConfigTest, TheGameConfigurationReachesEveryTable) {
     EXPECT_EQ(extra.tierConfigs.size(), 4u);
     EXPECT_LT(extra.a(), 0.0f);  // a falling tail
     EXPECT_GT(extra.GetMaxRankAtZeroScore(100), 5000.0f);
+    // The saved line is the one fitted to the saved curve's two highest ranks.
+    const auto& keys = extra.rankToScoreCurve.keys();
+    ASSERT_GE(keys.size(), 2u);
+    const engine::Keyframe& last = keys[keys.size() - 1];
+    const engine::Keyframe& before = keys[keys.size() - 2];
+    EXPECT_NEAR(extra.a(), (before.value - last.value) / (before.time - last.time), 1e-6);
+    EXPECT_NEAR(extra.b(), last.value - last.time * extra.a(), 1e-3);
     ASSERT_TRUE(extra.nameList);
     EXPECT_FALSE(Utils::ParseNamesList(extra.nameList->text).names.empty());
 }

@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Haptics.h"
 #include "engine/core/Platform.h"
 #include "game/ConfigManager.h"
 #include "game/GameConfig.h"
@@ -14,6 +16,8 @@
 #include "game/PushNotificationManager.h"
 #include "game/RemoteConfigManager.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/BreakAdsController.h"
+#include "game/config/skin/SkinConfig.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
@@ -236,6 +240,61 @@ TEST_F(GameManagerTest, ReducedPerformanceHalvesTheNativeSizeOnce) {
     Hub()->OnUpdateSetting.Invoke();
     EXPECT_EQ(engine::Screen::width(), 1280);
     EXPECT_EQ(engine::Screen::height(), 720);
+}
+
+TEST_F(GameManagerTest, TheSettingsSwitchHapticFeedback) {
+    GameData saved;
+    saved.setting.haptic = false;
+    Store(saved);
+    GameManager* gm = StartUp();
+    EXPECT_TRUE(engine::Haptics::enabled());  // the settings apply in the start hook
+
+    world.StepFrames(1);
+    EXPECT_FALSE(engine::Haptics::enabled());
+    EXPECT_FALSE(engine::Haptics::Play(engine::HapticPreset::LightImpact));
+
+    // The settings popup's vibration toggle.
+    gm->data.setting.haptic = true;
+    Hub()->OnUpdateSetting.Invoke();
+    EXPECT_TRUE(engine::Haptics::Play(engine::HapticPreset::LightImpact));
+    const engine::HapticsState* haptics = engine::Haptics::state();
+    ASSERT_NE(haptics, nullptr);
+    EXPECT_EQ(haptics->playedCount, 1);
+    EXPECT_EQ(haptics->refusedCount, 1);
+    ASSERT_EQ(haptics->record.size(), 2u);
+    EXPECT_FALSE(haptics->record[0].played);
+    EXPECT_TRUE(haptics->record[1].played);
+}
+
+TEST_F(GameManagerTest, TestOpensTheBreakAdsPopupThroughTheAdManager) {
+    GameManager* gm = StartUp();
+    gm->Test();  // no controller authored: told, nothing else
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "no break-ads controller"));
+
+    world.content().AddFile("config/Skins.json", R"({"assets": [
+        {"id": "hat", "type": "SkinConfig", "skinId": "hat"},
+        {"id": "scarf", "type": "SkinConfig", "skinId": "scarf"}]})");
+    world.content().AddFile("scenes/Ads.json", R"({"objects": [
+        {"id": "ads", "name": "Ads", "components": [
+            {"type": "AdManager", "breakAdsController": {"ref": "ads"}},
+            {"type": "BreakAdsController", "skinOffers": [
+                {"asset": "config/Skins.json#hat"}, {"asset": "config/Skins.json#scarf"}]}]}]})");
+    auto loaded = world.content().LoadObjects("scenes/Ads.json", world.activeScene());
+    ASSERT_TRUE(loaded.ok()) << loaded.ErrorText();
+    BreakAdsController* breakAds = AdManager::Instance()->BreakAdsController();
+    ASSERT_NE(breakAds, nullptr);
+
+    // Offers rotate in list order, skipping what the player owns; owning all is a tea break.
+    breakAds->EnableCountingDown();
+    gm->Test();
+    EXPECT_FALSE(breakAds->IsCountingDown());
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Info, "PopupBreakAds offers 'hat'"));
+    EXPECT_EQ(breakAds->ShowBreakAdsPopup()->skinId, "scarf");
+    gm->data.user.inventoryData.unlockedSkins = {"scarf"};
+    EXPECT_EQ(breakAds->ShowBreakAdsPopup()->skinId, "hat");  // all shown: a new rotation
+    gm->data.user.inventoryData.unlockedSkins = {"hat", "scarf"};
+    EXPECT_EQ(breakAds->ShowBreakAdsPopup(), nullptr);
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Info, "PopupTeaBreak"));
 }
 
 TEST_F(GameManagerTest, BackgroundingSavesTheTreeWithTheLogOutTime) {

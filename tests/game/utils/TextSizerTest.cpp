@@ -19,14 +19,16 @@ struct Sized {
     engine::Text* text = nullptr;
     TextSizer* sizer = nullptr;
 
-    explicit Sized(const std::string& s, TextSizer::Mode axes = TextSizer::Mode::Both) {
+    // `wireText` false leaves the sizer's text unset, as content that does not name it.
+    explicit Sized(const std::string& s, TextSizer::Mode axes = TextSizer::Mode::Both,
+                   bool wireText = true) {
         auto* root = ui.MakeCanvas()->rectTransform();
         auto* rt = UiWorld::Rect(root, "Bubble", {0, 0}, {300, 200});
         text = rt->gameObject()->AddComponent<engine::Text>();
         text->SetFontSize(20);
         text->SetText(s);
         sizer = rt->gameObject()->AddComponent<TextSizer>();
-        sizer->Text = text;
+        if (wireText) sizer->Text = text;
         sizer->Padding = {16, 8};
         sizer->ControlAxes = axes;
         ui.world.StepFrames(1);
@@ -45,6 +47,12 @@ TEST(TextSizer, BothAxesShrinkToTheTextPlusPadding) {
     s.sizer->Refresh();
     s.ui.world.StepFrames(1);
     EXPECT_EQ(s.size(), engine::Vector2(50 + 16, 48 + 8));
+}
+
+TEST(TextSizer, WithoutATextItSizesToItsOwn) {
+    Sized s("hello", TextSizer::Mode::Both, false);
+    EXPECT_EQ(s.sizer->Text.get(), s.text);
+    EXPECT_EQ(s.size(), engine::Vector2(50 + 16, 24 + 8));
 }
 
 TEST(TextSizer, NeverBelowTheMinimumPlusPadding) {

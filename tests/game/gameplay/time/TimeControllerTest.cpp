@@ -6,11 +6,13 @@
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/testing/TestWorld.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/RenderAssets.h"
 #include "engine/rendering/RenderSettings.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/misc/Renderers.h"
+#include "game/gameplay/time/adapter/LightTimeAdapter.h"
 #include "game/gameplay/time/adapter/RenderersTimeAdapter.h"
 #include "game/level/LevelConfig.h"
 
@@ -38,7 +40,12 @@ const char* kScene = R"({"objects": [
     {"id": "lamps", "name": "Lamps", "active": false, "components": [
         {"type": "Renderers", "renderers": [{"ref": "lamp"}]},
         {"type": "RenderersTimeAdapter", "adaptComponent": {"ref": "lamps"},
-         "materialMap": {"Evening": {"asset": "looks/Looks.json#windowNight"}}}]}]})";
+         "materialMap": {"Evening": {"asset": "looks/Looks.json#windowNight"}}}]},
+    {"id": "sun", "name": "Sun", "rotation": [50, 0, 0], "components": [
+        {"type": "Light", "lightType": "Directional"},
+        {"type": "LightTimeAdapter", "adaptComponent": {"ref": "sun"}, "lookMap": {
+            "Morning": {"color": [1, 0.9, 0.8, 1], "intensity": 0.9, "eulerAngles": [20, -70, 0]},
+            "Evening": {"color": [1, 0.5, 0.3, 1], "intensity": 0.4, "eulerAngles": [8, 110, 0]}}}]}]})";
 
 struct TimeFixture : ::testing::Test {
     engine::testing::TestWorld world;
@@ -120,6 +127,22 @@ TEST_F(TimeFixture, MissingSkyKeepsTheCurrentOne) {
     EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "no sky for Afternoon"));
     // The adapters still hear of it (the windows have no afternoon look: cleared).
     EXPECT_EQ(MaterialOf("Glass1"), nullptr);
+}
+
+TEST_F(TimeFixture, TheSunTakesTheLookOfTheTimeOfDay) {
+    engine::GameObject* sun = engine::GameObject::Find("Sun");
+    auto* light = sun->GetComponent<engine::Light>();
+    controller->UpdateTime(TimeOfDay::Evening);
+    EXPECT_FLOAT_EQ(light->intensity, 0.4f);
+    EXPECT_FLOAT_EQ(light->color.g, 0.5f);
+    EXPECT_NEAR(sun->transform()->localEulerAngles().y, 110.0f, 1e-3f);
+    EXPECT_NEAR(sun->transform()->localEulerAngles().x, 8.0f, 1e-3f);
+    // A time without a look leaves the sun as it was.
+    controller->UpdateTime(TimeOfDay::Afternoon);
+    EXPECT_FLOAT_EQ(light->intensity, 0.4f);
+    controller->UpdateTime(TimeOfDay::Morning);
+    EXPECT_FLOAT_EQ(light->intensity, 0.9f);
+    EXPECT_NEAR(sun->transform()->localEulerAngles().x, 20.0f, 1e-3f);
 }
 
 TEST_F(TimeFixture, DisabledAdapterStopsListening) {

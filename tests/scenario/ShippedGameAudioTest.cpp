@@ -1,0 +1,181 @@
+// The shipped game run headless in this process, heard through the recording audio backend and
+// seen through the render settings: the level's music, the quests' sounds and the level's time of
+// day.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/session/ProjectSetup.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/PrefsStore.h"
+#include "engine/core/Asset.h"
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/testing/TestWorld.h"
+#include "engine/rendering/Light.h"
+#include "engine/rendering/RenderAssets.h"
+#include "engine/rendering/RenderSettings.h"
+#include "game/Database.h"
+#include "game/GameManager.h"
+#include "game/gameplay/time/TimeController.h"
+#include "game/level/LevelManager.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60;
+
+class ShippedGameAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderrEnabled(false);
+        dir = fs::temp_directory_path() /
+              ("lumora-scenario-audio-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        store = engine::PrefsStore::Open(dir / "prefs.db");
+        ASSERT_NE(store, nullptr);
+        engine::Prefs::SetStore(store.get());
+        world = std::make_unique<engine::testing::TestWorld>();
+        lumora::ProjectSetup::Apply(*world, fs::path(LUMORA_SOURCE_DIR) / "assets");
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Prefs::SetStore(nullptr);
+        store.reset();
+        fs::remove_all(dir);
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    // Loads the start scene and plays until the level has started.
+    void Start() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
+            world->Step(kFrame);
+        ASSERT_TRUE(Started()) << "the level did not start";
+    }
+    bool Started() const {
+        game::QuestManager* quests = game::QuestManager::Instance();
+        return quests && !quests->ActiveQuests().empty();
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            world->Step(kFrame);
+    }
+    // Marks a shipped step done, as its household object would, then lets a few frames pass.
+    void Done(const std::string& step) {
+        auto asset = engine::Assets::Load<game::QuestStepConfig>(step);
+        ASSERT_TRUE(asset) << step;
+        asset->Done();
+        Seconds(0.1f);
+    }
+
+    engine::NullAudioBackend& backend() { return engine::AudioSystem::Of(*world).nullBackend(); }
+    int Plays(const std::string& clip) { return int(backend().PlaysOf(clip).size()); }
+    std::vector<std::string> MusicStarts() {
+        std::vector<std::string> tracks;
+        for (const engine::PlayRecord& r : backend().plays())
+            if (r.source == "Music") tracks.push_back(r.clip);
+        return tracks;
+    }
+    std::shared_ptr<engine::Material> Sky(const char* id) {
+        return engine::Assets::Load<engine::MaterialAsset>(std::string("rendering/Sky.json#") + id)
+            ->material();
+    }
+    engine::Light* Sun() { return engine::GameObject::Find("Sun")->GetComponent<engine::Light>(); }
+
+    fs::path dir;
+    std::unique_ptr<engine::PrefsStore> store;
+    std::unique_ptr<engine::testing::TestWorld> world;
+};
+
+TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
+    Start();
+    const std::set<std::string> songs{"HomeMorning", "HomeAfternoon", "GardenDay"};
+
+    // The level's music: one of the shipped tracks on the looping music source, faded in to the
+    // configuration's level times the saved music volume.
+    Seconds(1);
+    ASSERT_EQ(MusicStarts().size(), 1u);
+    EXPECT_TRUE(songs.count(MusicStarts()[0])) << MusicStarts()[0];
+    auto* music = engine::GameObject::Find("Managers/Music")->GetComponent<engine::AudioSource>();
+    EXPECT_TRUE(music->isPlaying());
+    EXPECT_TRUE(music->loop());
+    EXPECT_FLOAT_EQ(music->volume(), 0.5f);
+
+    // Level 1 is a morning: its sky and a low, warm sun.
+    EXPECT_EQ(engine::RenderSettings::skybox(), Sky("morning"));
+    EXPECT_FLOAT_EQ(Sun()->intensity, 0.9f);
+    game::TimeOfDay applied;
+    ASSERT_TRUE(game::TimeController::TryGetAppliedTime(applied));
+    EXPECT_EQ(applied, game::TimeOfDay::Morning);
+
+    // Each step done ticks; each quest finished sounds its completion, on the effects source.
+    Done("config/quests/FeedBaby.json#pick_milk_bottle");
+    Done("config/quests/FeedBaby.json#mix_milk");
+    EXPECT_EQ(Plays("StepComplete"), 2);
+    EXPECT_EQ(Plays("QuestComplete"), 0);
+    Done("config/quests/FeedBaby.json#feed_baby");
+    EXPECT_EQ(Plays("StepComplete"), 3);
+    EXPECT_EQ(Plays("QuestComplete"), 1);
+    EXPECT_EQ(backend().PlaysOf("QuestComplete")[0].source, "Sfx");
+    EXPECT_FLOAT_EQ(backend().PlaysOf("QuestComplete")[0].volume, 1.0f);
+    Done("config/quests/MakeBreakfast.json#take_bread");
+    Done("config/quests/MakeBreakfast.json#toast_bread");
+    Done("config/quests/MakeBreakfast.json#serve_breakfast");
+    EXPECT_EQ(Plays("StepComplete"), 6);
+    EXPECT_EQ(Plays("QuestComplete"), 2);
+
+    // A step done that no quest waits for ticks nothing.
+    Done("config/quests/TidyUp.json#clean_stain");
+    EXPECT_EQ(Plays("StepComplete"), 6);
+
+    // Tidying up is offered 2 s later; finishing it ends the level, and 2 s after that level 2
+    // starts in the afternoon with a newly chosen track.
+    Seconds(2.5f);
+    Done("config/quests/TidyUp.json#clean_stain");
+    Done("config/quests/TidyUp.json#throw_trash");
+    EXPECT_EQ(Plays("QuestComplete"), 3);
+    EXPECT_EQ(engine::RenderSettings::skybox(), Sky("morning"));
+    Seconds(2.5f);
+    EXPECT_EQ(game::GameManager::Instance()->data.userLevelData.Level(), 1);
+    EXPECT_EQ(engine::RenderSettings::skybox(), Sky("afternoon"));
+    EXPECT_FLOAT_EQ(Sun()->intensity, 1.1f);
+    // The new level chose its music again (the same track keeps playing where it was).
+    EXPECT_TRUE(music->isPlaying());
+    ASSERT_NE(music->clip(), nullptr);
+    EXPECT_TRUE(songs.count(music->clip()->name())) << music->clip()->name();
+    // Music and effects are the only sounds of the run.
+    for (const engine::PlayRecord& r : backend().plays()) {
+        if (r.source == "Music") continue;
+        EXPECT_TRUE(r.clip == "StepComplete" || r.clip == "QuestComplete") << r.clip;
+    }
+}
+
+TEST_F(ShippedGameAudioTest, WithSoundAndMusicOffNothingIsHeard) {
+    game::GameData saved;
+    saved.setting.soundVolume = 0;
+    saved.setting.musicVolume = 0;
+    ASSERT_TRUE(game::Database::SaveData(saved));
+    Start();
+    Seconds(1);
+    Done("config/quests/FeedBaby.json#pick_milk_bottle");
+    ASSERT_EQ(Plays("StepComplete"), 1);
+    EXPECT_EQ(backend().PlaysOf("StepComplete")[0].volume, 0.0f);
+    auto* music = engine::GameObject::Find("Managers/Music")->GetComponent<engine::AudioSource>();
+    EXPECT_EQ(music->volume(), 0.0f);
+}
+
+}  // namespace
