@@ -50,7 +50,7 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
     const char* expected[] = {
         "notifications.RequestPermission() -> allowed",
         "messaging.SetTokenRegistrationOnInitEnabled(true) -> set",
-        "analytics.StartAttribution(appId \"\", devKey not set) -> started",
+        "analytics.StartAttribution(appId \"lumora-home-local\", devKey not set) -> started",
         "analytics.StartAdRevenue() -> started",
         "ads.Initialize(sdkKey not set) -> initialised",
         "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\", "
