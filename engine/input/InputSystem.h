@@ -57,6 +57,8 @@ public:
     // Raised as each mouse or touch event is queued.
     Event<const PointerInput&> pointerQueued;
 
+    static constexpr SystemSlot kSlot = SystemSlot::InputDevices;
+
     void OnStage(FrameStage stage, World& world) override;
     // The input update: the Input stage runs it once a frame.
     void Update();

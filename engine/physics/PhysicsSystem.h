@@ -40,6 +40,8 @@ public:
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
 
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
+
     void OnStage(FrameStage stage, World& world) override;
 
     detail::PhysicsWorld& world() { return physics_; }

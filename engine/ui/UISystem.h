@@ -29,6 +29,8 @@ public:
     static UISystem* Of(World* world);
     static UISystem* Current();
 
+    static constexpr SystemSlot kSlot = SystemSlot::UI;
+
     void OnStage(FrameStage stage, World& world) override;
 
     // Root and nested canvases that are enabled, in the order they were enabled.

@@ -177,6 +177,7 @@ TEST_F(ObjectModelTest, SiblingOrder) {
 }
 
 struct Counter : System {
+    static constexpr SystemSlot kSlot = SystemSlot::Game;
     int inputs = 0, fixed = 0, renders = 0;
     void OnStage(FrameStage stage, World&) override {
         if (stage == FrameStage::Input) ++inputs;
