@@ -75,6 +75,7 @@ private:
     std::vector<Ref<Selectable>> selectables_;
     std::vector<Ref<Graphic>> fades_;
     std::vector<Ref<RectTransform>> dirtyLayouts_;
+    std::vector<Canvas*> walk_;  // the canvases one frame's pass goes over
 };
 
 }  // namespace engine
