@@ -1,9 +1,12 @@
 // One frame of 10,000 running float tweens, beside a plain loop that eases the same values by
-// hand. The "ratio" counter is tween frame time over loop time.
+// hand and writes each through the same kind of setter a tween holds (a std::function over the
+// value, its start read once through a std::function getter). The "ratio" counter is tween frame
+// time over loop time.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/core/testing/TestWorld.h"
@@ -18,11 +21,12 @@ constexpr int kTweens = 10000;
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct Plain {
-    float value = 0.0f;
+    std::function<float()> get;
+    std::function<void(const float&)> set;
     float start = 0.0f;
     float end = 1.0f;
-    float elapsed = 0.0f;
-    float duration = 1.0f;
+    double elapsed = 0.0;
+    double duration = 1.0;
 };
 
 void BM_TweenFrame(benchmark::State& state) {
@@ -35,9 +39,15 @@ void BM_TweenFrame(benchmark::State& state) {
             .Loops(-1, engine::LoopType::Yoyo)
             .Easing(engine::Ease::OutQuad);
     }
+    std::vector<float> plainValues(kTweens, 0.0f);
     std::vector<Plain> plain(kTweens);
     for (int i = 0; i < kTweens; ++i) {
-        plain[static_cast<size_t>(i)].duration = 1.0f + 0.001f * static_cast<float>(i);
+        float* v = &plainValues[static_cast<size_t>(i)];
+        Plain& p = plain[static_cast<size_t>(i)];
+        p.get = [v] { return *v; };
+        p.set = [v](const float& x) { *v = x; };
+        p.duration = 1.0f + 0.001f * static_cast<float>(i);
+        p.start = p.get();
     }
     engine::detail::TweenEngine& tweens = engine::TweenSystem::Current()->engine();
     tweens.Update(kFrame, kFrame);  // every tween has started
@@ -51,15 +61,16 @@ void BM_TweenFrame(benchmark::State& state) {
         const auto t1 = Clock::now();
         for (Plain& p : plain) {
             p.elapsed += kFrame;
-            const float loop = std::floor(p.elapsed / p.duration);
-            float local = p.elapsed - loop * p.duration;
+            const double loop = std::floor(p.elapsed / p.duration);
+            double local = p.elapsed - loop * p.duration;
             if (static_cast<int>(loop) % 2 == 1) local = p.duration - local;
-            const float e = engine::Easing::Evaluate(engine::Ease::OutQuad, local, p.duration);
-            p.value = p.start + (p.end - p.start) * e;
+            const float e = engine::Easing::Evaluate(
+                engine::Ease::OutQuad, static_cast<float>(local), static_cast<float>(p.duration));
+            p.set(p.start + (p.end - p.start) * e);
         }
         const auto t2 = Clock::now();
         benchmark::DoNotOptimize(values.back());
-        benchmark::DoNotOptimize(plain.back().value);
+        benchmark::DoNotOptimize(plainValues.back());
         const double frame = std::chrono::duration<double>(t1 - t0).count();
         tweenSeconds += frame;
         loopSeconds += std::chrono::duration<double>(t2 - t1).count();

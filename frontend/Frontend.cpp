@@ -34,6 +34,7 @@ public:
     ~FrontendStage() override {
         if (owner) owner->WorldGone();
     }
+    static constexpr engine::SystemSlot kSlot = engine::SystemSlot::Render;
     void OnStage(engine::FrameStage stage, engine::World&) override {
         if (stage == engine::FrameStage::Render && owner) owner->DrawWorld();
     }

@@ -38,6 +38,8 @@ public:
         return warned_.emplace(objectId, what).second;
     }
 
+    static constexpr SystemSlot kSlot = SystemSlot::Animation;
+
     void OnStage(FrameStage stage, World& world) override;
 
 private:

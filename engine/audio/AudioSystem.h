@@ -50,6 +50,8 @@ public:
     // Lets the backend prepare a clip once before its first play.
     void Prepare(AudioClip& clip);
 
+    static constexpr SystemSlot kSlot = SystemSlot::Audio;
+
     void OnStage(FrameStage stage, World& world) override;
 
     // From the components' enable and disable hooks.

@@ -1,18 +1,4 @@
-// The points in a frame where systems run (see World.cpp for the whole frame order).
+// The points in a frame where systems run; the whole frame order is in FrameOrder.h.
 #pragma once
 
-namespace engine {
-
-enum class FrameStage {
-    Input,            // devices latch this frame's presses and releases
-    FixedStep,        // once per fixed step, after FixedUpdate: the physics step
-    AfterFixedStep,   // once per fixed step: trigger and collision callbacks
-    PreUpdate,        // after the fixed steps, before Update (UI pointer events)
-    Tweens,           // after Update and the routines resumed on frame and time waits
-    Animation,        // after tweens
-    AfterLateUpdate,  // cameras, navigation sync
-    Render,           // the front-end draws
-    EndOfFrame,       // after end-of-frame routines and deferred destroys
-};
-
-}  // namespace engine
+#include "engine/core/FrameOrder.h"

@@ -103,7 +103,10 @@ void GameObject::SetLayer(int layer) {
                    "'");
         return;
     }
+    if (layer_ == layer) return;
     layer_ = layer;
+    // Readers of the change count (physics pairs by layer) look again.
+    if (++transform_->changeCount_ == 0) transform_->changeCount_ = 1;
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

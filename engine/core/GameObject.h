@@ -98,6 +98,33 @@ private:
     bool destroying_ = false;
 };
 
+namespace detail {
+
+// Casts a component to T, or null when it is not one. A component's type is its most-derived
+// type, so an exact type is an id compare and any other answer is remembered per type pair.
+template <class T>
+class ComponentMatch {
+public:
+    T* operator()(Component* c) const {
+        const TypeInfo& type = c->type();
+        if constexpr (std::is_base_of_v<Component, T>) {
+            if (type.id == id_) return static_cast<T*>(c);
+            if constexpr (std::is_final_v<T>) {
+                return nullptr;
+            } else {
+                return type.IsA<T>(c) ? static_cast<T*>(c) : nullptr;
+            }
+        } else {
+            return type.IsA<T>(c) ? dynamic_cast<T*>(c) : nullptr;
+        }
+    }
+
+private:
+    std::uint32_t id_ = TypeInfo::Of<std::remove_cv_t<T>>().id;
+};
+
+}  // namespace detail
+
 template <class T, class... Args>
 T* GameObject::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a component type");
@@ -109,19 +136,21 @@ T* GameObject::AddComponent(Args&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
+    const detail::ComponentMatch<T> match;
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        if (auto* t = match(c.get())) return t;
     }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponents() const {
+    const detail::ComponentMatch<T> match;
     std::vector<T*> out;
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (auto* t = match(c.get())) out.push_back(t);
     }
     return out;
 }
@@ -130,9 +159,10 @@ template <class T>
 void GameObject::CollectInChildren(bool includeInactive, bool firstOnly,
                                    std::vector<T*>& out) const {
     if (!includeInactive && !activeInHierarchy_) return;
+    const detail::ComponentMatch<T> match;
     for (const auto& c : components_) {
         if (!c->alive()) continue;
-        if (auto* t = dynamic_cast<T*>(c.get())) {
+        if (auto* t = match(c.get())) {
             out.push_back(t);
             if (firstOnly) return;
         }

@@ -116,7 +116,8 @@ void Lifecycle::Run(int hook) {
     auto& list = lists_[hook];
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
         Behaviour* b = list[i];
-        if (!b || !b->started_ || !b->enabled_ || !b->gameObject()->activeInHierarchy()) continue;
+        // OnEnable ran and OnDisable has not: enabled and active, without a look at the object.
+        if (!b || !b->started_ || !b->enableCalled_) continue;
         switch (hook) {
             case 0:
                 b->FixedUpdate();

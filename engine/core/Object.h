@@ -59,15 +59,18 @@ private:
 };
 
 namespace detail {
+template <class T>
+class ComponentMatch;  // GameObject.h
 // Visits the components of live objects in creation order; the visitor returns false to stop.
 void ForEachComponent(bool includeInactive, const std::function<bool(Component*)>& visit);
 }  // namespace detail
 
 template <class T>
 T* Object::FindObjectOfType(bool includeInactive) {
+    const detail::ComponentMatch<T> match;
     T* found = nullptr;
     detail::ForEachComponent(includeInactive, [&](Component* c) {
-        found = dynamic_cast<T*>(c);
+        found = match(c);
         return found == nullptr;
     });
     return found;
@@ -75,9 +78,10 @@ T* Object::FindObjectOfType(bool includeInactive) {
 
 template <class T>
 std::vector<T*> Object::FindObjectsOfType(bool includeInactive) {
+    const detail::ComponentMatch<T> match;
     std::vector<T*> found;
     detail::ForEachComponent(includeInactive, [&](Component* c) {
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
+        if (auto* t = match(c)) found.push_back(t);
         return true;
     });
     return found;

@@ -44,6 +44,8 @@ public:
     // Destroys the pooled (not the spawned) copies of a template and forgets it.
     void Clear(const GameObject* original);
 
+    static constexpr SystemSlot kSlot = SystemSlot::Pooling;
+
     void OnStage(FrameStage stage, World& world) override;
 
 private:

@@ -44,6 +44,8 @@ public:
     // Raised after a scene is built and its objects are awake and enabled.
     static Event<Scene*, LoadSceneMode>& sceneLoaded();
 
+    static constexpr SystemSlot kSlot = SystemSlot::SceneLoading;
+
     void OnStage(FrameStage stage, World& world) override;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -13,6 +14,12 @@ namespace engine {
 
 namespace {
 
+// Bit for bit: a write of the same value changes nothing, and -0 still replaces 0.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
 Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
     return {by.x != 0 ? v.x / by.x : 0.0f, by.y != 0 ? v.y / by.y : 0.0f,
             by.z != 0 ? v.z / by.z : 0.0f};
@@ -20,8 +27,49 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
 
 }  // namespace
 
+void Transform::Changed() {
+    // Stale already: so is everything below, and the count has moved on since it was read.
+    if (poseStale_ && matrixStale_) return;
+    poseStale_ = true;
+    matrixStale_ = true;
+    if (++changeCount_ == 0) changeCount_ = 1;
+    for (Transform* child : children_)
+        child->Changed();
+}
+
+void Transform::UpdateWorldPose() const {
+    if (!poseStale_) return;
+    // The same arithmetic as walking the parents each time, so cached reads match it bit for bit.
+    if (parent_) {
+        parent_->UpdateWorldPose();
+        worldPosition_ = parent_->TransformPoint(localPosition_);
+        worldRotation_ = glm::normalize(parent_->worldRotation_ * localRotation_);
+        worldScale_ = parent_->worldScale_ * localScale_;
+    } else {
+        worldPosition_ = localPosition_;
+        worldRotation_ = localRotation_;
+        worldScale_ = localScale_;
+    }
+    poseStale_ = false;
+}
+
+void Transform::SetLocalPosition(const Vector3& p) {
+    if (Same(p, localPosition_)) return;
+    localPosition_ = p;
+    Changed();
+}
+
 void Transform::SetLocalRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(q);
+    const Quaternion n = glm::normalize(q);
+    if (Same(n, localRotation_)) return;
+    localRotation_ = n;
+    Changed();
+}
+
+void Transform::SetLocalScale(const Vector3& s) {
+    if (Same(s, localScale_)) return;
+    localScale_ = s;
+    Changed();
 }
 
 Vector3 Transform::localEulerAngles() const {
@@ -29,23 +77,28 @@ Vector3 Transform::localEulerAngles() const {
 }
 
 void Transform::SetLocalEulerAngles(const Vector3& degrees) {
-    localRotation_ = QuaternionMath::Euler(degrees);
+    const Quaternion q = QuaternionMath::Euler(degrees);
+    if (Same(q, localRotation_)) return;
+    localRotation_ = q;
+    Changed();
 }
 
 Vector3 Transform::position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    UpdateWorldPose();
+    return worldPosition_;
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
+    SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p);
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+    UpdateWorldPose();
+    return worldRotation_;
 }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+    SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -62,7 +115,8 @@ void Transform::SetEulerAngles(const Vector3& degrees) {
 }
 
 Vector3 Transform::lossyScale() const {
-    return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+    UpdateWorldPose();
+    return worldScale_;
 }
 
 Vector3 Transform::forward() const {
@@ -81,9 +135,13 @@ void Transform::SetForward(const Vector3& dir) {
 }
 
 Matrix4x4 Transform::localToWorldMatrix() const {
-    Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
-                      glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
-    return parent_ ? parent_->localToWorldMatrix() * local : local;
+    if (matrixStale_) {
+        Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) *
+                          glm::mat4_cast(localRotation_) * glm::scale(Matrix4x4(1.0f), localScale_);
+        worldMatrix_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+        matrixStale_ = false;
+    }
+    return worldMatrix_;
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -180,6 +238,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
             glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * worldRot : worldRot);
         localScale_ = parent_ ? SafeDivide(worldScale, parent_->lossyScale()) : worldScale;
     }
+    Changed();
     gameObject()->OnParentChanged();
 }
 
@@ -188,6 +247,7 @@ void Transform::Unlink() {
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
+    Changed();
 }
 
 Transform* Transform::root() {

@@ -1,6 +1,7 @@
 // Position, rotation and scale of a game object, and its place in the hierarchy.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -15,15 +16,21 @@ class Transform final : public Component {
 public:
     // Local pose, relative to the parent.
     const Vector3& localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p);
     const Quaternion& localRotation() const { return localRotation_; }
     void SetLocalRotation(const Quaternion& q);
     const Vector3& localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const;
     void SetLocalEulerAngles(const Vector3& degrees);
 
-    // World pose.
+    // Moves on whenever the world pose may have changed: a change of this transform's local pose
+    // or parent, or of any ancestor's; also when its object's layer changes. Equal counts mean
+    // an equal world pose and layer, so a reader that keeps the count it last saw skips what
+    // stood still.
+    std::uint32_t changeCount() const { return changeCount_; }
+
+    // World pose (kept until this transform or an ancestor changes).
     Vector3 position() const;
     void SetPosition(const Vector3& p);
     Quaternion rotation() const;
@@ -76,13 +83,26 @@ private:
     friend class GameObject;
     friend class ObjectRegistry;
     friend class World;
-    void Unlink();  // leaves the parent without touching the pose or activation
+    void Unlink();  // leaves the parent without touching the local pose or activation
+    // The world pose of this transform and everything below it must be worked out again.
+    void Changed();
+    void UpdateWorldPose() const;
 
     Vector3 localPosition_{0, 0, 0};
     Quaternion localRotation_ = glm::identity<Quaternion>();
     Vector3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // The world pose as last worked out, computed exactly as from scratch. While `poseStale_`
+    // (which implies every descendant is stale too) it is out of date.
+    mutable Vector3 worldPosition_{0, 0, 0};
+    mutable Quaternion worldRotation_ = glm::identity<Quaternion>();
+    mutable Vector3 worldScale_{1, 1, 1};
+    mutable Matrix4x4 worldMatrix_{1.0f};
+    mutable bool poseStale_ = true;
+    mutable bool matrixStale_ = true;
+    std::uint32_t changeCount_ = 1;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace engine {
 
@@ -24,10 +25,24 @@ struct TypeInfo {
     std::unique_ptr<Component> (*makeComponent)() = nullptr;
     std::unique_ptr<Asset> (*makeAsset)() = nullptr;
     std::uint8_t hooks = 0;
+    std::uint32_t id = 0;  // a small integer per type, given the first time the type is seen
 
     template <class T>
     static TypeInfo& Of();
+
+    // Whether an object whose most-derived type is this one is a T: asked of the object once,
+    // then remembered by T's id (interfaces are answered by dynamic_cast the first time).
+    template <class T, class Object>
+    bool IsA(Object* instance) const;
+
+private:
+    // By the id of the type asked about: 0 not asked yet, 1 is one, 2 is not.
+    mutable std::vector<std::uint8_t> isA_;
 };
+
+namespace detail {
+std::uint32_t NextTypeId();
+}  // namespace detail
 
 namespace detail {
 
@@ -71,9 +86,20 @@ TypeInfo& TypeInfo::Of() {
             t.makeAsset = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
         }
         t.hooks = detail::HooksOf<T>();
+        t.id = detail::NextTypeId();
         return t;
     }();
     return info;
+}
+
+template <class T, class Object>
+bool TypeInfo::IsA(Object* instance) const {
+    const std::uint32_t target = Of<T>().id;
+    if (target == id) return true;
+    if (target >= isA_.size()) isA_.resize(target + 1, 0);
+    std::uint8_t& known = isA_[target];
+    if (known == 0) known = dynamic_cast<const T*>(instance) ? 1 : 2;
+    return known == 1;
 }
 
 }  // namespace engine

@@ -4,6 +4,13 @@
 
 namespace engine {
 
+namespace detail {
+std::uint32_t NextTypeId() {
+    static std::uint32_t next = 1;
+    return next++;
+}
+}  // namespace detail
+
 TypeRegistry& TypeRegistry::Get() {
     static TypeRegistry registry;
     return registry;

@@ -1,5 +1,6 @@
 #include "engine/core/World.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
@@ -9,20 +10,7 @@
 
 namespace engine {
 
-// Frame order of one World::Step(dt):
-//  1. time advances; FrameStage::Input (devices latch presses and releases)
-//  2. fixed steps, as many as the accumulated game time holds; each: FixedUpdate,
-//     FrameStage::FixedStep (physics), FrameStage::AfterFixedStep (trigger and collision
-//     callbacks), routines waiting for the fixed step
-//  3. FrameStage::PreUpdate, then Update
-//  4. routines resumed on frame, time and condition waits
-//  5. FrameStage::Tweens
-//  6. FrameStage::Animation
-//  7. LateUpdate, then FrameStage::AfterLateUpdate (cameras, navigation sync)
-//  8. FrameStage::Render (front-end only)
-//  9. end-of-frame routines
-// 10. deferred destroys, then FrameStage::EndOfFrame; destroyed objects are freed
-// Start runs before the first FixedUpdate, Update or LateUpdate a behaviour gets.
+// The frame order is written in FrameOrder.h; Step and RunFixedSteps follow it.
 
 namespace {
 World* gCurrent = nullptr;
@@ -49,8 +37,11 @@ World::~World() {
     routines_.Clear();
     objects_.Collect();
     content_.reset();
-    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it)
+    staged_.clear();
+    for (auto it = systems_.rbegin(); it != systems_.rend(); ++it) {
+        systemsById_[it->typeId] = nullptr;  // what it finds while it goes: the others
         it->system.reset();
+    }
     systems_.clear();
     gCurrent = outer == this ? previous_ : outer;
     Clock::SetCurrent(gCurrent ? gCurrent->clock_ : nullptr);
@@ -160,8 +151,11 @@ void World::RunFixedSteps() {
 }
 
 void World::RunStage(FrameStage stage) {
-    for (std::size_t i = 0; i < systems_.size(); ++i)
-        systems_[i].system->OnStage(stage, *this);
+    // A system made during the stage runs in it when its slot comes later (AddSystem keeps the
+    // cursor on the one running).
+    for (stagedCursor_ = 0; stagedCursor_ < staged_.size(); ++stagedCursor_)
+        staged_[stagedCursor_].system->OnStage(stage, *this);
+    stagedCursor_ = 0;
 }
 
 GameObject* World::CreateGameObject(std::string name, Transform* parent, Scene* scene) {
@@ -284,16 +278,26 @@ void World::StopRoutinesOf(Behaviour* owner) {
     routines_.StopAll(owner);
 }
 
-System* World::FindSystem(std::type_index type) const {
-    for (const auto& entry : systems_) {
-        if (entry.type == type) return entry.system.get();
-    }
-    return nullptr;
+namespace detail {
+std::size_t NextSystemTypeId() {
+    static std::size_t next = 0;
+    return next++;
 }
+}  // namespace detail
 
-System& World::AddSystem(std::type_index type, std::unique_ptr<System> system) {
-    systems_.push_back({type, std::move(system)});
-    return *systems_.back().system;
+System& World::AddSystem(std::size_t typeId, SystemSlot slot, std::unique_ptr<System> system) {
+    System* made = system.get();
+    systems_.push_back({typeId, std::move(system)});
+    if (typeId >= systemsById_.size()) systemsById_.resize(typeId + 1, nullptr);
+    systemsById_[typeId] = made;
+    if (slot != SystemSlot::State) {
+        auto at = std::upper_bound(staged_.begin(), staged_.end(), slot,
+                                   [](SystemSlot s, const StagedSystem& e) { return s < e.slot; });
+        const auto index = std::size_t(at - staged_.begin());
+        staged_.insert(at, {slot, made});
+        if (index <= stagedCursor_ && stepping_) ++stagedCursor_;
+    }
+    return *made;
 }
 
 }  // namespace engine

@@ -5,12 +5,11 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <typeindex>
 #include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/RandomGenerator.h"
-#include "engine/core/FrameStage.h"
+#include "engine/core/FrameOrder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Lifecycle.h"
 #include "engine/core/ObjectRegistry.h"
@@ -37,7 +36,7 @@ public:
     static World* Current();
     void MakeCurrent();
 
-    // One frame of `dt` seconds of real time (see World.cpp for the order).
+    // One frame of `dt` seconds of real time, in the order of FrameOrder.h.
     void Step(float dt);
 
     TimeState& time() { return time_; }
@@ -87,7 +86,8 @@ public:
     const std::string& layerName(int layer) const;
     void SetLayerName(int layer, std::string name);
 
-    // Systems: one per type, made on first use, destroyed after every object.
+    // Systems: one per type, made on first use, destroyed after every object. In each stage they
+    // run in the order of their slots (FrameOrder.h), then in the order they were made.
     template <class T>
     T& GetSystem();
     template <class T>
@@ -96,8 +96,10 @@ public:
 private:
     void RunStage(FrameStage stage);
     void RunFixedSteps();
-    System* FindSystem(std::type_index type) const;
-    System& AddSystem(std::type_index type, std::unique_ptr<System> system);
+    System* FindSystem(std::size_t typeId) const {
+        return typeId < systemsById_.size() ? systemsById_[typeId] : nullptr;
+    }
+    System& AddSystem(std::size_t typeId, SystemSlot slot, std::unique_ptr<System> system);
 
     World* previous_ = nullptr;
     TimeState time_;
@@ -114,30 +116,50 @@ private:
     Scene* templateScene_ = nullptr;
     int lastSceneHandle_ = 0;
     std::array<std::string, 32> layerNames_;
-    struct SystemEntry {
-        std::type_index type;
+    struct StagedSystem {
+        SystemSlot slot;
+        System* system;
+    };
+    struct OwnedSystem {
+        std::size_t typeId;
         std::unique_ptr<System> system;
     };
-    std::vector<SystemEntry> systems_;
+    std::vector<OwnedSystem> systems_;  // in the order made
+    std::vector<System*> systemsById_;  // by detail::SystemTypeId
+    std::vector<StagedSystem> staged_;  // those that run in stages, in frame order
+    std::size_t stagedCursor_ = 0;      // the one running in RunStage
     int lastInstanceId_ = 0;
     bool tearingDown_ = false;
     bool stepping_ = false;
 };
 
+namespace detail {
+std::size_t NextSystemTypeId();
+// A small integer per system type, given the first time it is asked for.
+template <class T>
+std::size_t SystemTypeId() {
+    static const std::size_t id = NextSystemTypeId();
+    return id;
+}
+}  // namespace detail
+
 template <class T>
 T& World::GetSystem() {
     static_assert(std::is_base_of_v<System, T>, "GetSystem<T> needs a System type");
-    if (System* found = FindSystem(typeid(T))) return static_cast<T&>(*found);
+    static_assert(!detail::RunsInStages<T>() || T::kSlot != SystemSlot::State,
+                  "a system that overrides OnStage declares its kSlot (FrameOrder.h)");
+    const std::size_t id = detail::SystemTypeId<T>();
+    if (System* found = FindSystem(id)) return static_cast<T&>(*found);
     if constexpr (std::is_constructible_v<T, World&>) {
-        return static_cast<T&>(AddSystem(typeid(T), std::make_unique<T>(*this)));
+        return static_cast<T&>(AddSystem(id, T::kSlot, std::make_unique<T>(*this)));
     } else {
-        return static_cast<T&>(AddSystem(typeid(T), std::make_unique<T>()));
+        return static_cast<T&>(AddSystem(id, T::kSlot, std::make_unique<T>()));
     }
 }
 
 template <class T>
 T* World::FindSystem() const {
-    return static_cast<T*>(FindSystem(typeid(T)));
+    return static_cast<T*>(FindSystem(detail::SystemTypeId<T>()));
 }
 
 }  // namespace engine

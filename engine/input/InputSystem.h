@@ -62,6 +62,8 @@ public:
     // the pointer events, so the UI edits and clicks in the order the player did.
     Event<const TypedInput&> typedQueued;
 
+    static constexpr SystemSlot kSlot = SystemSlot::InputDevices;
+
     void OnStage(FrameStage stage, World& world) override;
     // The input update: the Input stage runs it once a frame.
     void Update();

@@ -39,6 +39,8 @@ public:
     explicit NavMeshSystem(World& world);
     ~NavMeshSystem() override;
 
+    static constexpr SystemSlot kSlot = SystemSlot::Navigation;
+
     void OnStage(FrameStage stage, World& world) override;
 
     // Baking.

@@ -93,6 +93,7 @@ struct BodyProxy {
     Vector3 position{0, 0, 0};  // pose of the body's transform
     Quaternion rotation{1, 0, 0, 0};
     bool badPose = false;
+    std::uint32_t syncedChange = 0;  // the transform's change count at the last sync
 
     // Set by the world.
     bool inWorld = false;

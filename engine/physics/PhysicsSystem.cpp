@@ -158,21 +158,34 @@ void PhysicsSystem::WriteBack() {
         // What the transform holds after its own rounding, so the next sync sees no move.
         p.position = t->position();
         p.rotation = t->rotation();
+        p.syncedChange = t->changeCount();
     }
 }
 
+// Only what changed since the last sync costs more than a look at its transform's change count
+// (which a layer change moves on too), read from a list that holds nothing else.
 void PhysicsSystem::SyncTransforms() {
     for (Rigidbody* rb : bodies_)
         SyncBody(*rb);
-    for (Collider* c : std::vector<Collider*>(colliders_))
-        SyncCollider(*c);
+    for (std::size_t i = 0; i < watches_.size(); ++i) {
+        Watch& w = watches_[i];
+        const std::uint32_t change = w.transform->changeCount();
+        if (change == w.change && w.bodies == bodiesEpoch_) continue;
+        Collider* c = w.collider;
+        w.change = change;
+        w.bodies = bodiesEpoch_;
+        SyncCollider(*c);  // may log, but changes no list
+    }
 }
 
 void PhysicsSystem::SyncBody(Rigidbody& rb) {
     detail::BodyProxy& p = rb.proxy_;
-    Transform* t = rb.transform();
+    GameObject* go = rb.gameObject();
+    Transform* t = go->transform();
+    const int layer = go->layer();
+    if (t->changeCount() == p.syncedChange && layer == p.layer) return;
     if (!Usable(*t, p, rb.name())) return;
-    int layer = rb.gameObject()->layer();
+    p.syncedChange = t->changeCount();
     if (layer != p.layer) {
         p.layer = layer;
         physics_.RefreshBody(p);
@@ -187,13 +200,13 @@ void PhysicsSystem::SyncBody(Rigidbody& rb) {
 
 void PhysicsSystem::SyncCollider(Collider& c) {
     detail::ColliderProxy& p = c.proxy_;
-    if (!Usable(*c.transform(), p, c.name())) return;
+    Transform* t = c.transform();
+    if (!Usable(*t, p, c.name())) return;  // reported once; looked at again when it changes
     detail::BodyProxy* body = FindBody(c);
     if (body != p.body) {
         Attach(c, body);
         return;
     }
-    Transform* t = c.transform();
     if (t->lossyScale() != p.scale || c.gameObject()->layer() != p.layer ||
         CompanionOf(c) != p.companionKey) {
         ReadPose(c);
@@ -280,6 +293,7 @@ void PhysicsSystem::AddCollider(Collider& c) {
     if (p.id == 0) p.id = nextId_++;
     c.system_ = this;
     InsertById(colliders_, &c);
+    watches_.push_back({&c, c.transform(), 0, 0});
     p.body = FindBody(c);
     ReadPose(c);
     c.PrepareShape();
@@ -293,6 +307,7 @@ void PhysicsSystem::RemoveCollider(Collider& c, bool silent) {
     p.body = nullptr;
     c.system_ = nullptr;
     Erase(colliders_, &c);
+    std::erase_if(watches_, [&](const Watch& w) { return w.collider == &c; });
     std::vector<detail::ContactEvent> exits;
     tracker_.Forget(p, exits);
     if (exits.empty() || silent) return;
@@ -326,6 +341,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     rb.system_ = this;
     InsertById(bodies_, &rb);
     bodyObjects_.try_emplace(rb.gameObject(), &rb);  // the first body of an object counts
+    ++bodiesEpoch_;
     p.layer = rb.gameObject()->layer();
     if (Usable(*rb.transform(), p, rb.name())) {
         p.position = rb.transform()->position();
@@ -351,6 +367,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& rb) {
     physics_.RemoveBody(p);
     rb.system_ = nullptr;
     Erase(bodies_, &rb);
+    ++bodiesEpoch_;
     if (auto it = bodyObjects_.find(rb.gameObject());
         it != bodyObjects_.end() && it->second == &rb) {
         bodyObjects_.erase(it);

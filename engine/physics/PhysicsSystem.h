@@ -33,12 +33,15 @@ class CharacterController;
 class Collider;
 class GameObject;
 class Rigidbody;
+class Transform;
 class World;
 
 class PhysicsSystem final : public System {
 public:
     explicit PhysicsSystem(World& world);
     ~PhysicsSystem() override;
+
+    static constexpr SystemSlot kSlot = SystemSlot::Physics;
 
     void OnStage(FrameStage stage, World& world) override;
 
@@ -105,12 +108,22 @@ private:
     detail::ContactTracker tracker_;
     detail::ContactSet contacts_;
     std::vector<Collider*> colliders_;  // by id
-    std::vector<Rigidbody*> bodies_;    // by id
+    // What a sync looks at first, one entry per collider: the change count of its transform
+    // and the body epoch it was last synced at.
+    struct Watch {
+        Collider* collider;
+        const Transform* transform;
+        std::uint32_t change;
+        std::uint32_t bodies;
+    };
+    std::vector<Watch> watches_;
+    std::vector<Rigidbody*> bodies_;  // by id
     std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     std::vector<Event> stepEvents_;
     std::vector<Event> queued_;
     std::vector<Event> deferred_;
     std::uint32_t nextId_ = 1;
+    std::uint32_t bodiesEpoch_ = 1;  // moves on whenever a body joins or leaves
     bool dispatching_ = false;
     bool queriesHitTriggers_ = true;
 };

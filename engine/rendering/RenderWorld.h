@@ -84,6 +84,8 @@ public:
         particleCollisionQuery_ = std::move(query);
     }
 
+    static constexpr SystemSlot kSlot = SystemSlot::Cameras;
+
     void OnStage(FrameStage stage, World& world) override;
 
     // Registration, from the components' enable and disable hooks.

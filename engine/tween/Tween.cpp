@@ -214,7 +214,7 @@ void TweenHandle::SetTarget(const void* target, const Object* object) {
     const Resolved r = Resolve(ref_);
     if (!r) return;
     r.record->target = target;
-    r.record->targetLife = object ? object->life() : nullptr;
+    r.record->SetLives(object ? object->life() : nullptr, r.record->linkLife);
 }
 
 void TweenHandle::SetId(std::string_view id) {
@@ -228,11 +228,11 @@ void TweenHandle::SetLink(GameObject* object, Component* component, LinkBehaviou
     if (component) object = component->gameObject();
     const Object* lifeOwner = component ? static_cast<const Object*>(component) : object;
     if (!object || !lifeOwner) {
-        t.linkLife.reset();
+        t.SetLives(t.targetLife, nullptr);
         t.linkObject = nullptr;
         return;
     }
-    t.linkLife = lifeOwner->life();
+    t.SetLives(t.targetLife, lifeOwner->life());
     t.linkObject = object;
     t.linkBehaviour = behaviour;
 }
@@ -255,6 +255,7 @@ void TweenHandle::SetCallback(Slot slot, std::function<void()> callback) {
             break;
         case Slot::Updated:
             t.onUpdated = std::move(made);
+            t.hasOnUpdated = t.onUpdated != nullptr;
             break;
         case Slot::LoopDone:
             t.onLoopDone = std::move(made);

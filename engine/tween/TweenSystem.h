@@ -16,6 +16,8 @@ public:
     TweenSystem();
     ~TweenSystem() override;
 
+    static constexpr SystemSlot kSlot = SystemSlot::Tweens;
+
     void OnStage(FrameStage stage, World& world) override;
 
     detail::TweenEngine& engine() { return *engine_; }

@@ -30,16 +30,20 @@ bool IsOverlay(const Canvas& c) {
            (m == RenderMode::ScreenSpaceCamera && !c.rootCanvas()->worldCamera());
 }
 
-void FindChangedGroups(Transform* t, UISystem& ui) {
-    if (!t->gameObject()->activeInHierarchy()) return;
-    for (LayoutGroup* g : t->gameObject()->GetComponents<LayoutGroup>()) {
-        if (g->enabled() && g->InputsChanged()) {
+void FindChangedGroups(Transform* t, UISystem& ui,
+                       const detail::ComponentMatch<LayoutGroup>& group) {
+    GameObject* go = t->gameObject();
+    if (!go->activeInHierarchy()) return;
+    // Every element is looked at every frame: match types by id, gather nothing.
+    for (const auto& c : go->components()) {
+        LayoutGroup* g = c->alive() ? group(c.get()) : nullptr;
+        if (g && g->enabled() && g->InputsChanged()) {
             if (RectTransform* rt = g->rectTransform())
                 ui.MarkLayoutDirty(LayoutRebuilder::LayoutRoot(*rt));
         }
     }
     for (Transform* child : t->children())
-        FindChangedGroups(child, ui);
+        FindChangedGroups(child, ui, group);
 }
 
 }  // namespace
@@ -67,9 +71,10 @@ void UISystem::OnStage(FrameStage stage, World&) {
             UpdateCanvases();
             RebuildLayouts();
             Prune(selectables_);
-            auto selectables = selectables_;
-            for (auto& s : selectables)
-                if (Selectable* p = s.get()) p->UpdateSelectionState(false);
+            // By index, without a copy of every handle each frame: a tint shows nothing that
+            // could add or remove selectables.
+            for (std::size_t i = 0; i < selectables_.size(); ++i)
+                if (Selectable* p = selectables_[i].get()) p->UpdateSelectionState(false);
             AdvanceFades(Time::deltaTime(), Time::unscaledDeltaTime());
             break;
         }
@@ -116,7 +121,10 @@ Vector2 UISystem::screenSize() const {
 
 void UISystem::UpdateCanvases() {
     Vector2 screen = screenSize();
-    for (Canvas* c : canvases()) {
+    walk_.clear();
+    for (const auto& ref : canvases_)
+        if (Canvas* c = ref.get()) walk_.push_back(c);
+    for (Canvas* c : walk_) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         c->FitToScreen(screen);
         // Every element's Transform stands where its rectangle says, also after content wrote
@@ -133,8 +141,13 @@ void UISystem::MarkLayoutDirty(RectTransform* layoutRoot) {
 }
 
 void UISystem::RebuildLayouts() {
-    for (Canvas* c : canvases())
-        if (c->isActiveAndEnabled() && c->isRootCanvas()) FindChangedGroups(c->transform(), *this);
+    walk_.clear();
+    for (const auto& ref : canvases_)
+        if (Canvas* c = ref.get()) walk_.push_back(c);
+    const detail::ComponentMatch<LayoutGroup> group;
+    for (Canvas* c : walk_)
+        if (c->isActiveAndEnabled() && c->isRootCanvas())
+            FindChangedGroups(c->transform(), *this, group);
     std::vector<Ref<RectTransform>> dirty;
     dirty.swap(dirtyLayouts_);
     for (size_t i = 0; i < dirty.size(); ++i) {

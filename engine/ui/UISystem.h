@@ -29,6 +29,8 @@ public:
     static UISystem* Of(World* world);
     static UISystem* Current();
 
+    static constexpr SystemSlot kSlot = SystemSlot::UI;
+
     void OnStage(FrameStage stage, World& world) override;
 
     // Root and nested canvases that are enabled, in the order they were enabled.
@@ -73,6 +75,7 @@ private:
     std::vector<Ref<Selectable>> selectables_;
     std::vector<Ref<Graphic>> fades_;
     std::vector<Ref<RectTransform>> dirtyLayouts_;
+    std::vector<Canvas*> walk_;  // the canvases one frame's pass goes over
 };
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string>
 #include <type_traits>
+#include <utility>
+#include <variant>
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
@@ -17,11 +19,21 @@ bool Forward(const TweenRecord& r, int loop) {
     return !(r.loopType == LoopType::Yoyo && loop % 2 == 1);
 }
 
+bool Shaped(Ease e) {
+    return (e >= Ease::InElastic && e <= Ease::InOutBack) ||
+           (e >= Ease::Flash && e <= Ease::InOutFlash) || !Easing::IsValid(static_cast<int>(e));
+}
+
 float Snap(float e) {
     if (std::fabs(e - 1.0f) < 1e-5f) return 1.0f;
     if (std::fabs(e) < 1e-5f) return 0.0f;
     return e;
 }
+
+template <class T>
+struct IsValueTrack : std::false_type {};
+template <class T>
+struct IsValueTrack<ValueTrack<T>> : std::true_type {};
 
 template <class T>
 struct IsAnimatedTrack : std::false_type {};
@@ -33,6 +45,26 @@ template <>
 struct IsAnimatedTrack<PunchTrack> : std::true_type {};
 template <>
 struct IsAnimatedTrack<ShakeTrack> : std::true_type {};
+
+// The same as VisitAnimated for a track whose index the caller already knows (the record's
+// trackKind): the variant's own index, a line away from the value, is not read.
+template <size_t I, class Fn>
+void ApplyKnown(Track& track, Fn& fn) {
+    using Alternative = std::variant_alternative_t<I, Track>;
+    if constexpr (IsAnimatedTrack<Alternative>::value) {
+        Alternative* t = std::get_if<I>(&track);
+        if (!t) __builtin_unreachable();
+        fn(*t);
+    }
+}
+
+template <class Fn>
+void VisitAnimatedKnown(Track& track, size_t kind, Fn&& fn) {
+    [&]<size_t... I>(std::index_sequence<I...>) {
+        ((kind == I ? ApplyKnown<I>(track, fn) : void()), ...);
+    }
+    (std::make_index_sequence<std::variant_size_v<Track>>{});
+}
 
 template <class Track, class Fn>
 void VisitAnimated(Track& track, Fn&& fn) {
@@ -52,6 +84,8 @@ TweenRef TweenEngine::Create(Track track, float duration) {
     const uint32_t index = Allocate();
     TweenRecord& r = records_[index];
     r.track = std::move(track);
+    r.trackKind = static_cast<uint8_t>(r.track.index());
+    r.sequence = std::holds_alternative<SequenceTrack>(r.track);
     r.duration = duration > 0.0f && std::isfinite(duration) ? duration : 0.0;
     r.ease = defaults_.ease;
     r.unscaled = defaults_.unscaled;
@@ -132,15 +166,31 @@ bool TweenEngine::Controllable(uint32_t index, const char* what) {
 // ---------------------------------------------------------------------------------------------
 // Frame
 
+namespace {
+// Asks for the lines a running tween reads (its flags, clock, lives, and a value track's setter
+// and ends) ahead of use: a frame walks thousands of records, each its own allocation.
+void Prefetch(const TweenRecord& r) {
+    constexpr size_t kValueTrackHead = 64;
+    const char* at = reinterpret_cast<const char*>(&r);
+    const char* end = reinterpret_cast<const char*>(&r.track) + kValueTrackHead;
+    for (; at < end; at += 64)
+        __builtin_prefetch(at);
+}
+}  // namespace
+
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     Busy busy(*this);
     // Tweens made during this pass start moving next frame.
     const size_t count = active_.size();
+    constexpr size_t kAhead = 8;
+    for (size_t i = 0; i < count && i < kAhead; ++i)
+        Prefetch(records_[active_[i]]);
     for (size_t i = 0; i < count; ++i) {
+        if (i + kAhead < count) Prefetch(records_[active_[i + kAhead]]);
         const uint32_t index = active_[i];
         TweenRecord& r = records_[index];
         if (!r.used || r.killed || r.nested()) continue;
-        if (!CheckLife(index)) continue;
+        if (r.hasLife && !CheckLife(index)) continue;
         if (!r.playing || r.complete) continue;
         const float step = r.unscaled ? unscaledDeltaTime : deltaTime;
         if (!(step > 0.0f)) continue;
@@ -181,8 +231,9 @@ bool TweenEngine::Start(uint32_t index) {
     return true;
 }
 
-void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd, int& loop, double& local,
-                         bool& done) const {
+// Inlined: every running tween goes through it every frame.
+[[gnu::always_inline]] inline void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd,
+                                                       int& loop, double& local, bool& done) const {
     const double d = r.duration;
     const bool endless = r.loops < 0;
     const int count = endless ? 1 : std::max(1, r.loops);
@@ -206,21 +257,32 @@ void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd, int& loop, 
     local = std::clamp(t - static_cast<double>(loop) * d, 0.0, d);
 }
 
-float TweenEngine::EaseAt(const TweenRecord& r, double time, double duration) const {
+// Inlined: every running tween goes through it every frame.
+[[gnu::always_inline]] inline float TweenEngine::EaseAt(const TweenRecord& r, double time,
+                                                        double duration) const {
     const float t = static_cast<float>(time);
     const float d = static_cast<float>(duration);
-    float e = r.hasCurve ? Easing::Evaluate(r.curve, t, d)
-                         : Easing::Evaluate(r.ease, t, d, r.overshoot, r.period);
+    // Only the shaped eases read their overshoot and period (a line away from the clock).
+    float e = r.hasCurve       ? Easing::Evaluate(r.curve, t, d)
+              : Shaped(r.ease) ? Easing::Evaluate(r.ease, t, d, r.overshoot, r.period)
+                               : Easing::Evaluate(r.ease, t, d);
     // Land exactly on the ends so a finished tween writes its end value bit for bit.
     if (time <= 0.0 || time >= duration) e = Snap(e);
     return e;
 }
 
-void TweenEngine::ApplyAt(TweenRecord& r, double time, int offsetLoops) {
+// Inlined: every running tween goes through it every frame.
+[[gnu::always_inline]] inline void TweenEngine::ApplyAt(TweenRecord& r, double time,
+                                                        int offsetLoops) {
     const double d = r.duration;
     const float e = EaseAt(r, time, d);
-    const float p = d > 0.0 ? static_cast<float>(time / d) : 1.0f;
-    VisitAnimated(r.track, [&](auto& t) { t.Apply(e, p, offsetLoops); });
+    VisitAnimatedKnown(r.track, r.trackKind, [&](auto& t) {
+        if constexpr (IsValueTrack<std::decay_t<decltype(t)>>::value) {
+            t.Apply(e, 0.0f, offsetLoops);  // a value follows the eased fraction only
+        } else {
+            t.Apply(e, d > 0.0 ? static_cast<float>(time / d) : 1.0f, offsetLoops);
+        }
+    });
 }
 
 void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
@@ -258,12 +320,17 @@ void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
     ApplyAt(r, time, r.loopType == LoopType::Incremental ? loop : 0);
     if (!Valid(r, version)) return;
     if (mode == Mode::Play) {
-        if (!Fire(index, r.onUpdated, version)) return;
+        // Fire without a callback only checks what was just checked.
+        if (r.hasOnUpdated && !Fire(index, r.onUpdated, version)) return;
         for (int i = before; i < after; ++i) {
             if (!Fire(index, r.onLoopDone, version)) return;
         }
     }
-    Finish(index, done, mode, version);
+    if (done) {
+        Finish(index, done, mode, version);
+    } else {
+        r.complete = false;
+    }
 }
 
 void TweenEngine::Finish(uint32_t index, bool done, Mode mode, uint32_t version) {

@@ -22,7 +22,8 @@ namespace engine::detail {
 inline constexpr uint32_t kNoRecord = std::numeric_limits<uint32_t>::max();
 
 struct TweenRecord {
-    // What every frame reads comes first, so a running tween touches few cache lines.
+    // What every frame reads comes first: a running value tween with no callbacks, target or
+    // link touches the first line (flags and clock) and the second (its setter and ends).
 
     // Pool bookkeeping and play state.
     uint32_t generation = 1;
@@ -40,33 +41,44 @@ struct TweenRecord {
     bool relative = false;
     bool speedBased = false;
     bool hasCurve = false;
+    // Kept beside the flags so a frame needs no other line to know them: what `track` holds
+    // (its index), whether a target or link life is set, whether there is an update callback.
+    bool sequence = false;
+    uint8_t trackKind = 0;
+    bool hasLife = false;  // targetLife or linkLife is set (SetLives keeps it)
+    bool hasOnUpdated = false;
     LoopType loopType = LoopType::Restart;
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
     Ease ease = Ease::OutQuad;
     int loops = 1;  // -1: for ever
     int completedLoops = 0;
     float delay = 0.0f;
-    float overshoot = Easing::kDefaultOvershoot;
-    float period = 0.0f;
     double duration = 0.0;  // one loop; the speed until a speed-based tween starts
     double elapsed = 0.0;   // seconds since it began, delay included
 
-    // What it lives by.
+    Track track;  // a value track's setter and ends lead it
+
+    // Read when the flags above ask for them.
+    float overshoot = Easing::kDefaultOvershoot;  // only shaped eases (Back, Elastic, Flash)
+    float period = 0.0f;
+    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
     std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
     std::shared_ptr<ObjectLife> linkLife;
     GameObject* linkObject = nullptr;  // valid while linkLife holds it
-
-    Callback onUpdated, onLoopDone, onCompleted;
-
-    Track track;
+    Callback onUpdated;
 
     // Read now and then.
+    Callback onLoopDone, onCompleted;
     Callback onStarted, onPlayed, onKilled;
     std::string id;
     const void* target = nullptr;
     AnimationCurve curve;
 
-    bool isSequence() const { return std::holds_alternative<SequenceTrack>(track); }
+    void SetLives(std::shared_ptr<ObjectLife> target, std::shared_ptr<ObjectLife> link) {
+        targetLife = std::move(target);
+        linkLife = std::move(link);
+        hasLife = targetLife || linkLife;
+    }
+    bool isSequence() const { return sequence; }
     bool nested() const { return parent != kNoRecord; }
     // Total length: delay plus every loop (infinite for endless loops).
     double span() const {
@@ -74,7 +86,7 @@ struct TweenRecord {
         return static_cast<double>(delay) + duration * loops;
     }
     bool lifeOk() const {
-        return (!targetLife || targetLife->object) && (!linkLife || linkLife->object);
+        return !hasLife || ((!targetLife || targetLife->object) && (!linkLife || linkLife->object));
     }
 };
 

@@ -20,14 +20,15 @@ template <class T>
 struct ValueTrack {
     using Ops = ValueOps<T>;
 
-    std::function<T()> get;
+    // What every frame reads comes first.
     std::function<void(const T&)> set;
-    // When set, the end is worked out from the start at start time (look-at).
-    std::function<T(const T&)> resolveEnd;
-    T given{};  // the end asked for (an offset when relative)
     T start{};
     T end{};
     bool captured = false;
+    T given{};  // the end asked for (an offset when relative)
+    std::function<T()> get;
+    // When set, the end is worked out from the start at start time (look-at).
+    std::function<T(const T&)> resolveEnd;
 
     void Capture(bool relative) {
         if (captured) return;

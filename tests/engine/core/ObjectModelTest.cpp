@@ -21,6 +21,9 @@ struct Fan : Behaviour, IUsable {
     int Use() override { return 2; }
 };
 struct Plain : Behaviour {};
+struct DeskLamp : Lamp {
+    int Use() override { return 3; }
+};
 
 class ObjectModelTest : public ::testing::Test {
 protected:
@@ -51,6 +54,30 @@ TEST_F(ObjectModelTest, GetComponentFindsInterfacesInOrder) {
     EXPECT_EQ(go->GetComponents<IUsable>().size(), 2u);
     EXPECT_EQ(go->GetComponents<Behaviour>().size(), 3u);
     EXPECT_EQ(go->GetComponent<Lamp>()->GetComponent<Fan>(), go->GetComponent<Fan>());
+}
+
+TEST_F(ObjectModelTest, TypeLookupsKeepComponentOrderAndCountDerivedTypes) {
+    GameObject* a = GameObject::Create("A");
+    a->AddComponent<DeskLamp>();
+    a->AddComponent<Lamp>();
+    a->AddComponent<Fan>();
+    GameObject* b = GameObject::Create("B");
+    b->AddComponent<Plain>();
+    b->AddComponent<Lamp>();
+    // The second round answers from what the first one learned of each type.
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Lamp>()->Use(), 3);  // the derived one comes first
+        EXPECT_EQ(a->GetComponents<Lamp>().size(), 2u);
+        EXPECT_EQ(a->GetComponent<DeskLamp>()->Use(), 3);
+        EXPECT_EQ(b->GetComponent<DeskLamp>(), nullptr);
+        EXPECT_EQ(b->GetComponent<IUsable>()->Use(), 1);
+        EXPECT_EQ(a->GetComponents<IUsable>().size(), 3u);
+        EXPECT_EQ(b->GetComponent<Fan>(), nullptr);
+        EXPECT_EQ(b->GetComponents<Component>().size(), 3u);
+        EXPECT_EQ(b->GetComponent<Behaviour>(), b->GetComponent<Plain>());
+        EXPECT_EQ(Object::FindObjectsOfType<Lamp>().size(), 3u);
+    }
 }
 
 TEST_F(ObjectModelTest, ChildrenAndParentSearchesRespectActivity) {
@@ -177,6 +204,7 @@ TEST_F(ObjectModelTest, SiblingOrder) {
 }
 
 struct Counter : System {
+    static constexpr SystemSlot kSlot = SystemSlot::Game;
     int inputs = 0, fixed = 0, renders = 0;
     void OnStage(FrameStage stage, World&) override {
         if (stage == FrameStage::Input) ++inputs;

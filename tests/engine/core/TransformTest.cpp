@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+
 #include "engine/core/World.h"
 #include "engine/core/testing/TestWorld.h"
 
@@ -89,6 +92,122 @@ TEST_F(TransformTest, LookAtRotateTranslate) {
     ExpectNear(t->forward(), {0, 0, 1});
     t->RotateAround({0, 0, 0}, {0, 1, 0}, 90);
     ExpectNear(t->position(), {2, 0, -2});
+}
+
+// The world pose worked out from the local values alone, without any cache.
+struct Pose {
+    Vector3 position;
+    Quaternion rotation;
+    Vector3 scale;
+    Matrix4x4 matrix;
+};
+
+Pose FromScratch(const Transform* t) {
+    Pose pose{t->localPosition(), t->localRotation(), t->localScale(), Matrix4x4(1.0f)};
+    for (const Transform* a = t->parent(); a; a = a->parent()) {
+        pose.position = a->localPosition() + a->localRotation() * (a->localScale() * pose.position);
+        pose.rotation = glm::normalize(a->localRotation() * pose.rotation);
+        pose.scale = a->localScale() * pose.scale;
+    }
+    for (const Transform* a = t; a; a = a->parent()) {
+        const Matrix4x4 local = glm::translate(Matrix4x4(1.0f), a->localPosition()) *
+                                glm::mat4_cast(a->localRotation()) *
+                                glm::scale(Matrix4x4(1.0f), a->localScale());
+        pose.matrix = local * pose.matrix;
+    }
+    return pose;
+}
+
+void ExpectFresh(const Transform* t) {
+    SCOPED_TRACE(t->name());
+    const Pose fresh = FromScratch(t);
+    ExpectNear(t->position(), fresh.position, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(t->rotation(), fresh.rotation)), 1.0f, 1e-5f);
+    ExpectNear(t->lossyScale(), fresh.scale, 1e-5f);
+    const Vector4 o = t->localToWorldMatrix() * Vector4(1, 2, 3, 1);
+    const Vector4 f = fresh.matrix * Vector4(1, 2, 3, 1);
+    ExpectNear({o.x, o.y, o.z}, {f.x, f.y, f.z});
+}
+
+TEST_F(TransformTest, CachedWorldPosesFollowEveryChangeAboveThem) {
+    // root -> mid -> leaf, and another root beside them.
+    struct Case {
+        const char* what;
+        void (*change)(Transform* root, Transform* mid, Transform* leaf, Transform* other);
+        bool rootMoves, midMoves, leafMoves;
+    };
+    const Case cases[] = {
+        {"root moves",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->Translate({1, 2, 3});
+         },
+         true, true, true},
+        {"mid turns",
+         [](Transform*, Transform* m, Transform*, Transform*) {
+             m->Rotate({0, 30, 10});
+         },
+         false, true, true},
+        {"root scales",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalScale({2, 1, 3});
+         },
+         true, true, true},
+        {"leaf moves in the world",
+         [](Transform*, Transform*, Transform* l, Transform*) {
+             l->SetPosition({4, 4, 4});
+         },
+         false, false, true},
+        {"leaf goes to the other root, local values kept",
+         [](Transform*, Transform*, Transform* l, Transform* o) { l->SetParent(o, false); }, false,
+         false, true},
+        {"mid goes to the other root, world pose kept",
+         [](Transform*, Transform* m, Transform*, Transform* o) { m->SetParent(o, true); }, false,
+         true, true},
+        {"mid leaves its parent",
+         [](Transform*, Transform* m, Transform*, Transform*) { m->SetParent(nullptr); }, false,
+         true, true},
+        {"the other root moves",
+         [](Transform*, Transform*, Transform*, Transform* o) {
+             o->Translate({0, 1, 0});
+         },
+         false, false, false},
+        {"the same local position again",
+         [](Transform* r, Transform*, Transform*, Transform*) {
+             r->SetLocalPosition(r->localPosition());
+         },
+         false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Transform* root = GameObject::Create("Root")->transform();
+        Transform* mid = GameObject::Create("Mid", root)->transform();
+        Transform* leaf = GameObject::Create("Leaf", mid)->transform();
+        Transform* other = GameObject::Create("Other")->transform();
+        root->SetPosition({1, 0, 0});
+        root->SetEulerAngles({0, 90, 0});
+        mid->SetLocalPosition({0, 1, 2});
+        mid->SetLocalScale({1, 2, 1});
+        leaf->SetLocalPosition({0, 0, 1});
+        leaf->SetLocalEulerAngles({10, 0, 0});
+        other->SetPosition({-5, 0, 0});
+        other->SetLocalScale({0.5f, 0.5f, 0.5f});
+        for (Transform* t : {root, mid, leaf, other})
+            ExpectFresh(t);  // every cache filled
+        const std::uint32_t before[] = {root->changeCount(), mid->changeCount(),
+                                        leaf->changeCount(), other->changeCount()};
+        c.change(root, mid, leaf, other);
+        for (Transform* t : {root, mid, leaf, other})
+            ExpectFresh(t);
+        EXPECT_EQ(root->changeCount() != before[0], c.rootMoves);
+        EXPECT_EQ(mid->changeCount() != before[1], c.midMoves);
+        EXPECT_EQ(leaf->changeCount() != before[2], c.leafMoves);
+        // Counts move on without the pose being read in between, too.
+        const std::uint32_t leafNow = leaf->changeCount();
+        root->Translate({0, 0, 1});
+        root->Translate({0, 0, 1});
+        EXPECT_EQ(leaf->changeCount() != leafNow, leaf->IsChildOf(root));
+        ExpectFresh(leaf);
+    }
 }
 
 }  // namespace

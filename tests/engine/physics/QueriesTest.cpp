@@ -160,6 +160,47 @@ TEST(PhysicsQueries, QueriesSeeMovedCollidersAfterASync) {
     EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
 }
 
+// The sync skips what stood still by the transforms' change counts: a move anywhere above a
+// collider still counts.
+TEST(PhysicsQueries, QueriesSeeAChildMovedThroughItsParents) {
+    testing::TestWorld world;
+    GameObject* house = GameObject::Create("House");
+    GameObject* room = GameObject::Create("Room", house);
+    GameObject* door = Box("Door", Vector3(0, 0, 2), Vector3(1));
+    door->transform()->SetParent(room->transform());
+    GameObject* elsewhere = GameObject::Create("Elsewhere");
+    elsewhere->transform()->SetPosition(Vector3(0, 0, 20));
+    world.Step(kFrame);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 1.5f, 1e-3f);
+
+    // The parent and the child both move in one frame.
+    room->transform()->SetPosition(Vector3(0, 0, 3));
+    door->transform()->SetLocalPosition(Vector3(0, 0, 1));
+    world.Step(kFrame);
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    // The grandparent turns: the door swings to +x.
+    house->transform()->SetEulerAngles(Vector3(0, 90, 0));
+    world.Step(kFrame);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1)));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+    // A scale above it grows the box.
+    house->transform()->SetLocalScale(Vector3(2));
+    world.Step(kFrame);
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(1, 0, 0), hit));
+    EXPECT_NEAR(hit.distance, 7.0f, 1e-3f);
+    EXPECT_NEAR(door->GetComponent<BoxCollider>()->bounds().size().y, 2.0f, 1e-3f);
+    // Reparented under an object far away, keeping its local values.
+    door->transform()->SetParent(elsewhere->transform(), false);
+    world.Step(kFrame);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(1, 0, 0)));
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_NEAR(hit.distance, 20.5f, 1e-3f);
+}
+
 TEST(PhysicsQueries, ABrokenTransformIsReportedAndTheColliderStays) {
     testing::TestWorld world;
     GameObject* box = Box("Box", Vector3(0, 0, 5), Vector3(1));

@@ -23,6 +23,10 @@ void* Allocate(std::size_t size) {
 
 // Counts allocations while a test asks. Every plain form is replaced so that each pair stays in
 // malloc's family (which the sanitizer still checks); aligned forms keep the default pairing.
+// Optimised g++ inlines these and then takes free() for a mismatch of the new it sees; the pairs
+// are malloc and free by design.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     if (void* p = Allocate(size)) return p;
     throw std::bad_alloc();
@@ -55,6 +59,7 @@ void operator delete(void* p, const std::nothrow_t&) noexcept {
 void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 
 namespace engine::tweentest {
 namespace {
