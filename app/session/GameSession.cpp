@@ -17,6 +17,8 @@ namespace {
 // Runs the session's check at the end of every frame of its world.
 class EndOfFrameHook final : public engine::System {
 public:
+    static constexpr engine::SystemSlot kSlot = engine::SystemSlot::Game;
+
     std::function<void()> run;
     void OnStage(engine::FrameStage stage, engine::World&) override {
         if (stage == engine::FrameStage::EndOfFrame && run) run();

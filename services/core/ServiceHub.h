@@ -46,6 +46,8 @@ struct Completion {
 
 class ServiceHub final : public engine::System {
 public:
+    static constexpr engine::SystemSlot kSlot = engine::SystemSlot::Services;
+
     explicit ServiceHub(engine::World& world);
     ~ServiceHub() override;
 
