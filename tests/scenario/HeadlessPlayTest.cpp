@@ -1,36 +1,18 @@
 // The headless game played through its shipped scripts, as a player's commands would drive it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/scenario/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs the game with the arguments; standard error joins the output.
-GameRun Lumora(const std::string& arguments) {
-    const std::string command = std::string(LUMORA_EXE) + " " + arguments + " 2>&1";
-    GameRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using lumora::testing::GameRun;
+using lumora::testing::Lumora;
 
 std::string Script(const std::string& name) {
     return (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / name).string();

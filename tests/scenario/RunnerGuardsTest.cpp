@@ -9,30 +9,15 @@
 #include <filesystem>
 #include <string>
 
+#include "tests/scenario/GameRun.h"
 #include "tests/scenario/LiveGame.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct GameRun {
-    int exitCode = -1;
-    std::string output;
-};
-
-// Runs a shell command line; standard error joins the output.
-GameRun Shell(const std::string& command) {
-    GameRun run;
-    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.output.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+using lumora::testing::GameRun;
+using lumora::testing::Shell;
 
 std::string Quoted(const fs::path& path) {
     return "'" + path.string() + "'";
