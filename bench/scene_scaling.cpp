@@ -50,7 +50,7 @@ struct Scene {
         for (int i = 0; i < kMovers; ++i) {
             engine::GameObject* go = engine::GameObject::Create("Mover");
             go->transform()->SetPosition(
-                Vector3(float(i % 10) * 1.8f - 8, 0.25f, float(i / 10) * 1.8f - 8));
+                Vector3(float(i % 10) * 1.8f - 8, 0.25f, float(i - i % 10) * 0.18f - 8));
             go->AddComponent<engine::SphereCollider>()->SetRadius(0.25f);
             auto* mover = go->AddComponent<Mover>();
             mover->body = go->AddComponent<engine::Rigidbody>();
@@ -62,12 +62,12 @@ struct Scene {
         for (int r = 0; r < rooms; ++r) {
             engine::GameObject* room = engine::GameObject::Create("Room" + std::to_string(r));
             room->transform()->SetPosition(
-                Vector3(30 + float(r % side) * 10, 0, float(r / side) * 10 - 50));
+                Vector3(30 + float(r % side) * 10, 0, float(r - r % side) / float(side) * 10 - 50));
             room->transform()->SetEulerAngles(Vector3(0, float(r % 4) * 90, 0));
             for (int p = 0; p < kPiecesPerRoom; ++p) {
                 engine::GameObject* piece = engine::GameObject::Create("Piece", room);
                 piece->transform()->SetLocalPosition(
-                    Vector3(float(p % 5) * 1.5f - 3, 0.5f, float(p / 5) * 3 - 1.5f));
+                    Vector3(float(p % 5) * 1.5f - 3, 0.5f, float(p - p % 5) * 0.6f - 1.5f));
                 piece->AddComponent<engine::BoxCollider>()->SetSize(Vector3(1, 1, 0.8f));
             }
         }

@@ -34,7 +34,8 @@ void CatchInterrupts() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Game code raises no exceptions; one escaping here ends the process as terminate would.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app{"Lumora Home: a first-person household life simulation."};
     bool headless = false;
     int frames = -1;

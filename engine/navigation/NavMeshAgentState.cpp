@@ -66,7 +66,7 @@ bool NavMeshSystem::Corners(const NavMeshAgent& agent) const {
     const int count =
         ag->corridor.findCorners(verts, flags, polys, kMaxCorners, query_.get(), FilterOf(agent));
     for (int i = 0; i < count; ++i)
-        st.corners.push_back(V(&verts[i * 3]));
+        st.corners.push_back(V(&verts[std::size_t(i) * 3]));
     if (count == 0) st.corners.push_back(V(ag->corridor.getTarget()));
     st.cornersKnown = count < kMaxCorners || (flags[count - 1] & DT_STRAIGHTPATH_END);
     return st.cornersKnown;

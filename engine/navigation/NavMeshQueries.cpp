@@ -110,7 +110,7 @@ bool NavMeshSystem::CalculatePath(const Vector3& source, const Vector3& target, 
         return false;
     }
     for (int i = 0; i < cornerCount; ++i)
-        path.corners.push_back(V(&corners[i * 3]));
+        path.corners.push_back(V(&corners[std::size_t(i) * 3]));
     path.status = partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
     return true;
 }

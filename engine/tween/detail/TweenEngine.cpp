@@ -886,7 +886,8 @@ void TweenEngine::KillRecord(uint32_t index, bool fireCallback) {
 
 bool TweenEngine::Fire(uint32_t index, const Callback& callback, uint32_t version) {
     if (callback) {
-        const Callback keep = callback;  // the callback may replace itself while it runs
+        // The callback may replace itself while it runs.
+        const Callback keep = callback;  // NOLINT(performance-unnecessary-copy-initialization)
         (*keep)();
     }
     return Valid(records_[index], version);
