@@ -2,6 +2,7 @@
 
 #include "app/headless/DataFolder.h"
 #include "app/headless/ProjectSetup.h"
+#include "engine/base/Log.h"
 
 namespace lumora {
 
@@ -17,12 +18,14 @@ std::optional<std::string> GameFiles::Open(const std::filesystem::path& dataDir,
                    ? "no assets folder holding scenes/Splash.json was found; pass --assets DIR"
                    : "the assets folder " + assetsDir.string() + " holds no scenes/Splash.json";
     }
-    std::string openError;
-    out.store = engine::PrefsStore::Open(out.dataDir / "prefs.db", &openError);
-    if (!out.store) {
+    auto opened =
+        engine::PrefsStore::Open(out.dataDir / "prefs.db", engine::PrefsStore::IfDamaged::SetAside);
+    if (!opened.store) {
         return "the preference store in " + out.dataDir.string() +
-               " cannot be opened: " + openError;
+               " cannot be opened: " + opened.error;
     }
+    if (!opened.notice.empty()) engine::Log::Warning("lumora: " + opened.notice);
+    out.store = std::move(opened.store);
     return std::nullopt;
 }
 
