@@ -14,9 +14,10 @@ const GameData* CurrentTree() {
     return GameManager::HasInstance() ? &GameManager::Instance()->data : nullptr;
 }
 
-// Keeps the stored text before a fresh or repaired tree replaces it.
-void BackUp(const std::string& text) {
-    if (engine::Prefs::SetString(Database::backupKey, text) && engine::Prefs::Save()) {
+// Keeps the stored value, whatever its type and bytes, before a fresh or repaired tree
+// replaces it.
+void BackUp() {
+    if (engine::Prefs::CopyKey(Database::dataKey, Database::backupKey) && engine::Prefs::Save()) {
         engine::Log::Warning("Database: the saved game was kept under \"" + Database::backupKey +
                              "\"");
     } else {
@@ -53,10 +54,10 @@ std::optional<GameData> Database::LoadData() {
     }
     if (!result.data) {
         engine::Log::Error("Database: the saved game cannot be read; starting a new game");
-        BackUp(text);
+        BackUp();
         return std::nullopt;
     }
-    if (!result.problems.empty()) BackUp(text);
+    if (!result.problems.empty()) BackUp();
     return std::move(result.data);
 }
 

@@ -20,7 +20,8 @@ struct Database {
     static bool SaveData(const GameData& data);
 
     // The stored tree, not yet repaired; nothing when no document is stored or when the stored
-    // text is not a document at all. Text that is not read whole is kept under `backupKey`.
+    // value is not a document at all. A value that is not read whole is kept under `backupKey`
+    // exactly as it was stored (its type and bytes).
     static std::optional<GameData> LoadData();
 };
 

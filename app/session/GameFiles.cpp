@@ -3,6 +3,7 @@
 #include "app/session/DataFolder.h"
 #include "app/session/DiskFull.h"
 #include "app/session/ProjectSetup.h"
+#include "engine/base/Log.h"
 
 namespace lumora {
 
@@ -19,15 +20,18 @@ std::optional<std::string> GameFiles::Open(const std::filesystem::path& dataDir,
                    ? "no assets folder holding scenes/Splash.json was found; pass --assets DIR"
                    : "the assets folder " + assetsDir.string() + " holds no scenes/Splash.json";
     }
-    std::string openError;
-    out.store = engine::PrefsStore::Open(out.dataDir / "prefs.db", &openError);
-    if (!out.store) {
+    auto opened =
+        engine::PrefsStore::Open(out.dataDir / "prefs.db", engine::PrefsStore::IfDamaged::SetAside);
+    if (!opened.store) {
+        const std::string& openError = opened.error;
         // A full disk often reaches SQLite as a plain I/O error.
         if (DiskFull::Explains(out.dataDir, 0, openError))
             return DiskFull::Text(out.dataDir) + " (" + openError + ")";
         return "the preference store in " + out.dataDir.string() +
-               " cannot be opened: " + openError;
+               " cannot be opened: " + opened.error;
     }
+    if (!opened.notice.empty()) engine::Log::Warning("lumora: " + opened.notice);
+    out.store = std::move(opened.store);
     return std::nullopt;
 }
 

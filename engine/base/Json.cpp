@@ -2,19 +2,140 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/QuaternionMath.h"
 
 namespace engine {
 
+namespace {
+
+// Builds the tree as the library's own parser does (a repeated member name keeps its first place
+// and its last value) but finds member names through an index once an object is large: the
+// library scans an ordered object's members for every name, which grows with the square of
+// the saved game's big maps.
+class TreeBuilder {
+public:
+    explicit TreeBuilder(Json& root) : root_(root) {}
+
+    bool null() { return Put(nullptr); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Put(value); }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        Container& top = open_.back();
+        // The ordered object is a vector of members underneath; its own [] looks names up.
+        auto& members = static_cast<Members&>(top.value->get_ref<Json::object_t&>());
+        if (members.size() >= kIndexFrom && top.index.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i)
+                top.index.emplace(members[i].first, i);
+        }
+        if (top.index.empty()) {
+            for (auto& member : members) {
+                if (member.first == name) {
+                    slot_ = &member.second;
+                    return true;
+                }
+            }
+        } else if (auto found = top.index.find(name); found != top.index.end()) {
+            slot_ = &members[found->second].second;
+            return true;
+        }
+        if (!top.index.empty()) top.index.emplace(name, members.size());
+        if (members.size() == members.capacity()) Grow(members);
+        members.emplace_back(std::move(name), nullptr);
+        slot_ = &members.back().second;
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) {
+        error_ = e.what();
+        return false;
+    }
+
+    const std::string& error() const { return error_; }
+
+private:
+    static constexpr std::size_t kIndexFrom = 32;
+    using Members = std::vector<std::pair<const std::string, Json>>;
+
+    // A member cannot move without the risk of throwing, so the vector's own growth copies
+    // every member written so far, subtrees and all; moved by hand, only the names are copied.
+    static void Grow(Members& members) {
+        Members grown;
+        grown.reserve(members.size() < 4 ? 8 : members.size() * 2);
+        for (auto& member : members)
+            grown.emplace_back(std::move(member));
+        members.swap(grown);
+    }
+
+    struct Container {
+        Json* value;
+        // Member name -> place; built once the object holds kIndexFrom members.
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    // The value's place: the root, the end of the open array, or the member just named. Open
+    // containers do not move: values only ever go into the innermost one.
+    Json* Place(Json&& value) {
+        if (open_.empty()) {
+            root_ = std::move(value);
+            return &root_;
+        }
+        Json& top = *open_.back().value;
+        if (top.is_array()) {
+            top.get_ref<Json::array_t&>().push_back(std::move(value));
+            return &top.get_ref<Json::array_t&>().back();
+        }
+        *slot_ = std::move(value);
+        return slot_;
+    }
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+    bool Open(Json&& container) {
+        open_.push_back({Place(std::move(container)), {}});
+        return true;
+    }
+    bool Close() {
+        open_.pop_back();
+        return true;
+    }
+
+    Json& root_;
+    std::vector<Container> open_;
+    Json* slot_ = nullptr;
+    std::string error_;
+};
+
+}  // namespace
+
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+    Json root;
+    TreeBuilder builder(root);
     try {
-        return Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/true,
-                           /*ignore_comments=*/true);
+        if (Json::sax_parse(text.begin(), text.end(), &builder, Json::input_format_t::json,
+                            /*strict=*/true, /*ignore_comments=*/true)) {
+            return root;
+        }
+        if (error) *error = builder.error();
     } catch (const Json::exception& e) {
         if (error) *error = e.what();
-        return std::nullopt;
     }
+    return std::nullopt;
 }
 
 std::string_view JsonTypeName(const Json& value) {

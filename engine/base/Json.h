@@ -302,10 +302,13 @@ struct JsonCodec<M> {
     using Key = std::remove_cv_t<typename M::key_type>;
     using Value = typename M::mapped_type;
 
+    // Distinct keys have distinct names: members are appended without a lookup.
     static Json Write(const M& map) {
         Json object = Json::object();
+        auto& members = object.get_ref<Json::object_t&>();
+        if constexpr (requires { map.size(); }) members.reserve(map.size());
         for (const auto& [key, value] : map)
-            object[JsonKey<Key>::Write(key)] = ToJson(value);
+            members.emplace_back(JsonKey<Key>::Write(key), ToJson(value));
         return object;
     }
     static bool Read(const Json& json, M& out) {

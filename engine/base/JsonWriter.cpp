@@ -64,12 +64,28 @@ void AppendFloating(std::string& out, double value) {
     out += FormatDouble(value);
 }
 
+// Where the run of printable ASCII that needs no escape, from text[i] on, ends.
+size_t PlainRunEnd(std::string_view text, size_t i) {
+    while (i < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') break;
+        ++i;
+    }
+    return i;
+}
+
 }  // namespace
 
 void AppendJsonString(std::string& out, std::string_view text) {
     out += '"';
     size_t i = 0;
     while (i < text.size()) {
+        // Most text is plain: it goes in one piece.
+        if (const size_t end = PlainRunEnd(text, i); end > i) {
+            out.append(text, i, end - i);
+            i = end;
+            continue;
+        }
         const char c = text[i];
         switch (c) {
             case '"':

@@ -41,6 +41,11 @@ bool Prefs::SetFloat(std::string_view key, float value) {
     return s && s->SetFloat(key, value);
 }
 
+bool Prefs::CopyKey(std::string_view from, std::string_view to) {
+    PrefsStore* s = StoreFor(from);
+    return s && s->CopyKey(from, to);
+}
+
 std::string Prefs::GetString(std::string_view key, std::string_view defaultValue) {
     PrefsStore* s = StoreFor(key);
     return s ? s->GetString(key, defaultValue) : std::string(defaultValue);

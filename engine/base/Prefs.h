@@ -19,6 +19,8 @@ public:
     static bool SetString(std::string_view key, std::string_view value);
     static bool SetInt(std::string_view key, int value);
     static bool SetFloat(std::string_view key, float value);
+    // The stored value of `from` under `to`, type and bytes as they are.
+    static bool CopyKey(std::string_view from, std::string_view to);
     static std::string GetString(std::string_view key, std::string_view defaultValue = {});
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);

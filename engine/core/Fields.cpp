@@ -14,9 +14,19 @@ Json ContentContext::WriteAsset(const Asset* asset) {
     return asset ? Json{{"asset", asset->path()}} : Json(nullptr);
 }
 
+namespace {
+
+constexpr std::size_t kRecordFields = 32;
+
+}  // namespace
+
 Fields Fields::Writer(Json& out, ContentContext* context) {
     Fields f;
     if (!out.is_object()) out = Json::object();
+    // Growing an object copies its members, subtrees and all (a member cannot move without the
+    // risk of throwing); with room for every field of a record, a big map written early is not
+    // copied again by each field after it.
+    out.get_ref<Json::object_t&>().reserve(kRecordFields);
     f.out_ = &out;
     f.context_ = context;
     return f;

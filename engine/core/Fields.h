@@ -202,8 +202,12 @@ Json Fields::WriteValue(const T& value) {
     } else if constexpr (JsonMapLike<T>) {
         using Key = std::remove_cv_t<typename T::key_type>;
         Json object = Json::object();
+        // Distinct keys have distinct names, so members are appended: looking each name up
+        // first would scan the members written so far (the saved game's big maps).
+        auto& members = object.get_ref<Json::object_t&>();
+        if constexpr (requires { value.size(); }) members.reserve(value.size());
         for (const auto& [key, item] : value)
-            object[JsonKey<Key>::Write(key)] = WriteValue(item);
+            members.emplace_back(JsonKey<Key>::Write(key), WriteValue(item));
         return object;
     } else {
         static_assert(JsonCodable<T>, "this field type has no JSON form");

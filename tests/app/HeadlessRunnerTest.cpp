@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <sstream>
 #include <streambuf>
@@ -13,6 +15,7 @@
 #include "app/session/DataFolder.h"
 #include "app/session/DataFolderLock.h"
 #include "app/session/GameSession.h"
+#include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
 #include "game/Database.h"
@@ -282,15 +285,37 @@ TEST_F(HeadlessRunnerTest, AnUnreadableSavedGameIsKeptAndReportedNotSilentlyRepl
               std::string::npos);
 }
 
-TEST_F(HeadlessRunnerTest, APreferenceFileOfAnotherKindIsAClearErrorAndIsLeftAlone) {
+TEST_F(HeadlessRunnerTest, ADamagedPreferenceFileIsKeptAsideWholeAndAFreshGameStarts) {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "prefs.db") << "these are somebody's notes, not a store";
+    std::ofstream(dir / "data" / "prefs.db-wal") << "and their log";
+    engine::Log::ClearRecent();
     const lumora::RunResult result = RunCommands("status\n");
-    EXPECT_EQ(result.exitCode, 2);
-    EXPECT_NE(result.error.find("cannot be opened"), std::string::npos) << result.error;
-    std::ifstream in(dir / "data" / "prefs.db");
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(text, "these are somebody's notes, not a store");
+    ASSERT_EQ(result.exitCode, 0) << result.error;
+    EXPECT_TRUE(result.started);
+    EXPECT_EQ(StoredSessions(dir / "data"), 1);
+
+    std::vector<fs::path> kept;
+    for (const auto& entry : fs::directory_iterator(dir / "data")) {
+        if (entry.path().filename().string().starts_with("prefs.db.damaged-")) {
+            kept.push_back(entry.path());
+        }
+    }
+    std::sort(kept.begin(), kept.end());
+    // The file, the index SQLite made beside it while finding it damaged, and its log.
+    ASSERT_EQ(kept.size(), 3u);
+    const auto text = [](const fs::path& file) {
+        std::ifstream in(file);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    EXPECT_EQ(text(kept[0]), "these are somebody's notes, not a store");
+    EXPECT_EQ(kept[1].string(), kept[0].string() + "-shm");
+    EXPECT_EQ(kept[2].string(), kept[0].string() + "-wal");
+    EXPECT_EQ(text(kept[2]), "and their log");
+    // The player is told, with the place of the old file.
+    EXPECT_TRUE(
+        engine::Log::RecentContains(engine::LogLevel::Warning, "lumora: the preference store"));
+    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, kept[0].string()));
 }
 
 TEST_F(HeadlessRunnerTest, MissingScriptsAssetsAndStartScenesAreClearErrors) {

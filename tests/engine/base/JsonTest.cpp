@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Clock.h"
 #include "engine/base/JsonNumber.h"
@@ -220,6 +223,38 @@ TEST(Json, ParseErrorsAreValuesAndCommentsAreAllowed) {
     EXPECT_EQ((*commented)["a"], 1);
     EXPECT_EQ(JsonTypeName(*ParseJson("[]")), "array");
     EXPECT_EQ(JsonTypeName(*ParseJson("2.5")), "number");
+}
+
+// The library's own reading of the text, which ParseJson must match member for member.
+Json LibraryParse(const std::string& text) {
+    return Json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+}
+
+TEST(Json, ParsedObjectsMatchTheLibraryInOrderAndRepeatedNames) {
+    // A big object: names repeated before and after it has grown large, nested values, arrays
+    // of objects.
+    std::string big = "{";
+    for (int i = 0; i < 300; ++i)
+        big += "\"" + std::to_string(i * 7 % 300) + "_1\":" + (i % 2 ? "true" : "false") + ",";
+    big += R"("5_1":null,"280_1":[1,{"a":{"b":[2,3]},"a":4}],"0_1":{"x":1,"x":2},"last":"end"})";
+    const std::vector<std::string> documents = {
+        big,
+        R"({"a":1,"b":2,"a":3})",
+        R"([{"k":1},{"k":2,"k":[{"k":3}]},[[],{}]])",
+        "// heading\n{ /* note */ \"a\": 1, \"a\": [true] }",
+        R"("text")",
+        "12",
+    };
+    for (const std::string& document : documents) {
+        SCOPED_TRACE(document.substr(0, 40));
+        const std::optional<Json> parsed = ParseJson(document);
+        ASSERT_TRUE(parsed.has_value());
+        const Json reference = LibraryParse(document);
+        EXPECT_EQ(*parsed, reference);
+        EXPECT_EQ(DumpCompact(*parsed), DumpCompact(reference));
+    }
+    EXPECT_EQ(ParseJson(big)->size(), 301u);
+    EXPECT_EQ((*ParseJson(big))["5_1"], nullptr);
 }
 
 TEST(Json, EnumsAsIntegersAndEnumKeysByName) {

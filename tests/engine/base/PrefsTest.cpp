@@ -8,12 +8,20 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/base/ManualClock.h"
 #include "engine/base/PrefsStore.h"
+#include "tests/engine/base/SqliteShim.h"
 
 namespace engine {
 namespace {
@@ -171,6 +179,293 @@ TEST_F(PrefsTest, FacadeForwardsToTheInstalledStore) {
     EXPECT_TRUE(Prefs::Save());
     EXPECT_TRUE(Prefs::DeleteAll());
     EXPECT_FALSE(Prefs::HasKey("f"));
+}
+
+std::string FileBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// A value as SQLite stores it: its type name and its bytes.
+struct RawValue {
+    std::string type;
+    std::string bytes;
+    friend bool operator==(const RawValue&, const RawValue&) = default;
+};
+
+RawValue ReadRaw(const fs::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT typeof(value), CAST(value AS BLOB) FROM prefs WHERE key = ?1",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    RawValue raw{"absent", ""};
+    if (sqlite3_step(statement) == SQLITE_ROW) {
+        raw.type = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, 1));
+        raw.bytes.assign(bytes ? bytes : "", size_t(sqlite3_column_bytes(statement, 1)));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    return raw;
+}
+
+TEST_F(PrefsTest, CopyKeyKeepsTheStoredTypeAndEveryByte) {
+    {
+        auto store = PrefsStore::Open(File());
+        ASSERT_NE(store, nullptr);
+    }
+    // Values another program (or an older build) may have left under a key.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().string().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('blob', x'00ff7b2200c3'), ('int', 42), "
+                           "('real', 2.5), ('null', NULL), ('text', 'a' || char(0) || 'b')",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close_v2(db);
+
+    auto store = PrefsStore::Open(File());
+    ASSERT_NE(store, nullptr);
+    for (const char* key : {"blob", "int", "real", "null", "text"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(store->SetString("copy", "an older copy"));
+        EXPECT_TRUE(store->CopyKey(key, "copy"));
+        EXPECT_EQ(ReadRaw(File(), "copy"), ReadRaw(File(), key));
+    }
+    EXPECT_EQ(ReadRaw(File(), "blob").type, "blob");
+    EXPECT_EQ(ReadRaw(File(), "blob").bytes, std::string("\0\xff{\"\0\xc3", 6));
+    EXPECT_FALSE(store->CopyKey("absent", "copy"));
+    EXPECT_EQ(ReadRaw(File(), "copy"), ReadRaw(File(), "text"));
+}
+
+// The store's files under a shim that counts syncs and keeps what a power cut leaves.
+class PrefsSyncTest : public PrefsTest {
+protected:
+    testing::SqliteShim shim;
+};
+
+TEST_F(PrefsSyncTest, ASaveCostsOneSyncOfTheLogFromTheFirstOn) {
+    auto store = PrefsStore::Open(File());
+    ASSERT_NE(store, nullptr);
+    for (int save = 0; save < 6; ++save) {
+        SCOPED_TRACE(save);
+        shim.ResetCounts();
+        // What Database::SaveData asks for: the document, then a flush.
+        ASSERT_TRUE(store->SetString("GameData", std::string(20000 + save * 9000, 'a' + save)));
+        ASSERT_TRUE(store->Save());
+        EXPECT_EQ(shim.logSyncs(), 1);
+        EXPECT_EQ(shim.mainSyncs(), 0);
+        EXPECT_EQ(shim.syncs(), 1);
+    }
+}
+
+TEST_F(PrefsSyncTest, TheLogIsFoldedOnceItGrowsPastItsBound) {
+    auto store = PrefsStore::Open(File());
+    ASSERT_NE(store, nullptr);
+    shim.ResetCounts();
+    // Each save of 64 KB adds about 17 pages to the log.
+    const int saves = PrefsStore::kLogFoldPages / 17 + 40;
+    for (int save = 0; save < saves; ++save)
+        ASSERT_TRUE(store->SetString("GameData", std::string(64 * 1024, char('a' + save % 26))));
+    EXPECT_GE(shim.mainSyncs(), 1) << "the log was never folded";
+    const auto frame = std::uintmax_t(4096 + 24);
+    EXPECT_LT(fs::file_size(dir_ / "prefs.db-wal"), (PrefsStore::kLogFoldPages + 64) * frame);
+}
+
+TEST_F(PrefsSyncTest, ThePowerCutAfterAnySaveKeepsThatSave) {
+    const fs::path cut = dir_ / "cut";
+    const auto afterPowerCut = [&]() -> std::string {
+        fs::remove_all(cut);
+        fs::create_directories(cut);
+        shim.WriteSyncedFilesTo(cut);
+        auto survivor = PrefsStore::Open(cut / "prefs.db");
+        return survivor ? survivor->GetString("GameData", "none") : "unreadable";
+    };
+    std::string value;
+    for (int session = 0; session < 2; ++session) {
+        auto store = PrefsStore::Open(File());
+        ASSERT_NE(store, nullptr);
+        for (int save = 0; save < 12; ++save) {
+            SCOPED_TRACE(::testing::Message() << "session " << session << ", save " << save);
+            value = std::string(5000 + save * 7000, char('a' + save)) + std::to_string(session);
+            ASSERT_TRUE(store->SetString("GameData", value));
+            ASSERT_TRUE(store->Save());
+            EXPECT_EQ(afterPowerCut(), value);
+            // Folding the log in the middle of the run moves the saves into the main file.
+            if (save == 5) {
+                ASSERT_TRUE(store->Checkpoint());
+                EXPECT_EQ(afterPowerCut(), value);
+            }
+        }
+    }
+    // Closing folds the log: the main file alone holds the last save.
+    fs::remove_all(cut);
+    fs::create_directories(cut);
+    fs::copy_file(File(), cut / "prefs.db");
+    auto alone = PrefsStore::Open(cut / "prefs.db");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->GetString("GameData"), value);
+}
+
+TEST_F(PrefsSyncTest, AFullDiskIsNamedAndLosesNothing) {
+    {
+        auto store = PrefsStore::Open(File());
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetString("GameData", "saved before"));
+        shim.SetDiskFull(true);
+        EXPECT_FALSE(store->SetString("GameData", std::string(50000, 'x')));
+        EXPECT_NE(store->lastError().find("the disk is full"), std::string::npos)
+            << store->lastError();
+        EXPECT_EQ(store->lastError().find("database or disk"), std::string::npos);
+        EXPECT_EQ(store->GetString("GameData"), "saved before");
+    }
+    std::string error;
+    EXPECT_FALSE(PrefsStore::Open(File(), &error)) << "a store that cannot take a write";
+    EXPECT_NE(error.find("the disk is full"), std::string::npos) << error;
+    EXPECT_NE(error.find("prefs.db"), std::string::npos) << error;
+
+    shim.SetDiskFull(false);
+    auto store = PrefsStore::Open(File(), &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->GetString("GameData"), "saved before");
+    EXPECT_TRUE(store->SetString("GameData", "saved after"));
+}
+
+// Damaged files are kept whole under a dated name while a fresh store starts.
+class PrefsDamageTest : public PrefsTest {
+protected:
+    void SetUp() override {
+        PrefsTest::SetUp();
+        // 2026-03-01 14:22:33 local time.
+        clock_.SetUtcNow(*DateTime::TryCreate(2026, 3, 1, 13, 22, 33));
+        clock_.SetLocalOffset(TimeSpan::FromHours(1));
+        Clock::SetCurrent(&clock_);
+    }
+    void TearDown() override {
+        Clock::SetCurrent(nullptr);
+        PrefsTest::TearDown();
+    }
+
+    // A store with a value, closed.
+    void WriteStore() {
+        auto store = PrefsStore::Open(File());
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(store->SetString("GameData", std::string(30000, 's')));
+    }
+
+    ManualClock clock_;
+};
+
+TEST_F(PrefsDamageTest, ADamagedFileIsSetAsideWithItsCompanionsAndAFreshStoreStarts) {
+    std::mt19937 random(7);
+    std::string noise(8192, '\0');
+    for (char& c : noise)
+        c = char(random());
+    struct Damage {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Damage> damages = {
+        {"random bytes", [&] { WriteBytes(File(), noise); }},
+        {"cut in half",
+         [&] {
+             WriteStore();
+             const std::string whole = FileBytes(File());
+             WriteBytes(File(), whole.substr(0, whole.size() / 2));
+         }},
+        {"cut in half, not on a page boundary",
+         [&] {
+             WriteStore();
+             const std::string whole = FileBytes(File());
+             WriteBytes(File(), whole.substr(0, whole.size() / 2 + 1000));
+         }},
+        {"a page overwritten",
+         [&] {
+             WriteStore();
+             std::string bytes = FileBytes(File());
+             ASSERT_GT(bytes.size(), 8192u);
+             bytes.replace(4096, 4096, noise.substr(0, 4096));
+             WriteBytes(File(), bytes);
+         }},
+    };
+    std::vector<fs::path> asides;
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        damage.apply();
+        WriteBytes(dir_ / "prefs.db-wal", "the log of the damaged file");
+        WriteBytes(dir_ / "prefs.db-shm", "its index");
+        const std::string damaged = FileBytes(File());
+
+        // Finding the damage changes nothing: the file and its log stay as they were.
+        std::string strictError;
+        EXPECT_FALSE(PrefsStore::Open(File(), &strictError));
+        EXPECT_EQ(FileBytes(File()), damaged);
+        EXPECT_EQ(FileBytes(dir_ / "prefs.db-wal"), "the log of the damaged file");
+
+        PrefsStore::Opened opened = PrefsStore::Open(File(), PrefsStore::IfDamaged::SetAside);
+        ASSERT_NE(opened.store, nullptr) << opened.error;
+        EXPECT_EQ(opened.error, "");
+        // The same second twice gets a second name.
+        const std::string expected =
+            (dir_ / "prefs.db.damaged-20260301-142233").string() +
+            (asides.empty() ? "" : "-" + std::to_string(asides.size() + 1));
+        EXPECT_EQ(opened.setAside, fs::path(expected));
+        asides.push_back(opened.setAside);
+        EXPECT_EQ(FileBytes(opened.setAside), damaged);
+        EXPECT_EQ(FileBytes(expected + "-wal"), "the log of the damaged file");
+        // SQLite rebuilds its index file whenever it opens one: only its place is kept.
+        EXPECT_TRUE(fs::exists(expected + "-shm"));
+        EXPECT_NE(opened.notice.find(File().string()), std::string::npos) << opened.notice;
+        EXPECT_NE(opened.notice.find(expected), std::string::npos) << opened.notice;
+        EXPECT_NE(opened.notice.find("damaged"), std::string::npos) << opened.notice;
+
+        EXPECT_FALSE(opened.store->HasKey("GameData"));
+        EXPECT_TRUE(opened.store->SetString("GameData", "fresh"));
+        opened.store.reset();
+        auto reopened = PrefsStore::Open(File());
+        ASSERT_NE(reopened, nullptr);
+        EXPECT_EQ(reopened->GetString("GameData"), "fresh");
+        reopened.reset();
+        fs::remove(File());
+    }
+    for (const fs::path& aside : asides)
+        EXPECT_TRUE(fs::exists(aside)) << aside;
+}
+
+TEST_F(PrefsDamageTest, OnlyDamageIsSetAside) {
+    // A sound store opens as it is.
+    WriteStore();
+    PrefsStore::Opened sound = PrefsStore::Open(File(), PrefsStore::IfDamaged::SetAside);
+    ASSERT_NE(sound.store, nullptr);
+    EXPECT_TRUE(sound.setAside.empty());
+    EXPECT_TRUE(sound.notice.empty());
+    EXPECT_EQ(sound.store->GetString("GameData"), std::string(30000, 's'));
+    sound.store.reset();
+
+    // A folder that cannot be reached is not the file's fault: nothing moves.
+    PrefsStore::Opened missing =
+        PrefsStore::Open(dir_ / "missing" / "prefs.db", PrefsStore::IfDamaged::SetAside);
+    EXPECT_EQ(missing.store, nullptr);
+    EXPECT_NE(missing.error.find("unable to open"), std::string::npos) << missing.error;
+    EXPECT_TRUE(missing.setAside.empty());
+
+    if (geteuid() != 0) {
+        fs::permissions(File(), fs::perms::owner_read, fs::perm_options::replace);
+        PrefsStore::Opened readOnly = PrefsStore::Open(File(), PrefsStore::IfDamaged::SetAside);
+        EXPECT_EQ(readOnly.store, nullptr);
+        EXPECT_TRUE(readOnly.setAside.empty());
+        EXPECT_TRUE(fs::exists(File()));
+    }
+    int files = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir_))
+        files += entry.path().filename().string().find("damaged") != std::string::npos;
+    EXPECT_EQ(files, 0);
 }
 
 // A large value spans many pages, so a half-written one would show.

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "engine/base/Clock.h"
@@ -107,6 +108,41 @@ TEST_F(DatabaseTest, DocumentWithBadValuesLoadsTheRestAndIsBackedUp) {
     EXPECT_EQ(loaded->user.score, 7);
     EXPECT_EQ(Prefs::GetString(Database::backupKey), text);
     EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "$.user.money"));
+}
+
+// The type and bytes SQLite holds under a key of the file.
+std::string StoredAs(const std::filesystem::path& file, const std::string& key) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT typeof(value) || ':' || hex(value) FROM prefs WHERE key = ?1",
+                       -1, &statement, nullptr);
+    sqlite3_bind_text(statement, 1, key.c_str(), -1, SQLITE_TRANSIENT);
+    std::string stored = "absent";
+    if (sqlite3_step(statement) == SQLITE_ROW)
+        stored = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    sqlite3_finalize(statement);
+    sqlite3_close_v2(db);
+    return stored;
+}
+
+TEST_F(DatabaseTest, AStoredValueThatIsNotTextIsBackedUpExactly) {
+    const std::filesystem::path file = dir_ / "prefs.db";
+    // What another program or a damaged write may leave under the key.
+    for (const char* value : {"x'7b22757365720022'", "x''", "1219", "2.5", "NULL"}) {
+        SCOPED_TRACE(value);
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
+        const std::string sql =
+            "INSERT OR REPLACE INTO prefs VALUES ('" + Database::dataKey + "', " + value + ")";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close_v2(db);
+        const std::string original = StoredAs(file, Database::dataKey);
+
+        EXPECT_FALSE(Database::LoadData().has_value());
+        EXPECT_EQ(StoredAs(file, Database::backupKey), original);
+        EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Warning, "was kept under"));
+    }
 }
 
 TEST_F(DatabaseTest, SaveWithoutAStoreFails) {

@@ -108,6 +108,34 @@ TEST_F(GameDataJsonTest, FilledTreeRoundTrips) {
               PlantType::Tomato);
 }
 
+TEST_F(GameDataJsonTest, ALongRecordOfDoneQuestsKeepsItsStoredFormAndOrder) {
+    // Three quests a level for a thousand levels, some asked about and not done, added in the
+    // order the level runner adds them (not sorted).
+    GameData data;
+    data.VerifyData();
+    std::string expected = R"("levelQuestsDoneMap":{)";
+    for (int level = 1; level <= 1000; ++level) {
+        for (int quest = 0; quest < 3; ++quest) {
+            const int id = 100 + (level * 7 + quest) % 60;
+            const bool done = (level + quest) % 5 != 0;
+            if (done) {
+                data.userLevelData.CompleteLevelQuest(id, level);
+            } else {
+                EXPECT_FALSE(data.userLevelData.IsLevelQuestComplete(id, level));
+            }
+            expected += (level == 1 && quest == 0 ? "\"" : ",\"") + std::to_string(id) + "_" +
+                        std::to_string(level) + "\":" + (done ? "true" : "false");
+        }
+    }
+    expected += R"(},"startedLevels":[],"timePlayCurrentLevel":0.0,"Level":0})";
+
+    const std::string text = GameDataJson::Write(data);
+    EXPECT_NE(text.find(expected), std::string::npos);
+    GameData read = ReadOk(text);
+    EXPECT_EQ(read.userLevelData.levelQuestsDoneMap, data.userLevelData.levelQuestsDoneMap);
+    EXPECT_EQ(GameDataJson::Write(read), text);
+}
+
 TEST_F(GameDataJsonTest, DatesKeepTheirKind) {
     GameData data;
     PlantData plant;  // planted now, in UTC
