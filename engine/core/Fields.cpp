@@ -91,7 +91,8 @@ Json WriteArg(const SlotArg& arg, ContentContext* context) {
     return std::visit(
         [&](const auto& v) -> Json {
             using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, std::monostate>) {
+            // Each branch is a different type's; the check takes constexpr branches for clones.
+            if constexpr (std::is_same_v<V, std::monostate>) {  // NOLINT(bugprone-branch-clone)
                 return nullptr;
             } else if constexpr (std::is_same_v<V, Ref<Object>>) {
                 if (!v) return nullptr;

@@ -34,7 +34,7 @@ game::GameData Numbered(long long number) {
     game::GameData data;
     data.user.money = static_cast<int>(number % 2000000000);
     data.user.name = "save " + std::to_string(number) + " " +
-                     std::string(64 * 1024 + size_t(number % 13) * 4096, char('a' + number % 26));
+                     std::string(size_t(64) * 1024 + size_t(number % 13) * 4096, char('a' + number % 26));
     return data;
 }
 
