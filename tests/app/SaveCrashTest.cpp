@@ -33,8 +33,9 @@ namespace fs = std::filesystem;
 game::GameData Numbered(long long number) {
     game::GameData data;
     data.user.money = static_cast<int>(number % 2000000000);
-    data.user.name = "save " + std::to_string(number) + " " +
-                     std::string(size_t(64) * 1024 + size_t(number % 13) * 4096, char('a' + number % 26));
+    data.user.name =
+        "save " + std::to_string(number) + " " +
+        std::string(size_t(64) * 1024 + size_t(number % 13) * 4096, char('a' + number % 26));
     return data;
 }
 

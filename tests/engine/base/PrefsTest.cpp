@@ -272,7 +272,8 @@ TEST_F(PrefsSyncTest, TheLogIsFoldedOnceItGrowsPastItsBound) {
     // Each save of 64 KB adds about 17 pages to the log.
     const int saves = PrefsStore::kLogFoldPages / 17 + 40;
     for (int save = 0; save < saves; ++save)
-        ASSERT_TRUE(store->SetString("GameData", std::string(size_t(64) * 1024, char('a' + save % 26))));
+        ASSERT_TRUE(
+            store->SetString("GameData", std::string(size_t(64) * 1024, char('a' + save % 26))));
     EXPECT_GE(shim.mainSyncs(), 1) << "the log was never folded";
     const auto frame = std::uintmax_t(4096 + 24);
     EXPECT_LT(fs::file_size(dir_ / "prefs.db-wal"), (PrefsStore::kLogFoldPages + 64) * frame);
