@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -17,14 +18,16 @@
 
 namespace game::testing {
 
-// A folder under the system temp folder, removed again when the test ends.
+// A folder under the system temp folder, removed again when the test ends. The process id
+// keeps runs of the same test from two checkouts (or two ctest runs) out of each other's way.
 inline std::filesystem::path FreshTempDir(const std::string& tag) {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = std::string(info->test_suite_name()) + "_" + info->name();
     for (char& c : name) {
         if (c == '/') c = '_';
     }
-    auto dir = std::filesystem::temp_directory_path() / ("lumora-" + tag + "-" + name);
+    auto dir = std::filesystem::temp_directory_path() /
+               ("lumora-" + tag + "-" + std::to_string(::getpid()) + "-" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;
