@@ -80,30 +80,33 @@ int ServiceHub::Post(std::string_view service, std::string_view call, std::strin
     return id;
 }
 
+namespace {
+
+// The one body of every Use (the header says why the old service is kept).
+template <class Service>
+void Swap(std::unique_ptr<Service>& slot, std::unique_ptr<Service> next,
+          std::vector<std::shared_ptr<void>>& retired) {
+    if (!next) return;
+    retired.emplace_back(std::move(slot));
+    slot = std::move(next);
+}
+
+}  // namespace
+
 void ServiceHub::Use(std::unique_ptr<IAdMediation> ads) {
-    if (!ads) return;
-    retired_.emplace_back(std::move(ads_));
-    ads_ = std::move(ads);
+    Swap(ads_, std::move(ads), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<IAnalytics> analytics) {
-    if (!analytics) return;
-    retired_.emplace_back(std::move(analytics_));
-    analytics_ = std::move(analytics);
+    Swap(analytics_, std::move(analytics), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<IRemoteConfig> remoteConfig) {
-    if (!remoteConfig) return;
-    retired_.emplace_back(std::move(remoteConfig_));
-    remoteConfig_ = std::move(remoteConfig);
+    Swap(remoteConfig_, std::move(remoteConfig), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<IMessaging> messaging) {
-    if (!messaging) return;
-    retired_.emplace_back(std::move(messaging_));
-    messaging_ = std::move(messaging);
+    Swap(messaging_, std::move(messaging), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<INotifications> notifications) {
-    if (!notifications) return;
-    retired_.emplace_back(std::move(notifications_));
-    notifications_ = std::move(notifications);
+    Swap(notifications_, std::move(notifications), retired_);
 }
 
 void ServiceHub::OnStage(engine::FrameStage stage, engine::World& world) {
