@@ -1,0 +1,9 @@
+#include "game/events/so/InteractUpdateEvent.h"
+
+#include "engine/core/TypeRegistry.h"
+
+namespace game {
+
+LUMORA_REGISTER_ASSET(InteractUpdateEvent);
+
+}  // namespace game
