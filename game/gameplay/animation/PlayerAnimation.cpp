@@ -12,7 +12,7 @@ void PlayerAnimation::Harvest(HarvestProductCarryType) {}
 void PlayerAnimation::WashHand(Callback onComplete) {
     if (onComplete) onComplete();
 }
-void PlayerAnimation::Punch(Callback onHit, Callback onEnd) {
+void PlayerAnimation::Punch(Callback onHit, Callback onEnd, Callback) {
     if (onHit) onHit();
     if (onEnd) onEnd();
 }

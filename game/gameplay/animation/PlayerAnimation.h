@@ -20,8 +20,9 @@ public:
     void Harvest(HarvestProductCarryType carryType);
     // Plays the hand wash; `onComplete` 1.5 s later, then the action ends.
     void WashHand(Callback onComplete);
-    // Plays a punch: `onHit` at its hit moment, `onEnd` after it ended.
-    void Punch(Callback onHit, Callback onEnd);
+    // Plays a punch: `onHit` at its hit moment, `onEnd` after it ended. When another action
+    // starts first (or the component is disabled) the punch is cancelled: `onCancel` instead.
+    void Punch(Callback onHit, Callback onEnd, Callback onCancel = {});
 };
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-void InteractData::SetPlayer(game::Player* player) { _player = player; }
+void InteractData::SetPlayer(game::Player* player) {
+    _player = player;
+}
 
 void InteractData::SetCarryingItem(IPickable* pickedItem, bool instant) {
     OnReleaseCarryingItem();
@@ -37,7 +39,9 @@ void InteractData::SetFocusItem(IInteractable* focusItem, HighlightInteract high
     RaiseUpdate();
 }
 
-void InteractData::SetViewingItem(IGameObject* item) { _viewingItem = item; }
+void InteractData::SetViewingItem(IGameObject* item) {
+    _viewingItem = item;
+}
 
 engine::Transform* InteractData::GetCarryItemContainer(game::CarryType carryType) const {
     PlayerInteract* interact = Player() ? Player()->Interact() : nullptr;
@@ -56,7 +60,9 @@ void InteractData::RaiseUpdate() {
     if (interactUpdateEvent) interactUpdateEvent->RaiseEvent(this);
 }
 
-void InteractData::Reflect(engine::Fields& f) { f("interactUpdateEvent", interactUpdateEvent); }
+void InteractData::Reflect(engine::Fields& f) {
+    f("interactUpdateEvent", interactUpdateEvent);
+}
 
 LUMORA_REGISTER_ASSET(InteractData);
 

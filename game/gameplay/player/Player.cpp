@@ -9,10 +9,18 @@
 
 namespace game {
 
-void Player::SetMovement(game::PlayerMovement* value) { _movement = value; }
-void Player::SetInteract(game::PlayerInteract* value) { _interact = value; }
-void Player::SetAnimation(game::PlayerAnimation* value) { _animation = value; }
-void Player::SetModelController(game::PlayerModelController* value) { _modelController = value; }
+void Player::SetMovement(game::PlayerMovement* value) {
+    _movement = value;
+}
+void Player::SetInteract(game::PlayerInteract* value) {
+    _interact = value;
+}
+void Player::SetAnimation(game::PlayerAnimation* value) {
+    _animation = value;
+}
+void Player::SetModelController(game::PlayerModelController* value) {
+    _modelController = value;
+}
 
 void Player::Reflect(engine::Fields& f) {
     f("Movement", _movement)("Interact", _interact)("Animation", _animation)("ModelController",

@@ -7,7 +7,9 @@ namespace game {
 
 void PlayerInteract::TryInteract() {}
 void PlayerInteract::TryThrowItem() {}
-bool PlayerInteract::TryDropItem(bool) { return false; }
+bool PlayerInteract::TryDropItem(bool) {
+    return false;
+}
 void PlayerInteract::TryPickCurrentCarryingItem() {}
 void PlayerInteract::ForceHoldItem(IPickable*, bool) {}
 void PlayerInteract::ForceReleaseOnHandItem(bool) {}
