@@ -1,5 +1,6 @@
 #include "game/ads/AdManager.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -69,6 +70,32 @@ engine::Routine AdManager::SetUpUnits() {
     hub = services::ServiceHub::Current();
     if (!hub) co_return;
     hub->ads().CreateBanner(this, UnitId(&LMGameSetting::bannerId), WarnOnFailure("the banner"));
+}
+
+bool AdManager::IsAdsEnable(const std::string& placement) const {
+    return std::find(disableAdPlacements.begin(), disableAdPlacements.end(), placement) ==
+           disableAdPlacements.end();
+}
+
+std::string AdManager::VerifyRewardAdPlacement(const std::string& placement) {
+    static const std::string prefix = "Reward_";
+    return placement.starts_with(prefix) ? placement : prefix + placement;
+}
+
+bool AdManager::ShowRewardedAds(const std::string& placement, std::function<void()> onGetReward) {
+    if (!GameManager::EnableAds() || !IsAdsEnable(placement)) {
+        if (onGetReward) onGetReward();
+        return false;
+    }
+    GrantRewardWithoutAd(placement, onGetReward);
+    return false;
+}
+
+void AdManager::GrantRewardWithoutAd(const std::string& placement,
+                                     const std::function<void()>& onGetReward) {
+    engine::Log::Info("AdManager: no rewarded ad can be shown yet; " +
+                      VerifyRewardAdPlacement(placement) + " grants its reward without one");
+    if (onGetReward) onGetReward();
 }
 
 void AdManager::Reflect(engine::Fields& f) {

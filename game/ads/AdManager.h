@@ -3,6 +3,7 @@
 // below.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,15 @@ public:
     void InitInterRewardBanner();
     bool IsSdkInitialized() const { return _sdkInited; }
 
+    // Whether the placement may show an ad (not in disableAdPlacements).
+    bool IsAdsEnable(const std::string& placement) const;
+    // The placement as the SDK sees it: "Reward_" in front unless it already begins with it.
+    static std::string VerifyRewardAdPlacement(const std::string& placement);
+    // A rewarded ad at the placement; `onGetReward` runs once the player has earned it. With ads
+    // switched off or the placement disabled the reward is granted at once, without an ad.
+    // Returns whether an ad was started.
+    bool ShowRewardedAds(const std::string& placement, std::function<void()> onGetReward);
+
     // The authored break-ad controller, or null.
     game::BreakAdsController* BreakAdsController() const { return _breakAdsController.get(); }
 
@@ -48,6 +58,10 @@ public:
 
 private:
     engine::Routine SetUpUnits();
+    // The mediation cannot show an ad yet: the reward is granted at once, with a log line, as
+    // when ads are switched off. The full rewarded flow replaces this.
+    void GrantRewardWithoutAd(const std::string& placement,
+                              const std::function<void()>& onGetReward);
 
     bool _sdkInited = false;
     engine::Ref<game::BreakAdsController> _breakAdsController;
