@@ -82,7 +82,8 @@ std::string AdManager::VerifyRewardAdPlacement(const std::string& placement) {
     return placement.starts_with(prefix) ? placement : prefix + placement;
 }
 
-bool AdManager::ShowRewardedAds(const std::string& placement, std::function<void()> onGetReward) {
+bool AdManager::ShowRewardedAds(const std::string& placement,
+                                const std::function<void()>& onGetReward) {
     if (!GameManager::EnableAds() || !IsAdsEnable(placement)) {
         if (onGetReward) onGetReward();
         return false;

@@ -49,7 +49,7 @@ public:
     // A rewarded ad at the placement; `onGetReward` runs once the player has earned it. With ads
     // switched off or the placement disabled the reward is granted at once, without an ad.
     // Returns whether an ad was started.
-    bool ShowRewardedAds(const std::string& placement, std::function<void()> onGetReward);
+    bool ShowRewardedAds(const std::string& placement, const std::function<void()>& onGetReward);
 
     // The authored break-ad controller, or null.
     game::BreakAdsController* BreakAdsController() const { return _breakAdsController.get(); }

@@ -45,7 +45,7 @@ struct HelperEar : engine::Behaviour {
     std::vector<std::string> heard;
     void Hear(const std::string& what) { heard.push_back(what); }
     void HearObject(GameObject* go) { heard.push_back("object " + go->name()); }
-    void HearPosition(std::function<Vector3()> where) {
+    void HearPosition(const std::function<Vector3()>& where) {
         const Vector3 p = where();
         heard.push_back("at " + std::to_string(int(p.x)) + "," + std::to_string(int(p.y)) + "," +
                         std::to_string(int(p.z)));

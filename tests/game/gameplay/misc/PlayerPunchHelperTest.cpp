@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -139,7 +140,7 @@ TEST_F(PunchFixture, NothingWithoutAPlayerAndNoCallIntoAGoneHelper) {
     engine::Object::DestroyImmediate(player.go);
     auto* other = engine::GameObject::Create("Other")->AddComponent<PlayerPunchHelper>();
     other->SetPunchPlayer([this](Callback hit, Callback end, Callback cancel) {
-        played.push_back({hit, end, cancel});
+        played.push_back({std::move(hit), std::move(end), std::move(cancel)});
     });
     other->Punch();
     EXPECT_EQ(played.size(), 1u);
