@@ -275,6 +275,12 @@ void PlayerMovement::ChangeCamLocation(VCamLocation newLocation, float changeTim
     if (it == camLocationMap.end() || !it->second || !cameraTrans) return;
     engine::Transform* point = it->second.get();
     _currentCamLocation = newLocation;
+    // The rotation goes first, so it has landed when the move's end re-reads pitch and yaw.
+    if (changeRotation) {
+        _changeCamRotationTween.Kill();
+        _changeCamRotationTween =
+            engine::TransformTweens::Rotate(cameraTrans.get(), point->rotation(), changeTime);
+    }
     _changeCamLocationTween.Kill();
     const Vector3 local = vCamsContainer ? vCamsContainer->InverseTransformPoint(point->position())
                                          : point->position();
@@ -285,11 +291,6 @@ void PlayerMovement::ChangeCamLocation(VCamLocation newLocation, float changeTim
                 _changeCamLocationTween = {};
                 CalculateCurrentPitchYaw();
             });
-    if (changeRotation) {
-        _changeCamRotationTween.Kill();
-        _changeCamRotationTween =
-            engine::TransformTweens::Rotate(cameraTrans.get(), point->rotation(), changeTime);
-    }
 }
 
 // ---- Lifecycle ----
