@@ -7,6 +7,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/CameraBrain.h"
 #include "engine/rendering/MeshRenderer.h"
 #include "engine/rendering/VirtualCamera.h"
 #include "game/Layer.h"
@@ -93,6 +94,35 @@ TEST_F(PlayerTemplateTest, HandsAreVisibleMeshesDrawnOnlyByTheFirstPersonCamera)
     EXPECT_EQ(fpvCam->clearFlags(), engine::CameraClearFlags::Depth);
     EXPECT_EQ(CamController::Instance()->fpvCam.get(), fpvCam);
     EXPECT_NE(Find("VCams/CameraPivot/PlayerVCam")->GetComponent<engine::VirtualCamera>(), nullptr);
+}
+
+TEST_F(PlayerTemplateTest, TheScenesMainCameraFollowsTheHeadCameraAndBlendsToAnActivityCamera) {
+    // The scene's camera as the gameplay scene has it: a brain, and every layer but the hands'.
+    engine::GameObject* main = engine::GameObject::Create("Main Camera");
+    main->SetTag("MainCamera");
+    auto* camera = main->AddComponent<engine::Camera>();
+    camera->SetCullingMask(~(1 << Layer::FPV()));
+    auto* brain = main->AddComponent<engine::CameraBrain>();
+    engine::GameObject* clothes = engine::GameObject::Create("ChangeClothesCam");
+    clothes->transform()->SetPosition({3, 1, 3});
+    clothes->AddComponent<engine::VirtualCamera>();
+    clothes->SetActive(false);
+
+    ASSERT_NE(SpawnPlayer({1, 0, 2}), nullptr);
+    world.StepFrames(2, player_testing::kFrame);
+    auto* head = Find("VCams/CameraPivot/PlayerVCam")->GetComponent<engine::VirtualCamera>();
+    EXPECT_EQ(brain->liveCamera(), head);
+    EXPECT_TRUE(
+        engine::VectorMath::Approximately(main->transform()->position(), Pivot()->position()));
+
+    CamController::Instance()->SetVCamActive(clothes->GetComponent<engine::VirtualCamera>());
+    world.Advance(1.0f, player_testing::kFrame);
+    EXPECT_TRUE(engine::VectorMath::Approximately(main->transform()->position(), {3, 1, 3}));
+    CamController::Instance()->SetActivePlayerVCam();
+    world.Advance(1.0f, player_testing::kFrame);
+    EXPECT_EQ(brain->liveCamera(), head);
+    EXPECT_TRUE(
+        engine::VectorMath::Approximately(main->transform()->position(), Pivot()->position()));
 }
 
 }  // namespace
