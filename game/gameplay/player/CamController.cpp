@@ -13,12 +13,13 @@
 namespace game {
 
 void CamController::SetVCamActive(engine::VirtualCamera* vCam) {
-    for (const auto& cam : _vCams)
-        if (cam) cam->gameObject()->SetActive(false);
     if (!vCam) {
+        // Switching the live camera off for nothing would leave the view without a camera.
         engine::Log::Warning("CamController: no camera to switch to");
         return;
     }
+    for (const auto& cam : _vCams)
+        if (cam) cam->gameObject()->SetActive(false);
     vCam->gameObject()->SetActive(true);
     // Cameras destroyed since are dropped on the way, so the list holds only live ones.
     std::erase_if(_vCams, [](const auto& cam) { return !cam; });

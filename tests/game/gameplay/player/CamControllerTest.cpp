@@ -73,6 +73,15 @@ TEST_F(CamControllerTest, FirstPersonCameraSwitchesOnAndOff) {
     EXPECT_TRUE(fpv->enabled());
 }
 
+TEST_F(CamControllerTest, SwitchingToNoCameraKeepsTheOneLive) {
+    cams->SetVCamActive(clothes);
+    cams->SetVCamActive(nullptr);
+    EXPECT_TRUE(Active(clothes));
+    cams->playerCam = nullptr;
+    cams->SetActivePlayerVCam();
+    EXPECT_TRUE(Active(clothes));
+}
+
 TEST_F(CamControllerTest, ADestroyedCameraIsForgotten) {
     cams->SetVCamActive(clothes);
     engine::Object::Destroy(clothes->gameObject());
