@@ -159,11 +159,14 @@ bool ArgAs(const SlotArg& arg, D& out) {
     return false;
 }
 
-template <auto M>
+// `T` is the type the operation is registered on: the method's own class, or a class that
+// inherits it (then only objects of that class take the call).
+template <auto M, class T = typename MemberTraits<decltype(M)>::Class>
 bool InvokeOperation(Object* target, const SlotArg& arg) {
     using Traits = MemberTraits<decltype(M)>;
-    using T = typename Traits::Class;
     using Params = typename Traits::Params;
+    static_assert(std::is_base_of_v<typename Traits::Class, T>,
+                  "an operation is registered on its method's class or a class inheriting it");
     auto* t = dynamic_cast<T*>(target);
     if (!t) return false;
     if constexpr (std::tuple_size_v<Params> == 0) {
@@ -194,10 +197,9 @@ bool InvokeOperation(Object* target, const SlotArg& arg) {
     }
 }
 
-template <auto M>
+template <auto M, class T = typename MemberTraits<decltype(M)>::Class>
 OperationInfo MakeOperation(std::string typeName, std::string name) {
     using Traits = MemberTraits<decltype(M)>;
-    using T = typename Traits::Class;
     using Params = typename Traits::Params;
     OperationInfo op;
     op.typeName = std::move(typeName);
@@ -215,7 +217,7 @@ OperationInfo MakeOperation(std::string typeName, std::string name) {
         }
     }
     op.accepts = [](Object* o) { return dynamic_cast<T*>(o) != nullptr; };
-    op.invoke = &InvokeOperation<M>;
+    op.invoke = &InvokeOperation<M, T>;
     return op;
 }
 

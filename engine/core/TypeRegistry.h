@@ -67,10 +67,11 @@ private:
         ::engine::TypeRegistry::Get().RegisterAsset<Type>(                            \
             ::engine::TypeRegistry::ShortName(#Type))
 
-#define LUMORA_REGISTER_OPERATION(Type, Method)                                                    \
-    [[maybe_unused]] static const bool LUMORA_DETAIL_UNIQUE(lumoraRegisteredOperation_) =          \
-        ::engine::TypeRegistry::Get().AddOperation(::engine::detail::MakeOperation<&Type::Method>( \
-            ::engine::TypeRegistry::ShortName(#Type), #Method))
+#define LUMORA_REGISTER_OPERATION(Type, Method)                                           \
+    [[maybe_unused]] static const bool LUMORA_DETAIL_UNIQUE(lumoraRegisteredOperation_) = \
+        ::engine::TypeRegistry::Get().AddOperation(                                       \
+            ::engine::detail::MakeOperation<&Type::Method, Type>(                         \
+                ::engine::TypeRegistry::ShortName(#Type), #Method))
 
 // One form of an overloaded method: `Signature` is its function type, e.g. void(TypeSound).
 #define LUMORA_REGISTER_OPERATION_OF(Type, Method, Signature)                             \

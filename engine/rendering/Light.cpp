@@ -24,5 +24,7 @@ void Light::OnDisable() {
 }
 
 LUMORA_REGISTER_COMPONENT(Light);
+// Lamps switch their light from authored slots.
+LUMORA_REGISTER_OPERATION(Light, SetEnabled);
 
 }  // namespace engine
