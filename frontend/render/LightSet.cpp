@@ -72,6 +72,7 @@ LightSet GatherLights(const engine::RenderWorld& world, int maxLights, engine::V
         // How far the viewer stands outside each light's reach (0 inside it, and for lights
         // without a position); the nearest are kept, in the order they were enabled.
         std::vector<std::pair<float, size_t>> keys;
+        keys.reserve(others.size());
         for (size_t i = 0; i < others.size(); ++i) {
             const engine::Light* l = others[i];
             float outside = 0;
@@ -87,10 +88,12 @@ LightSet GatherLights(const engine::RenderWorld& world, int maxLights, engine::V
         std::sort(keys.begin(), keys.end(),
                   [](const auto& a, const auto& b) { return a.second < b.second; });
         std::vector<const engine::Light*> kept;
+        kept.reserve(keys.size());
         for (const auto& k : keys)
             kept.push_back(others[k.second]);
         others = std::move(kept);
     }
+    set.lights.reserve(set.lights.size() + others.size());
     for (const engine::Light* l : others)
         set.lights.push_back(ToGpu(*l));
     if (world.lights().empty() && !sun && maxLights > 0) {
