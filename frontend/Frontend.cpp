@@ -15,12 +15,14 @@
 #include "engine/core/System.h"
 #include "engine/core/World.h"
 #include "engine/input/InputSystem.h"
+#include "engine/rendering/Camera.h"
 #include "engine/rendering/RenderWorld.h"
 #include "engine/ui/UISystem.h"
 #include "frontend/Window.h"
 #include "frontend/audio/SdlAudioBackend.h"
 #include "frontend/gl/Gl.h"
 #include "frontend/render/SceneRenderer.h"
+#include "frontend/ui/Crosshair.h"
 #include "frontend/ui/FontSet.h"
 #include "frontend/ui/UiPainter.h"
 
@@ -48,6 +50,14 @@ constexpr float kLongestStep = 0.25f;
 
 bool IsWebLink(const std::string& url) {
     return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+// Whether a camera draws the scene onto the screen (a loading screen of canvases alone does
+// not).
+bool ShowsScene(engine::World& world) {
+    for (const engine::Camera* c : engine::RenderWorld::Of(world).cameras())
+        if (!c->targetTexture()) return true;
+    return false;
 }
 
 }  // namespace
@@ -286,6 +296,8 @@ void Frontend::DrawWorld() {
     const engine::Vector2 points = window_->size();
     mapping.framebufferScale = {points.x > 0 ? screen.x / points.x : 1,
                                 points.y > 0 ? screen.y / points.y : 1};
+    if (options_.crosshair && ShowsScene(*world_))
+        DrawCrosshair(*ImGui::GetBackgroundDrawList(), screen, mapping);
     if (engine::UISystem* ui = engine::UISystem::Of(world_))
         ui_->Draw(*ui, *ImGui::GetBackgroundDrawList(), mapping);
 }

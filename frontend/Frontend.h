@@ -60,6 +60,8 @@ struct WindowOptions {
     float frameSeconds = 0;
     // The last frame drawn, written when the run ends.
     std::filesystem::path screenshot;
+    // A first-person aiming mark at the middle of the screen while a camera shows the scene.
+    bool crosshair = false;
     DesktopBindings bindings = DesktopBindings::Defaults();
 };
 

@@ -65,6 +65,7 @@ WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.screenshot = options.screenshot;
+    windowOptions.crosshair = true;
     // Counted frames step the same game time on every machine.
     if (options.frames > 0 || scripted) windowOptions.frameSeconds = GameSession::kFrameSeconds;
     std::string windowError;

@@ -16,8 +16,9 @@ LUMORA_ENUM(OutlineMode, Always, VisibleOnly, HiddenOnly, Silhouette)
 
 class Outline : public Behaviour {
 public:
-    Color outlineColor{1, 1, 1, 1};
-    float outlineWidth = 2;  // pixels
+    // Warm yellow and 4 pixels: a white or thin ring is lost on light furniture.
+    Color outlineColor = Color::yellow;
+    float outlineWidth = 4;  // pixels
     OutlineMode outlineMode = OutlineMode::Always;
 
     void Reflect(Fields& f) override;

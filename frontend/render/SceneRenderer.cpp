@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/rendering/Camera.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/LineRenderer.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/MeshRenderer.h"
@@ -15,6 +17,7 @@
 #include "engine/rendering/RenderWorld.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "frontend/render/DynamicGeometry.h"
+#include "frontend/render/LightSet.h"
 #include "frontend/render/Shaders.h"
 
 namespace frontend {
@@ -59,6 +62,9 @@ SceneRenderer::~SceneRenderer() = default;
 
 bool SceneRenderer::Init(std::string* error) {
     if (!painter_.Build(error) || !sky_.Build(error)) return false;
+    std::string why;
+    shadowsReady_ = shadows_.Build(&why);
+    if (!shadowsReady_) engine::Log::Warning("frontend: no shadows (" + why + ")");
     stream_ = std::make_unique<GpuMesh>();
     ready_ = true;
     return true;
@@ -87,6 +93,7 @@ void SceneRenderer::DrawFrame(engine::RenderWorld& world, engine::Vector2 screen
     // Pictures other cameras show are drawn first, so the screen's cameras see this frame's.
     std::stable_partition(cameras.begin(), cameras.end(),
                           [](const engine::Camera* c) { return c->targetTexture() != nullptr; });
+    DrawShadows(world, cameras);
     for (engine::Camera* camera : cameras) {
         if (!Drawable(camera)) continue;
         if (const auto& target = camera->targetTexture()) {
@@ -180,7 +187,8 @@ void SceneRenderer::DrawCamera(engine::RenderWorld& world, engine::Camera& camer
         sky_.Draw(*settings.skybox, view.viewProjection, pose.position);
 
     CollectItems(world, camera, pose.position, pose.rotation);
-    painter_.Begin(view, GatherLights(world, shaders::kMaxLights), &settings);
+    painter_.Begin(view, GatherLights(world, shaders::kMaxLights, pose.position), &settings,
+                   shadowsReady_ ? &shadows_.map() : nullptr);
 
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -236,6 +244,7 @@ void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camer
                 item.component = mr;
                 item.surface =
                     ResolveSurface(i < materials.size() ? materials[i].get() : nullptr, block);
+                item.surface.receiveShadows = mr->receiveShadows;
                 item.model = model;
                 item.distance = distance;
                 items_.push_back(std::move(item));
@@ -277,6 +286,46 @@ void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camer
         item.distance = distanceTo(ps->transform()->position());
         items_.push_back(std::move(item));
     }
+}
+
+void SceneRenderer::DrawShadows(engine::RenderWorld& world,
+                                const std::vector<engine::Camera*>& cameras) {
+    shadows_.Disable();
+    if (!shadowsReady_) return;
+    const engine::Light* sun = SunOf(world);
+    if (!sun || sun->shadows == engine::LightShadows::None) return;
+    const engine::Camera* viewer = nullptr;
+    for (const engine::Camera* c : cameras)
+        if (Drawable(c) && !c->targetTexture()) {
+            viewer = c;
+            break;
+        }
+    if (!viewer) return;
+    std::vector<ShadowCaster> casters;
+    for (engine::Renderer* r : world.VisibleRenderers(*viewer)) {
+        auto* mr = dynamic_cast<engine::MeshRenderer*>(r);
+        if (!mr || !Drawable(mr) || mr->shadowCastingMode == engine::ShadowCastingMode::Off)
+            continue;
+        const engine::Mesh* mesh = mr->mesh();
+        if (!mesh || mesh->triangles().empty()) continue;
+        // Glass and water let the light through.
+        const auto& materials = mr->sharedMaterials();
+        const engine::MaterialPropertyBlock* block =
+            mr->HasPropertyBlock() ? &mr->propertyBlock() : nullptr;
+        if (ResolveSurface(materials.empty() ? nullptr : materials[0].get(), block).transparent)
+            continue;
+        const auto* filter = mr->GetComponent<engine::MeshFilter>();
+        casters.push_back({&meshes_.Get(*mesh, filter && filter->primitive().has_value()),
+                           mr->transform()->localToWorldMatrix()});
+    }
+    // The square follows the viewer, reaching further ahead than behind.
+    const engine::CameraPose pose = viewer->pose();
+    const engine::Vector3 ahead = pose.rotation * engine::Vector3(0, 0, 1);
+    const engine::Vector3 level(ahead.x, 0, ahead.z);
+    const float length = glm::length(level);
+    engine::Vector3 focus = pose.position;
+    if (length > 1e-3f) focus += level / length * (ShadowPass::kHalfExtent * 0.4f);
+    shadows_.Draw(*sun, focus, casters);
 }
 
 void SceneRenderer::DrawItem(const Item& item, const ViewSetup& view) {

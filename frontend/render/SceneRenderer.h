@@ -1,6 +1,7 @@
-// Draws a world's rendering state with OpenGL: every enabled camera in depth order (those with a
-// target texture into it), each clearing as it asks, then the sky, opaque meshes, blended
-// meshes, sprites, lines and particles back to front, and the outline highlights.
+// Draws a world's rendering state with OpenGL: the sun's shadow map once a frame (when the sun
+// casts shadows), then every enabled camera in depth order (those with a target texture into
+// it), each clearing as it asks, then the sky, opaque meshes, blended meshes, sprites, lines and
+// particles back to front, and the outline highlights.
 //
 // The engine is left-handed, Y up, Z forward, with triangles clockwise from the front. Its view
 // and projection already map onto the graphics card's clip space (x right, y up, depth -1..1
@@ -17,6 +18,7 @@
 #include "frontend/gl/MeshCache.h"
 #include "frontend/gl/RenderTargets.h"
 #include "frontend/gl/TextureCache.h"
+#include "frontend/render/ShadowPass.h"
 #include "frontend/render/SkyPass.h"
 #include "frontend/render/SurfacePainter.h"
 
@@ -66,12 +68,16 @@ private:
                       engine::Vector3 cameraPosition, engine::Quaternion cameraRotation);
     void DrawItem(const Item& item, const ViewSetup& view);
     void DrawOutlines(engine::RenderWorld& world, const engine::Camera& camera);
+    // The shadow map around the first camera drawn on the screen, from what it sees.
+    void DrawShadows(engine::RenderWorld& world, const std::vector<engine::Camera*>& cameras);
 
     TextureCache textures_;
     MeshCache meshes_;
     RenderTargets targets_;
     SurfacePainter painter_;
     SkyPass sky_;
+    ShadowPass shadows_;
+    bool shadowsReady_ = false;
     std::unique_ptr<GpuMesh> stream_;
     std::vector<Item> items_;
     FrameCounters counters_;

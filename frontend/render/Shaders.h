@@ -4,9 +4,10 @@
 namespace frontend::shaders {
 
 // Meshes, sprites, lines and particles: one material colour and texture, optional vertex
-// colours, simple lighting (ambient plus up to kMaxLights lights) and fog. uPixelOffset moves
-// the whole shape by screen pixels (the outline pass draws offset copies).
-inline constexpr int kMaxLights = 8;
+// colours, simple lighting (a sky and ground ambient plus up to kMaxLights lights, the first of
+// them shadowed by the sun's shadow map when it is on) and fog. uPixelOffset moves the whole shape
+// by screen pixels (the outline pass draws offset copies).
+inline constexpr int kMaxLights = 16;
 
 inline constexpr const char* kSurfaceVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -42,23 +43,47 @@ in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform int uLit;
-uniform vec3 uAmbient;
+uniform vec3 uAmbientSky;         // from above
+uniform vec3 uAmbientGround;      // from below
 uniform int uLightCount;
-uniform vec4 uLightPosition[8];   // w 0: a direction towards the light; w 1: a position
-uniform vec4 uLightColor[8];      // rgb x intensity; a: range
-uniform vec4 uLightSpot[8];       // xyz: the spot's direction, w: cos of half its angle (-2: none)
+uniform vec4 uLightPosition[16];  // w 0: a direction towards the light; w 1: a position
+uniform vec4 uLightColor[16];     // rgb x intensity; a: range
+uniform vec4 uLightSpot[16];      // xyz: the spot's direction, w: cos of half its angle (-2: none)
+uniform int uShadowOn;            // light 0 is the sun and its shadow map is drawn
+uniform int uShadowSoft;
+uniform int uReceiveShadows;
+uniform sampler2DShadow uShadowMap;
+uniform mat4 uWorldToShadow;
+uniform float uShadowTexel;       // one texel of the map, in world units
 uniform vec3 uCameraPosition;
 uniform int uFogMode;             // 0 off, 1 linear, 2 exponential, 3 exponential squared
 uniform vec4 uFogColor;
 uniform vec3 uFogParams;          // density, start, end
 out vec4 fragColor;
+// How much of the sun reaches this point: 1 in the open, 0 in shadow.
+float Sunlight(vec3 n, vec3 l) {
+    // Looking the map up a little off the surface keeps lit faces from shadowing themselves.
+    float slope = 1.0 - max(dot(n, l), 0.0);
+    vec3 p = vWorld + n * uShadowTexel * (1.0 + 2.0 * slope);
+    vec4 s = uWorldToShadow * vec4(p, 1.0);
+    if (s.x <= 0.0 || s.x >= 1.0 || s.y <= 0.0 || s.y >= 1.0 || s.z >= 1.0) return 1.0;
+    float ref = s.z - 0.0002;
+    if (uShadowSoft == 0) return texture(uShadowMap, vec3(s.xy, ref));
+    float step = 1.0 / float(textureSize(uShadowMap, 0).x);
+    float sum = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 o = vec2((i & 1) == 0 ? -0.75 : 0.75, i < 2 ? -0.75 : 0.75) * step;
+        sum += texture(uShadowMap, vec3(s.xy + o, ref));
+    }
+    return sum * 0.25;
+}
 void main() {
     vec4 base = uColor * texture(uTexture, vUv) * vColor;
     vec3 rgb = base.rgb;
     if (uLit != 0) {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbient;
+        vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         for (int i = 0; i < uLightCount; ++i) {
             vec3 l;
             float fade = 1.0;
@@ -75,6 +100,7 @@ void main() {
                     fade *= smoothstep(uLightSpot[i].w, mix(uLightSpot[i].w, 1.0, 0.2), c);
                 }
             }
+            if (i == 0 && uShadowOn != 0 && uReceiveShadows != 0) fade *= Sunlight(n, l);
             light += uLightColor[i].rgb * max(dot(n, l), 0.0) * fade;
         }
         rgb *= light;

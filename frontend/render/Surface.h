@@ -22,6 +22,7 @@ struct Surface {
     bool lit = true;
     bool transparent = false;
     int queue = 2000;
+    bool receiveShadows = true;  // the renderer's own flag
 };
 
 // Queues from here on are drawn after the opaque ones, blended and back to front.

@@ -15,19 +15,21 @@ bool SurfacePainter::Build(std::string* error) {
     if (!program_.Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
     program_.Use();
     program_.Set("uTexture", 0);
+    program_.Set("uShadowMap", 1);
     glUseProgram(0);
     return true;
 }
 
 void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
-                           const engine::RenderSettingsState* settings) {
+                           const engine::RenderSettingsState* settings, const ShadowMap* shadow) {
     view_ = view;
     program_.Use();
     program_.Set("uViewProjection", view.viewProjection);
     program_.Set("uCameraPosition", view.cameraPosition);
     program_.Set("uViewportSize", view.viewportSize);
     program_.Set("uPixelOffset", engine::Vector2(0, 0));
-    program_.Set("uAmbient", lights.ambient);
+    program_.Set("uAmbientSky", lights.ambientSky);
+    program_.Set("uAmbientGround", lights.ambientGround);
     const int count = static_cast<int>(std::min<size_t>(lights.lights.size(), shaders::kMaxLights));
     program_.Set("uLightCount", count);
     for (int i = 0; i < count; ++i) {
@@ -39,6 +41,20 @@ void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
         program_.Set(name, l.color);
         std::snprintf(name, sizeof name, "uLightSpot[%d]", i);
         program_.Set(name, l.spot);
+    }
+    const bool shadowed = shadow && shadow->active && shadow->texture != 0;
+    program_.Set("uShadowOn", shadowed ? 1 : 0);
+    if (shadow && shadow->texture != 0) {
+        // The unit stays bound to a depth texture whether or not the map is in use, as the
+        // shadow sampler needs.
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, shadow->texture);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    if (shadowed) {
+        program_.Set("uWorldToShadow", shadow->worldToShadow);
+        program_.Set("uShadowTexel", shadow->texelWorld);
+        program_.Set("uShadowSoft", shadow->soft ? 1 : 0);
     }
     int fogMode = 0;
     if (settings && settings->fog) {
@@ -80,6 +96,7 @@ void SurfacePainter::DrawWith(const GpuMesh& mesh, const engine::Matrix4x4& mode
     const engine::Color c = surface.color;
     program_.Set("uColor", engine::Vector4(c.r, c.g, c.b, c.a));
     program_.Set("uLit", surface.lit ? 1 : 0);
+    program_.Set("uReceiveShadows", surface.receiveShadows ? 1 : 0);
     program_.Set("uTexST", surface.textureST);
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.id);

@@ -8,6 +8,7 @@
 #include "frontend/gl/GlProgram.h"
 #include "frontend/gl/TextureCache.h"
 #include "frontend/render/LightSet.h"
+#include "frontend/render/ShadowPass.h"
 #include "frontend/render/Surface.h"
 
 namespace engine {
@@ -30,9 +31,9 @@ public:
     explicit SurfacePainter(TextureCache& textures);
     bool Build(std::string* error);
 
-    // Once per camera: view, lights and fog.
+    // Once per camera: view, lights, the sun's shadow map (null or inactive: none) and fog.
     void Begin(const ViewSetup& view, const LightSet& lights,
-               const engine::RenderSettingsState* settings);
+               const engine::RenderSettingsState* settings, const ShadowMap* shadow = nullptr);
     // `lit` false and a colour override make the flat fills of the outline pass.
     void Draw(const GpuMesh& mesh, const engine::Matrix4x4& model, const Surface& surface);
     void DrawFlat(const GpuMesh& mesh, const engine::Matrix4x4& model, engine::Color color,

@@ -1,6 +1,7 @@
 // How rendering state becomes what is drawn: surfaces, lights and built geometry.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/RenderWorld.h"
 #include "engine/rendering/Sprite.h"
+#include "engine/rendering/Texture.h"
 #include "frontend/gl/GpuVertex.h"
 #include "frontend/gl/MeshCache.h"
 #include "frontend/render/DynamicGeometry.h"
@@ -96,24 +98,76 @@ TEST(LightSetTest, TheSunComesFirstAndDirectionsPointAtTheLight) {
     auto* sun = sunGo->AddComponent<engine::Light>();
     sun->type = engine::LightType::Directional;
     sun->intensity = 2;
-    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 8);
+    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 8, {0, 0, 0});
     ASSERT_EQ(set.lights.size(), 2u);
     EXPECT_EQ(set.lights[0].position.w, 0);
     EXPECT_NEAR(set.lights[0].position.y, 1, 1e-5f);  // towards the light: up
     EXPECT_FLOAT_EQ(set.lights[0].color.x, 2);
     EXPECT_EQ(set.lights[1].position, engine::Vector4(1, 2, 3, 1));
     EXPECT_FLOAT_EQ(set.lights[1].color.w, 7);
-    EXPECT_EQ(GatherLights(engine::RenderWorld::Of(world), 1).lights.size(), 1u);
+    EXPECT_EQ(GatherLights(engine::RenderWorld::Of(world), 1, {0, 0, 0}).lights.size(), 1u);
+}
+
+TEST(LightSetTest, WhenMoreLightsAreOnThanFitThoseReachingNearestTheViewerWin) {
+    engine::testing::TestWorld world;
+    auto* sunGo = engine::GameObject::Create("Sun");
+    auto* sun = sunGo->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    // A row of room lamps 10 apart, enabled from the far end; the viewer stands at x = 0.
+    struct Lamp {
+        float x, range;
+    };
+    const Lamp lamps[] = {{40, 5}, {30, 5}, {20, 18}, {10, 5}, {0, 5}, {-10, 5}};
+    for (const Lamp& l : lamps) {
+        auto* lamp = engine::GameObject::Create("Lamp")->AddComponent<engine::Light>();
+        lamp->transform()->SetPosition({l.x, 2, 0});
+        lamp->range = l.range;
+    }
+    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 4, {0, 2, 0});
+    ASSERT_EQ(set.lights.size(), 4u);
+    EXPECT_EQ(set.lights[0].position.w, 0);  // the sun keeps its place
+    // The viewer is inside the reach of the lamp at 0, 2 outside that of the one at 20 (range
+    // 18) and 5 outside those at 10 and -10, of which the one enabled first wins; the chosen
+    // keep the order they were enabled in.
+    EXPECT_EQ(set.lights[1].position.x, 20);
+    EXPECT_EQ(set.lights[2].position.x, 10);
+    EXPECT_EQ(set.lights[3].position.x, 0);
+    // With room for all, all come, in the order they were enabled.
+    const LightSet all = GatherLights(engine::RenderWorld::Of(world), 8, {0, 2, 0});
+    ASSERT_EQ(all.lights.size(), 7u);
+    EXPECT_EQ(all.lights[1].position.x, 40);
+    EXPECT_EQ(all.lights[6].position.x, -10);
 }
 
 TEST(LightSetTest, AWorldWithoutLightsGetsAStandIn) {
     engine::testing::TestWorld world;
     engine::RenderWorld::Of(world).settings().ambientLight = {0.5f, 0.25f, 0, 1};
     engine::RenderWorld::Of(world).settings().ambientIntensity = 2;
-    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 8);
-    EXPECT_EQ(set.ambient, engine::Vector3(1, 0.5f, 0));
+    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 8, {0, 0, 0});
+    EXPECT_EQ(set.ambientSky, engine::Vector3(1, 0.5f, 0));
+    EXPECT_EQ(set.ambientGround, engine::Vector3(1, 0.5f, 0));
     ASSERT_EQ(set.lights.size(), 1u);
     EXPECT_GT(set.lights[0].position.y, 0);
+}
+
+TEST(LightSetTest, AGradientSkyLightsFromAboveAndItsGroundFromBelow) {
+    engine::testing::TestWorld world;
+    engine::RenderSettingsState& settings = engine::RenderWorld::Of(world).settings();
+    auto sky = std::make_shared<engine::Material>("Skybox/Gradient");
+    sky->SetColor("_SkyColor", {0, 0, 1, 1});
+    sky->SetColor("_HorizonColor", {1, 1, 1, 1});
+    sky->SetColor("_GroundColor", {0, 1, 0, 1});
+    settings.skybox = sky;
+    settings.ambientIntensity = 2;
+    const LightSet set = GatherLights(engine::RenderWorld::Of(world), 8, {0, 0, 0});
+    const float k = kSkyAmbient * 2;
+    EXPECT_FLOAT_EQ(set.ambientSky.x, 0.5f * k);  // halfway from the horizon to the top
+    EXPECT_FLOAT_EQ(set.ambientSky.z, 1.0f * k);
+    EXPECT_EQ(set.ambientGround, engine::Vector3(0, k, 0));
+    // A panorama picture says nothing about its colours: the flat ambient light again.
+    sky->SetMainTexture(std::make_shared<engine::Texture>("sky.png", 4, 2));
+    const LightSet flat = GatherLights(engine::RenderWorld::Of(world), 8, {0, 0, 0});
+    EXPECT_EQ(flat.ambientSky, flat.ambientGround);
 }
 
 TEST(SkyColorsTest, AGradientFromTheMaterialsColours) {

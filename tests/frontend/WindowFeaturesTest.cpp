@@ -1,5 +1,6 @@
 // What else the window draws and hears: textures from files, camera canvases, the first-person
-// layer over the scene, outlines, window resizes, its own keys and typed text.
+// layer over the scene (held items in front of walls), the sun's shadows, the crosshair,
+// outlines, window resizes, its own keys and typed text.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "engine/core/Platform.h"
 #include "engine/input/InputSystem.h"
 #include "engine/rendering/CameraBrain.h"
+#include "engine/rendering/Light.h"
 #include "engine/rendering/Outline.h"
 #include "engine/rendering/RenderTexture.h"
 #include "engine/rendering/Sprite.h"
@@ -123,6 +125,91 @@ TEST_F(WindowFeaturesTest, TheFirstPersonLayerIsDrawnOverTheScene) {
     EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), {0.1f, 0.9f, 0.1f, 1}))
         << Describe(shot.At(kWidth / 2, kHeight / 2));
     EXPECT_TRUE(Near(shot.At(kWidth / 2 + 150, kHeight / 2), {0.9f, 0.1f, 0.1f, 1}));
+}
+
+TEST_F(WindowFeaturesTest, AHeldItemPokingIntoAWallIsDrawnWholeInFrontOfIt) {
+    Open();
+    constexpr int kFpv = 6;
+    const engine::Color wallColour{0.9f, 0.1f, 0.1f, 1}, heldColour{0.1f, 0.9f, 0.1f, 1};
+    // The player's pair of cameras: the scene without the hands' layer, then the hands' layer
+    // alone over it on a cleared depth buffer.
+    engine::Camera* scene = MakeCamera({0, 0, -5}, kBackground);
+    scene->SetCullingMask(~(1 << kFpv));
+    auto* fpvGo = engine::GameObject::Create("FPV Camera", scene->gameObject());
+    auto* fpv = fpvGo->AddComponent<engine::Camera>();
+    fpv->SetClearFlags(engine::CameraClearFlags::Depth);
+    fpv->SetCullingMask(1 << kFpv);
+    fpv->SetDepth(1);
+    fpv->SetNearClipPlane(0.01f);
+    // A wall 1 thick; the held item's front face is inside it and its back sticks out behind.
+    MakeBox("Wall", {0, 0, 0}, {10, 10, 1}, wallColour);
+    engine::MeshRenderer* held = MakeBox("Held", {0, 0, 0.2f}, {1, 1, 1}, heldColour);
+    held->gameObject()->SetLayer(kFpv);
+    const FrameImage& shot = Frames(2);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2), heldColour))
+        << Describe(shot.At(kWidth / 2, kHeight / 2));
+    // Its whole face: about 88 pixels across at 4.7 units.
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 40, kHeight / 2 + 40), heldColour));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 80, kHeight / 2), wallColour));
+
+    // The scene camera alone never draws the layer, even in front of the wall.
+    held->transform()->SetPosition({0, 0, -2});
+    fpv->SetEnabled(false);
+    const engine::Color hidden = Frames(1).At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(hidden, wallColour)) << Describe(hidden);
+}
+
+TEST_F(WindowFeaturesTest, TheSunsShadowFallsUnderARoofButNotUnderGlass) {
+    Open();
+    engine::Camera* cam = MakeCamera({0, 1.5f, -5}, kBackground);
+    cam->transform()->SetEulerAngles({25, 0, 0});
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    sun->transform()->SetEulerAngles({90, 0, 0});  // straight down
+    sun->shadows = engine::LightShadows::Hard;
+    MakeBox("Floor", {0, -0.05f, 0}, {20, 0.1f, 20}, {1, 1, 1, 1}, "Standard");
+    // Over the floor, out of the camera's sight: glass on the left, a roof on the right.
+    MakeBox("Glass", {-5, 4, 0}, {10, 0.1f, 20}, {0.8f, 0.9f, 1, 0.3f}, "Transparent/Diffuse");
+    MakeBox("Roof", {5, 4, 0}, {10, 0.1f, 20}, {0.5f, 0.5f, 0.5f, 1}, "Standard");
+    const int y = kHeight / 2 - 60;
+    const FrameImage& shot = Frames(2);
+    const engine::Color open = shot.At(kWidth / 2 - 120, y), roofed = shot.At(kWidth / 2 + 120, y);
+    EXPECT_GT(open.r, roofed.r + 0.3f) << Describe(open) << " " << Describe(roofed);
+    // A sun that casts no shadows lights both alike.
+    sun->shadows = engine::LightShadows::None;
+    const FrameImage& flat = Frames(1);
+    EXPECT_NEAR(flat.At(kWidth / 2 - 120, y).r, flat.At(kWidth / 2 + 120, y).r, 0.02f);
+    EXPECT_NEAR(flat.At(kWidth / 2 + 120, y).r, open.r, 0.02f);
+}
+
+TEST_F(WindowFeaturesTest, TheCrosshairMarksTheMiddleOverTheSceneAndUnderTheUi) {
+    WindowOptions o = TestOptions();
+    o.crosshair = true;
+    Open(o);
+    const engine::Color red{0.9f, 0.1f, 0.1f, 1};
+    engine::Camera* cam = MakeCamera({0, 0, -5}, kBackground);
+    MakeBox("Wall", {0, 0, 0}, {20, 20, 1}, red);
+    const FrameImage& shot = Frames(2);
+    // A light dot in a dark ring, a few pixels across, and the scene around it.
+    const engine::Color dot = shot.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(dot.r, 0.8f) << Describe(dot);
+    EXPECT_GT(dot.g, 0.8f) << Describe(dot);
+    const engine::Color ring = shot.At(kWidth / 2 + 3, kHeight / 2);
+    EXPECT_LT(ring.r, 0.7f) << Describe(ring);
+    EXPECT_TRUE(Near(shot.At(kWidth / 2 + 8, kHeight / 2), red));
+    EXPECT_TRUE(Near(shot.At(kWidth / 2, kHeight / 2 - 8), red));
+
+    // The UI covers it.
+    engine::Canvas* canvas = MakeCanvas();
+    engine::Image* panel = MakeImage(canvas, "Panel", {0, 0}, {60, 60}, {0.1f, 0.2f, 0.9f, 1});
+    const engine::Color covered = Frames(1).At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(covered, {0.1f, 0.2f, 0.9f, 1})) << Describe(covered);
+
+    // Without a camera on the screen (a loading screen) there is nothing to aim at.
+    panel->gameObject()->SetActive(false);
+    cam->SetEnabled(false);
+    const engine::Color empty = Frames(1).At(kWidth / 2, kHeight / 2);
+    EXPECT_TRUE(Near(empty, {0, 0, 0, 1})) << Describe(empty);
 }
 
 TEST_F(WindowFeaturesTest, TheMainCameraIsDrawnWhereTheLiveVirtualCameraPutsIt) {

@@ -1,0 +1,192 @@
+// The shipped house as the player and the family meet it: every room on foot from the front
+// door, doorways a player's capsule walks through, the things to pick up resting where they
+// were put, and the view from the front door with its first-person layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/session/ProjectSetup.h"
+#include "engine/base/Log.h"
+#include "engine/base/Prefs.h"
+#include "engine/base/PrefsStore.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/LayerMask.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/core/testing/TestWorld.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/rendering/Camera.h"
+#include "engine/rendering/Light.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr float kFrame = 1.0f / 60;
+
+class ShippedHouseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetStderrEnabled(false);
+        dir = fs::temp_directory_path() /
+              ("lumora-scenario-house-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        store = engine::PrefsStore::Open(dir / "prefs.db");
+        ASSERT_NE(store, nullptr);
+        engine::Prefs::SetStore(store.get());
+        world = std::make_unique<engine::testing::TestWorld>();
+        lumora::ProjectSetup::Apply(*world, fs::path(LUMORA_SOURCE_DIR) / "assets");
+        // The gameplay scene on its own: the house does not need the start scene's managers.
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
+        world->Step(kFrame);
+    }
+    void TearDown() override {
+        world.reset();
+        engine::Prefs::SetStore(nullptr);
+        store.reset();
+        fs::remove_all(dir);
+        engine::Log::SetStderrEnabled(true);
+    }
+
+    static engine::Vector3 Spawn() {
+        engine::GameObject* spawn = engine::GameObject::Find("PlayerSpawn");
+        return spawn ? spawn->transform()->position() : engine::Vector3(0, -100, 0);
+    }
+
+    fs::path dir;
+    std::unique_ptr<engine::PrefsStore> store;
+    std::unique_ptr<engine::testing::TestWorld> world;
+};
+
+TEST_F(ShippedHouseTest, EveryRoomIsReachedOnFootFromTheFrontDoor) {
+    ASSERT_NE(engine::GameObject::Find("PlayerSpawn"), nullptr);
+    ASSERT_TRUE(engine::NavMesh::isBaked());
+    engine::NavMeshHit start;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(Spawn(), start, 0.5f));
+    // A free spot on the floor of each room and of the grounds.
+    const struct {
+        const char* room;
+        engine::Vector3 at;
+    } places[] = {
+        {"Hall", {0, 0, 7.5}},
+        {"LivingRoom", {-5.1f, 0, 3.5f}},
+        {"Kitchen", {5.1f, 0, 3.5f}},
+        {"Bathroom", {-5.1f, 0, 8.75f}},
+        {"ParentsBedroom", {-5.1f, 0, 12.75f}},
+        {"SisterRoom", {5.1f, 0, 9}},
+        {"BabyRoom", {5.1f, 0, 13}},
+        {"Garden", {-6, 0, 25}},
+        {"Pool", {8, 0, 22}},
+        {"PetHouse", {13, 0, 32.5f}},
+    };
+    for (const auto& p : places) {
+        SCOPED_TRACE(p.room);
+        ASSERT_NE(engine::GameObject::Find(p.room), nullptr);
+        engine::NavMeshHit hit;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(p.at, hit, 0.3f)) << "no floor to walk on";
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(start.position, hit.position,
+                                                   engine::NavMeshArea::AllAreas, path));
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+        EXPECT_LT(glm::distance(path.corners.back(), hit.position), 0.05f);
+    }
+    // Nobody walks on the bottom of the pool.
+    engine::NavMeshHit wet;
+    EXPECT_FALSE(engine::NavMesh::SamplePosition({8, -1.4f, 25}, wet, 0.5f));
+}
+
+TEST_F(ShippedHouseTest, APlayersCapsuleWalksThroughEveryDoorway) {
+    // From one side of each doorway to the other, at walking pace.
+    const struct {
+        const char* door;
+        engine::Vector3 from, to;
+    } doors[] = {
+        {"front door", {0, 0, -1.2f}, {0, 0, 1.2f}},
+        {"living room", {-0.2f, 0, 3.4f}, {-2.4f, 0, 3.4f}},
+        {"kitchen", {0.2f, 0, 3.4f}, {2.4f, 0, 3.4f}},
+        {"bathroom", {-0.2f, 0, 8.7f}, {-2.4f, 0, 8.7f}},
+        {"parents' bedroom", {-0.2f, 0, 11.6f}, {-2.4f, 0, 11.6f}},
+        {"sister's room", {0.2f, 0, 7.9f}, {2.4f, 0, 7.9f}},
+        {"baby's room", {0.2f, 0, 11.9f}, {2.4f, 0, 11.9f}},
+        {"back door", {0, 0, 13.8f}, {0, 0, 16.2f}},
+    };
+    auto* body = engine::GameObject::Create("Walker");
+    auto* capsule = body->AddComponent<engine::CharacterController>();
+    capsule->SetRadius(0.3f);
+    capsule->SetHeight(1.7f);
+    capsule->SetCenter({0, 0.9f, 0});
+    for (const auto& d : doors) {
+        SCOPED_TRACE(d.door);
+        body->transform()->SetPosition(d.from);
+        world->Step(kFrame);
+        const engine::Vector3 step = glm::normalize(d.to - d.from) * (1.5f * kFrame);
+        for (int frame = 0;
+             frame < 240 && glm::distance(body->transform()->position(), d.to) > 0.05f; ++frame) {
+            capsule->Move(step + engine::Vector3(0, -0.02f, 0));
+            world->Step(kFrame);
+        }
+        engine::Vector3 at = body->transform()->position();
+        at.y = d.to.y;
+        EXPECT_LT(glm::distance(at, d.to), 0.1f) << "stopped at " << at.x << ", " << at.z;
+    }
+}
+
+TEST_F(ShippedHouseTest, TheThingsToPickUpRestWhereTheyWerePut) {
+    const int interactable = engine::LayerMask::NameToLayer("Interactable");
+    const char* paths[] = {"Kitchen/Cup", "LivingRoom/Ball", "LivingRoom/Book", "LivingRoom/Lamp"};
+    engine::Vector3 placed[4];
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(paths[i]);
+        engine::GameObject* item = engine::GameObject::Find(paths[i]);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->layer(), interactable);
+        EXPECT_NE(item->GetComponent<engine::Collider>(), nullptr);
+        auto* rb = item->GetComponent<engine::Rigidbody>();
+        ASSERT_NE(rb, nullptr);
+        EXPECT_GE(rb->mass(), 0.3f);
+        EXPECT_LE(rb->mass(), 1.0f);
+        placed[i] = item->transform()->position();
+    }
+    engine::GameObject* bulb = engine::GameObject::Find("LivingRoom/Lamp/Light");
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_NE(bulb->GetComponent<engine::Light>(), nullptr);
+    // Two seconds of physics: each settles on its counter, table or floor.
+    for (int frame = 0; frame < 120; ++frame)
+        world->Step(kFrame);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(paths[i]);
+        const engine::Vector3 now = engine::GameObject::Find(paths[i])->transform()->position();
+        EXPECT_LT(glm::distance(now, placed[i]), 0.05f) << now.x << ", " << now.y << ", " << now.z;
+    }
+}
+
+TEST_F(ShippedHouseTest, TheWindowLooksIntoTheHallWithTheFirstPersonLayerOnTop) {
+    engine::Camera* scene = engine::Camera::main();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->transform()->position(), Spawn() + engine::Vector3(0, 1.6f, 0));
+    const engine::Vector3 ahead = scene->transform()->forward();
+    EXPECT_GT(ahead.z, 0.99f);  // from the front door along the hall
+    const int fpv = engine::LayerMask::NameToLayer("FPV");
+    EXPECT_FALSE(scene->DrawsLayer(fpv));
+    EXPECT_TRUE(scene->DrawsLayer(engine::LayerMask::NameToLayer("Default")));
+    EXPECT_TRUE(scene->DrawsLayer(engine::LayerMask::NameToLayer("Interactable")));
+    engine::GameObject* overlay = engine::GameObject::Find("Main Camera/FPV Camera");
+    ASSERT_NE(overlay, nullptr);
+    auto* hands = overlay->GetComponent<engine::Camera>();
+    ASSERT_NE(hands, nullptr);
+    EXPECT_EQ(hands->cullingMask(), 1 << fpv);
+    EXPECT_EQ(hands->clearFlags(), engine::CameraClearFlags::Depth);
+    EXPECT_GT(hands->depth(), scene->depth());
+}
+
+}  // namespace
