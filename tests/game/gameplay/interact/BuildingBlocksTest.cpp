@@ -208,7 +208,7 @@ TEST_F(BuildingBlocksTest, ATemplateIsUsableUnlessTheLastAnswerSaysNo) {
         int key = 0;
         for (const std::optional<bool>& answer : c.answers) {
             item->onCheckInteractable.AddListener(
-                &c.answers[key++], [answer](InteractableTemplate::CheckAnswer reply) {
+                &c.answers[key++], [answer](const InteractableTemplate::CheckAnswer& reply) {
                     if (answer) reply(*answer);
                 });
         }
