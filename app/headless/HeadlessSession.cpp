@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/headless/GameEvents.h"
+#include "app/headless/ObjectQueries.h"
 #include "app/headless/Transcript.h"
 #include "app/session/GameSession.h"
 #include "engine/core/Content.h"
@@ -71,6 +72,7 @@ HeadlessSession::HeadlessSession(GameSession& game, Transcript& transcript, Game
       transcript_(transcript),
       events_(events),
       input_(game.world()),
+      driver_(input_, [this](long long frames) { return RunFrames(frames); }),
       realtime_(options.realtime),
       interrupted_(options.interrupted),
       stepFrame_(std::move(options.stepFrame)) {
@@ -266,6 +268,16 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Services:
             PrintServices();
             break;
+        case CommandKind::Goto:
+        case CommandKind::Aim:
+        case CommandKind::Tap:
+        case CommandKind::Button:
+        case CommandKind::Inspect:
+        case CommandKind::Find:
+        case CommandKind::Carrying:
+        case CommandKind::Focus:
+            ok = Play(command, line);
+            break;
     }
     AfterFrameOrCommand();
     return ok;
@@ -409,6 +421,71 @@ bool HeadlessSession::Input(const ScriptCommand& command, int line) {
     }
     if (!ok) return Fail(line, name + ": the input was refused (see the warning above)");
     transcript_.Answer(what + " (from the next frame)");
+    return true;
+}
+
+bool HeadlessSession::Play(const ScriptCommand& command, int line) {
+    const char* name = "";
+    switch (command.kind) {
+        case CommandKind::Goto:
+            name = "goto";
+            break;
+        case CommandKind::Aim:
+            name = "aim";
+            break;
+        case CommandKind::Inspect:
+            name = "inspect";
+            break;
+        case CommandKind::Tap:
+            name = "tap";
+            break;
+        default:
+            break;
+    }
+    engine::GameObject* target = nullptr;
+    if (!command.text.empty() && *name) {
+        std::string error;
+        target = FindByPath(command.text, error);
+        if (!target) return Fail(line, std::string(name) + ": " + error);
+    }
+    DriveAnswer answer;
+    switch (command.kind) {
+        case CommandKind::Goto:
+            answer = driver_.Goto(*target);
+            break;
+        case CommandKind::Aim:
+            answer = driver_.Aim(*target);
+            break;
+        case CommandKind::Tap:
+            answer = driver_.Tap(target);
+            break;
+        case CommandKind::Button:
+            answer = driver_.Press(*PlayButtons::Find(command.text));
+            break;
+        case CommandKind::Inspect:
+            answer = {true, "inspect: " + engine::DumpCompact(Inspect(*target))};
+            break;
+        case CommandKind::Find: {
+            constexpr size_t kShown = 40;
+            const FoundPaths found = FindPaths(game_.world(), command.text, kShown);
+            answer.ok = true;
+            answer.text = "find: " + std::to_string(found.total) + " objects";
+            for (const std::string& path : found.paths)
+                answer.text += (&path == &found.paths.front() ? ": " : ", ") + path;
+            if (found.total > found.paths.size()) answer.text += ", ...";
+            break;
+        }
+        case CommandKind::Carrying:
+            answer = PlayerDriver::Carrying();
+            break;
+        case CommandKind::Focus:
+            answer = PlayerDriver::Focus();
+            break;
+        default:
+            break;
+    }
+    if (!answer.ok) return Fail(line, answer.text);
+    transcript_.Answer(answer.text);
     return true;
 }
 

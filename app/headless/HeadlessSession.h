@@ -1,6 +1,7 @@
 // Carries out the script reader's commands against a running game: advances frames of game
 // time, marks quest steps done, moves money and stars, prints state, pauses, saves, quits,
-// feeds input through the injector and clicks UI buttons by path. Every command answers with a
+// feeds input through the injector, clicks UI buttons by path and plays the player by
+// interaction (walk to, aim at, tap, press a button, inspect). Every command answers with a
 // line. The headless game runs it on its own world; the window runs it with a script, each
 // frame drawn.
 #pragma once
@@ -11,6 +12,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/headless/PlayerDriver.h"
 #include "app/headless/ScriptCommand.h"
 #include "engine/input/InputInjector.h"
 
@@ -89,6 +91,7 @@ private:
     bool Money(const ScriptCommand& command, int line);
     bool Stars(const ScriptCommand& command, int line);
     bool Input(const ScriptCommand& command, int line);
+    bool Play(const ScriptCommand& command, int line);
     bool Pause(int line);
     void PrintQuests();
     void PrintStatus();
@@ -99,6 +102,7 @@ private:
     Transcript& transcript_;
     GameEvents& events_;
     engine::InputInjector input_;
+    PlayerDriver driver_;
     bool realtime_;
     const volatile std::sig_atomic_t* interrupted_;
     std::function<bool()> stepFrame_;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/headless/PlayButtons.h"
 #include "engine/input/ControlPath.h"
 #include "engine/input/NameMatch.h"
 
@@ -28,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 20> kSpecs{{
+constexpr std::array<Spec, 28> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -75,6 +76,32 @@ constexpr std::array<Spec, 20> kSpecs{{
     {"services",
      CommandKind::Services,
      {"services", "print every service call with its arguments and answer"}},
+    {"goto",
+     CommandKind::Goto,
+     {"goto PATH",
+      "walk the player with the joystick until she stands within reach of the object, facing "
+      "it"}},
+    {"aim",
+     CommandKind::Aim,
+     {"aim PATH", "turn the view with the look pad until the object is focused"}},
+    {"tap",
+     CommandKind::Tap,
+     {"tap [PATH]", "tap the screen centre, or the object's point on the screen"}},
+    {"button",
+     CommandKind::Button,
+     {"button NAME",
+      "press a play-screen control: interact, throw, use, eat, drink, toggle, changeClothes, "
+      "jump"}},
+    {"inspect",
+     CommandKind::Inspect,
+     {"inspect PATH", "print the object's state and components as one JSON line"}},
+    {"find",
+     CommandKind::Find,
+     {"find TEXT", "print the paths of the objects whose name contains TEXT"}},
+    {"carrying", CommandKind::Carrying, {"carrying", "print what the player carries"}},
+    {"focus",
+     CommandKind::Focus,
+     {"focus", "print what the player looks at, and what she may use now"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -332,7 +359,31 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
         case CommandKind::Release:
             return ParsePath(words, spec->kind);
         case CommandKind::Click:
+        case CommandKind::Goto:
+        case CommandKind::Aim:
+        case CommandKind::Inspect:
             return ParseObjectPath(line, words, spec->kind);
+        case CommandKind::Tap:
+            if (words.size() == 1) return Ok(std::move(command));
+            return ParseObjectPath(line, words, spec->kind);
+        case CommandKind::Find: {
+            if (words.size() < 2) return WrongCount(name);
+            command.text = Rest(line, words, 1);
+            if (command.text.size() > kMaxPathLength) {
+                return Fail("find: the text is longer than " + std::to_string(kMaxPathLength) +
+                            " characters");
+            }
+            return Ok(std::move(command));
+        }
+        case CommandKind::Button: {
+            if (words.size() != 2) return WrongCount(name);
+            if (!PlayButtons::Find(words[1].text)) {
+                return Fail("button: " + Shown(words[1].text) +
+                            " is no control of the play screen (" + PlayButtons::Names() + ")");
+            }
+            command.text = std::string(words[1].text);
+            return Ok(std::move(command));
+        }
         case CommandKind::Stick:
             return ParsePoint(words, spec->kind, kMaxStick);
         case CommandKind::Look:

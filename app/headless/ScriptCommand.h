@@ -33,6 +33,14 @@ enum class CommandKind {
     Stick,
     Look,
     Services,
+    Goto,
+    Aim,
+    Tap,
+    Button,
+    Inspect,
+    Find,
+    Carrying,
+    Focus,
 };
 
 struct ScriptCommand {
@@ -40,8 +48,10 @@ struct ScriptCommand {
     long long frames = 0;  // Frames, and Seconds rounded up to whole frames
     double seconds = 0;    // Seconds
     int amount = 0;        // money and stars
-    std::string text;      // a step's asset id, a placement, a control path or an object path
-    float x = 0;           // Stick and Look
+    // A step's asset id, a placement, a control path, an object path (empty for a tap at the
+    // screen centre), a button name or a text to find.
+    std::string text;
+    float x = 0;  // Stick and Look
     float y = 0;
 };
 

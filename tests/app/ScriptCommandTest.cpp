@@ -61,6 +61,18 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"hold <Touchscreen>/press", CommandKind::Hold, 0, 0, "<Touchscreen>/press"},
         {"hold <Gamepad>/leftStick", CommandKind::Hold, 0, 0, "<Gamepad>/leftStick"},
         {"press <TouchPad>/Rotate", CommandKind::Press, 0, 0, "<TouchPad>/Rotate"},
+        // Playing by interaction: object paths are the rest of the line, as for click.
+        {"goto House/Kitchen/Cup", CommandKind::Goto, 0, 0, "House/Kitchen/Cup"},
+        {"aim Living Room/Lamp  # why", CommandKind::Aim, 0, 0, "Living Room/Lamp"},
+        {"tap", CommandKind::Tap},
+        {"tap House/Kitchen/Cup", CommandKind::Tap, 0, 0, "House/Kitchen/Cup"},
+        {"inspect House/Kitchen/Cup", CommandKind::Inspect, 0, 0, "House/Kitchen/Cup"},
+        {"find cup", CommandKind::Find, 0, 0, "cup"},
+        {"find Main Camera", CommandKind::Find, 0, 0, "Main Camera"},
+        {"button interact", CommandKind::Button, 0, 0, "interact"},
+        {"button Throw", CommandKind::Button, 0, 0, "Throw"},
+        {"carrying", CommandKind::Carrying},
+        {"focus", CommandKind::Focus},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
@@ -139,6 +151,15 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"hold <Keyboard>/noSuchKey", "the keyboard has no key 'noSuchKey'"},
         {"release <Mouse>/wheel", "the mouse has no control 'wheel'"},
         {"press space", "does not begin with a <Layout>"},
+        {"goto", "usage: goto PATH"},
+        {"aim # only a comment", "usage: aim PATH"},
+        {"inspect " + std::string(300, 'a'), "the object path is longer than 256 characters"},
+        {"find", "usage: find TEXT"},
+        {"button", "usage: button NAME"},
+        {"button fly",
+         "button: 'fly' is no control of the play screen (interact, throw, use, eat, drink, "
+         "toggle, changeClothes, jump)"},
+        {"carrying now", "carrying takes no arguments"},
         {"press <OnScreen>/", "names no control"},
         {std::string(5000, 'x'), "longer than 4096 characters"},
         // Unprintable bytes are not echoed back as they are.

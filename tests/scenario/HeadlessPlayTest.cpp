@@ -53,38 +53,41 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "scene loaded: Splash",
                                     "scene loaded: Gameplay",
                                     "level loaded: level 1",
+                                    "quest added: Make yourself at home",
                                     "quest added: Feed the baby",
                                     "quest added: Make breakfast",
-                                    "game started: level 1, 2 active quests",
+                                    "game started: level 1, 3 active quests",
                                     "status: level 1, money 0, stars 0",
+                                    "quest complete: Make yourself at home (reward 30)",
+                                    "money changed: 30",
                                     "step done: Pick up the milk bottle [Feed the baby]",
                                     "log: Quest - Step done: Pick up the milk bottle",
                                     "step done: Feed the baby with the bottle [Feed the baby]",
                                     "quest complete: Feed the baby (reward 50)",
                                     "PlayScreen: 50 money claimed (\"CompleteQuest\")",
-                                    "money changed: 50",
+                                    "money changed: 80",
                                     "quest removed: Feed the baby",
                                     "quest complete: Make breakfast (reward 40)",
-                                    "money changed: 90",
+                                    "money changed: 120",
                                     "quest removed: Make breakfast",
                                     "quest added: Tidy up the house",
                                     "quest complete: Tidy up the house (reward 60)",
-                                    "money changed: 150",
+                                    "money changed: 180",
                                     "level up: level 2",
                                     "level loaded: level 2",
-                                    "status: level 2, money 150",
+                                    "status: level 2, money 180",
                                     "quit: the game quit (a save point)",
                                 });
     EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
     // Each reward is paid once.
-    EXPECT_EQ(first.output.find("money changed: 50"), first.output.rfind("money changed: 50"));
+    EXPECT_EQ(first.output.find("money changed: 80"), first.output.rfind("money changed: 80"));
 
     const GameRun second = Lumora(Args("status.txt"));
     ASSERT_EQ(second.exitCode, 0) << second.output;
     ExpectInOrder(second.output, {
                                      "level loaded: level 2",
                                      "game started: level 2",
-                                     "status: level 2, money 150, stars 0",
+                                     "status: level 2, money 180, stars 0",
                                      "session 2",
                                  });
     EXPECT_EQ(second.output.find("quest added: Feed the baby"), std::string::npos);

@@ -137,17 +137,21 @@ TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
     Done("config/quests/MakeBreakfast.json#serve_breakfast");
     EXPECT_EQ(Plays("StepComplete"), 6);
     EXPECT_EQ(Plays("QuestComplete"), 2);
+    Done("config/quests/SettleIn.json#pick_cup");
+    Done("config/quests/SettleIn.json#turn_on_lamp");
+    EXPECT_EQ(Plays("StepComplete"), 8);
+    EXPECT_EQ(Plays("QuestComplete"), 3);
 
     // A step done that no quest waits for ticks nothing.
     Done("config/quests/TidyUp.json#clean_stain");
-    EXPECT_EQ(Plays("StepComplete"), 6);
+    EXPECT_EQ(Plays("StepComplete"), 8);
 
     // Tidying up is offered 2 s later; finishing it ends the level, and 2 s after that level 2
     // starts in the afternoon with a newly chosen track.
     Seconds(2.5f);
     Done("config/quests/TidyUp.json#clean_stain");
     Done("config/quests/TidyUp.json#throw_trash");
-    EXPECT_EQ(Plays("QuestComplete"), 3);
+    EXPECT_EQ(Plays("QuestComplete"), 4);
     EXPECT_EQ(engine::RenderSettings::skybox(), Sky("morning"));
     Seconds(2.5f);
     EXPECT_EQ(game::GameManager::Instance()->data.userLevelData.Level(), 1);

@@ -120,6 +120,8 @@ TEST_F(ShippedHouseTest, APlayersCapsuleWalksThroughEveryDoorway) {
         {"baby's room", {0.2f, 0, 11.9f}, {2.4f, 0, 11.9f}},
         {"back door", {0, 0, 13.8f}, {0, 0, 16.2f}},
     };
+    // The player stands in the front doorway; the walker goes alone.
+    if (engine::GameObject* player = engine::GameObject::Find("Player")) player->SetActive(false);
     auto* body = engine::GameObject::Create("Walker");
     auto* capsule = body->AddComponent<engine::CharacterController>();
     capsule->SetRadius(0.3f);
@@ -171,16 +173,24 @@ TEST_F(ShippedHouseTest, TheThingsToPickUpRestWhereTheyWerePut) {
 }
 
 TEST_F(ShippedHouseTest, TheWindowLooksIntoTheHallWithTheFirstPersonLayerOnTop) {
+    // The player stands at the front door; the scene's camera shows what her eyes see.
+    engine::GameObject* player = engine::GameObject::Find("Player");
+    ASSERT_NE(player, nullptr);
+    EXPECT_LT(glm::distance(player->transform()->position(), Spawn()), 0.1f);
     engine::Camera* scene = engine::Camera::main();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->transform()->position(), Spawn() + engine::Vector3(0, 1.6f, 0));
+    engine::GameObject* eyes = engine::GameObject::Find("Player/VCams/CameraPivot/PlayerVCam");
+    ASSERT_NE(eyes, nullptr);
+    EXPECT_LT(glm::distance(scene->transform()->position(), eyes->transform()->position()), 0.01f);
+    EXPECT_NEAR(scene->transform()->position().y, 1.6f, 0.1f);
     const engine::Vector3 ahead = scene->transform()->forward();
     EXPECT_GT(ahead.z, 0.99f);  // from the front door along the hall
     const int fpv = engine::LayerMask::NameToLayer("FPV");
     EXPECT_FALSE(scene->DrawsLayer(fpv));
     EXPECT_TRUE(scene->DrawsLayer(engine::LayerMask::NameToLayer("Default")));
     EXPECT_TRUE(scene->DrawsLayer(engine::LayerMask::NameToLayer("Interactable")));
-    engine::GameObject* overlay = engine::GameObject::Find("Main Camera/FPV Camera");
+    // The hands and what they hold are drawn by the player's own camera, over the scene.
+    engine::GameObject* overlay = engine::GameObject::Find("Player/VCams/CameraPivot/FPVCamera");
     ASSERT_NE(overlay, nullptr);
     auto* hands = overlay->GetComponent<engine::Camera>();
     ASSERT_NE(hands, nullptr);

@@ -72,7 +72,7 @@ TEST_F(ShippedLevelsTest, EveryShippedQuestFileLoadsAndStepIdsAreUnique) {
 
     auto all = world.content().Load<QuestConfigGroup>("config/quests/AllQuests.json");
     ASSERT_TRUE(all.ok()) << all.ErrorText();
-    EXPECT_EQ(all.value->allQuests.size(), 9u);
+    EXPECT_EQ(all.value->allQuests.size(), 10u);
 }
 
 TEST_F(ShippedLevelsTest, LevelsHaveRewardedCategorisedQuestsWithRequirementsInside) {
@@ -113,7 +113,7 @@ TEST_F(ShippedLevelsTest, AllThreeLevelsPlayThroughAndTheFourthIsTheFirstAgain) 
     }
     EXPECT_EQ(levels->CurrentLevelConfig(), levelGroup->levels[0].get());
     EXPECT_EQ(loaded.size(), 4u);
-    EXPECT_EQ(quests->ActiveQuests().size(), 2u);
+    EXPECT_EQ(quests->ActiveQuests().size(), 3u);
     EXPECT_FALSE(engine::Log::RecentContains(engine::LogLevel::Error, "Quest"));
 }
 

@@ -1,0 +1,335 @@
+#include "app/headless/PlayerDriver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+#include "app/headless/ObjectQueries.h"
+#include "engine/base/Math.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputInjector.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Physics.h"
+#include "engine/rendering/Camera.h"
+#include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/player/Player.h"
+#include "game/gameplay/player/PlayerInteract.h"
+#include "game/gameplay/player/movement/PlayerMovement.h"
+
+namespace lumora {
+
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kFps = 60;
+// Walking aims this far inside the reach, so the gaze's cast still meets the object.
+constexpr float kReachShare = 0.8f;
+// A corner counts as passed this close, on the floor plane.
+constexpr float kCornerRadius = 0.3f;
+// A turn is done within this angle (degrees) when the object cannot be focused.
+constexpr float kAimTolerance = 0.75f;
+// The view turns by this share of what is left each frame; the body's own smoothing does the rest.
+constexpr float kTurnGain = 0.4f;
+constexpr float kMaxTurnPerFrame = 25;
+// Walking that gains less than this in a second is stuck.
+constexpr float kStuckMetres = 0.05f;
+
+game::Player* ThePlayer() {
+    return game::Player::HasInstance() ? game::Player::Instance() : nullptr;
+}
+
+game::InteractData* Record() {
+    game::Player* player = ThePlayer();
+    game::PlayerInteract* interact = player ? player->Interact() : nullptr;
+    return interact ? interact->InteractData() : nullptr;
+}
+
+std::string Metres(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f m", double(value));
+    return buffer;
+}
+
+std::string Point(Vector3 p) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "(%.2f, %.2f, %.2f)", double(p.x), double(p.y),
+                  double(p.z));
+    return buffer;
+}
+
+float FlatDistance(Vector3 a, Vector3 b) {
+    return glm::length(Vector2(a.x - b.x, a.z - b.z));
+}
+
+// Yaw and pitch (degrees, pitch positive looking down) of a direction.
+float YawOf(Vector3 d) {
+    return glm::degrees(std::atan2(d.x, d.z));
+}
+float PitchOf(Vector3 d) {
+    const float len = glm::length(d);
+    return len < 1e-6f ? 0 : glm::degrees(-std::asin(std::clamp(d.y / len, -1.0f, 1.0f)));
+}
+
+float DeltaAngle(float from, float to) {
+    float d = std::fmod(to - from, 360.0f);
+    if (d > 180) d -= 360;
+    if (d < -180) d += 360;
+    return d;
+}
+
+// The transform whose pose is what the player sees.
+engine::Transform* Eye() {
+    if (engine::Camera* camera = engine::Camera::main()) return camera->transform();
+    game::Player* player = ThePlayer();
+    return player ? player->transform() : nullptr;
+}
+
+// Whether the interactable standing for `item` is the target or part of it.
+bool Stands(const engine::GameObject* item, const engine::GameObject& target) {
+    if (!item) return false;
+    for (const engine::Transform* t = item->transform(); t; t = t->parent()) {
+        if (t->gameObject() == &target) return true;
+    }
+    for (const engine::Transform* t = target.transform(); t; t = t->parent()) {
+        if (t->gameObject() == item) return true;
+    }
+    return false;
+}
+
+engine::GameObject* ContextOf(game::IGameObject* item) {
+    return item ? item->Context() : nullptr;
+}
+
+std::string Named(game::IGameObject* item) {
+    engine::GameObject* object = ContextOf(item);
+    return object ? PathOf(object) : std::string("nothing");
+}
+
+std::string HandsLine(game::InteractData& record) {
+    return "carrying " + Named(record.CarryingItem());
+}
+
+std::string EyesLine(game::InteractData& record) {
+    if (game::IInteractable* focus = record.FocusingItem()) {
+        return "focus " + Named(focus) + " (" +
+               std::string(engine::NameOf(record.HighlightType())) + ")";
+    }
+    if (game::IGameObject* viewing = record.ViewingItem())
+        return "looking at " + Named(viewing) + ", which cannot be used now";
+    return "focus nothing";
+}
+
+DriveAnswer NoPlayer(const char* command) {
+    return {false, std::string(command) + ": there is no player in the scene"};
+}
+
+}  // namespace
+
+PlayerDriver::PlayerDriver(engine::InputInjector& input, RunFrames runFrames)
+    : input_(input), runFrames_(std::move(runFrames)) {}
+
+bool PlayerDriver::RunFrame() {
+    return runFrames_(1) == 1;
+}
+
+DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
+    game::Player* player = ThePlayer();
+    if (!player || !player->Interact() || !player->Movement()) return NoPlayer("goto");
+    engine::Transform* body = player->Movement()->transform();
+    const float reach = player->Interact()->InteractRange() * kReachShare;
+    const Vector3 goal = CentreOf(target);
+    const std::string name = PathOf(&target);
+
+    // The corners of the walk, over the mesh when there is one, else straight at the object.
+    std::vector<Vector3> corners;
+    engine::NavMeshHit end;
+    engine::NavMeshPath path;
+    if (engine::NavMesh::isBaked() && engine::NavMesh::SamplePosition(goal, end, 3.0f) &&
+        engine::NavMesh::CalculatePath(body->position(), end.position, engine::NavMesh::AllAreas,
+                                       path)) {
+        corners.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1),
+                       path.corners.end());
+    }
+    corners.push_back(goal);
+
+    size_t next = 0;
+    Vector3 lastCheck = body->position();
+    bool arrived = false;
+    std::string why;
+    const long long limit = static_cast<long long>(kGotoSeconds * kFps);
+    for (long long frame = 0; frame < limit; ++frame) {
+        engine::Transform* eye = Eye();
+        if (eye && glm::distance(eye->position(), goal) <= reach) {
+            arrived = true;
+            break;
+        }
+        const Vector3 at = body->position();
+        while (next + 1 < corners.size() && FlatDistance(at, corners[next]) < kCornerRadius)
+            ++next;
+        Vector3 heading = corners[next] - at;
+        heading.y = 0;
+        if (glm::length(heading) < 1e-4f) heading = body->forward();
+        heading = glm::normalize(heading);
+
+        // Face where she walks, and push the stick toward it in the body's own frame.
+        const float turn = DeltaAngle(YawOf(body->forward()), YawOf(heading));
+        const float speed = player->Movement()->CurrentRotateSpeed();
+        if (std::fabs(turn) > 2 && speed > 0) {
+            input_.Look({std::clamp(turn * kTurnGain, -kMaxTurnPerFrame, kMaxTurnPerFrame) / speed,
+                         0});
+        }
+        const Vector3 right = body->right();
+        const Vector3 forward = body->forward();
+        input_.MoveStick({glm::dot(heading, right), glm::dot(heading, forward)});
+        if (!RunFrame()) {
+            why = "the game stopped";
+            break;
+        }
+        if ((frame + 1) % kFps == 0) {
+            if (glm::distance(body->position(), lastCheck) < kStuckMetres) {
+                why = "she is stuck at " + Point(body->position());
+                break;
+            }
+            lastCheck = body->position();
+        }
+    }
+    input_.MoveStick({0, 0});
+    RunFrame();
+
+    engine::Transform* eye = Eye();
+    const float left = eye ? glm::distance(eye->position(), goal) : 0;
+    if (!arrived) {
+        if (why.empty()) why = "not within " + std::to_string(int(kGotoSeconds)) + " s";
+        return {false, "goto: cannot reach " + name + ": " + why + ", " + Metres(left) +
+                           " away (reach " + Metres(player->Interact()->InteractRange()) + ")"};
+    }
+    DriveAnswer turned = TurnTo(target, false);
+    return {turned.ok, "goto: at " + name + ", " + Metres(left) + " away; " + turned.text};
+}
+
+DriveAnswer PlayerDriver::Aim(engine::GameObject& target) {
+    DriveAnswer answer = TurnTo(target, true);
+    answer.text = "aim: " + answer.text;
+    return answer;
+}
+
+DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
+    game::Player* player = ThePlayer();
+    game::InteractData* record = Record();
+    if (!player || !record || !player->Movement()) return {false, "there is no player"};
+    const float speed = player->Movement()->CurrentRotateSpeed();
+    if (speed <= 0) return {false, "the player cannot turn (camera speed 0)"};
+    const Vector3 goal = CentreOf(target);
+    const std::string name = PathOf(&target);
+
+    const long long limit = static_cast<long long>(kAimSeconds * kFps);
+    float lastError = 1e9f;
+    int stalled = 0;
+    for (long long frame = 0; frame < limit; ++frame) {
+        if (Stands(ContextOf(record->FocusingItem()), target))
+            return {true, "focus " + name + " (" + std::string(engine::NameOf(record->HighlightType())) + ")"};
+        engine::Transform* eye = Eye();
+        if (!eye) return {false, "there is no camera"};
+        const Vector3 want = goal - eye->position();
+        const Vector3 have = eye->forward();
+        const float yaw = DeltaAngle(YawOf(have), YawOf(want));
+        const float pitch = PitchOf(want) - PitchOf(have);
+        const float error = std::hypot(yaw, pitch);
+        if (error < kAimTolerance && !mustFocus) return {true, EyesLine(*record)};
+        // The view no longer comes closer: a pitch limit, or it has settled.
+        stalled = error > lastError - 0.05f ? stalled + 1 : 0;
+        lastError = error;
+        if (stalled > 10) break;
+        auto step = [](float angle) {
+            return std::clamp(angle * kTurnGain, -kMaxTurnPerFrame, kMaxTurnPerFrame);
+        };
+        input_.Look({step(yaw) / speed, -step(pitch) / speed});
+        if (!RunFrame()) return {false, "the game stopped"};
+    }
+    if (Stands(ContextOf(record->FocusingItem()), target))
+        return {true, "focus " + name + " (" + std::string(engine::NameOf(record->HighlightType())) + ")"};
+    if (!mustFocus) return {true, EyesLine(*record)};
+
+    // Why not: out of reach, behind something, or in view but not usable now.
+    engine::Transform* eye = Eye();
+    const float distance = eye ? glm::distance(eye->position(), goal) : 0;
+    const float reach = player->Interact() ? player->Interact()->InteractRange() : 0;
+    if (Stands(ContextOf(record->ViewingItem()), target))
+        return {false, name + " is in view but cannot be used now"};
+    if (distance > reach) {
+        return {false, name + " is out of reach: " + Metres(distance) + " away, reach " +
+                           Metres(reach) + " (goto it first)"};
+    }
+    engine::RaycastHit hit;
+    if (eye && engine::Physics::Raycast(eye->position(), glm::normalize(goal - eye->position()),
+                                        hit, distance)) {
+        engine::GameObject* first = hit.collider() ? hit.collider()->gameObject() : nullptr;
+        if (first && !Stands(first, target))
+            return {false, name + " is hidden behind " + PathOf(first)};
+    }
+    return {false, "the view does not settle on " + name + "; " + EyesLine(*record)};
+}
+
+DriveAnswer PlayerDriver::Tap(engine::GameObject* target) {
+    const Vector2 centre(engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f);
+    Vector2 point = centre;
+    std::string where = "the screen centre";
+    if (target) {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return {false, "tap: there is no camera to tap through"};
+        const Vector3 screen = camera->WorldToScreenPoint(CentreOf(*target));
+        if (screen.z <= 0 || screen.x < 0 || screen.y < 0 || screen.x > engine::Screen::width() ||
+            screen.y > engine::Screen::height()) {
+            return {false, "tap: " + PathOf(target) + " is not on the screen (aim at it first)"};
+        }
+        point = {screen.x, screen.y};
+        where = PathOf(target);
+    }
+    // The finger goes down and up on the same spot in two frames, as a quick tap does.
+    if (!input_.TouchBegan(0, point)) return {false, "tap: the touch was refused"};
+    RunFrame();
+    input_.TouchEnded(0, point);
+    runFrames_(kSettleFrames);
+    char at[48];
+    std::snprintf(at, sizeof at, " at %.0f %.0f", double(point.x), double(point.y));
+    game::InteractData* record = Record();
+    std::string state = record ? "; " + HandsLine(*record) + ", " + EyesLine(*record) : "";
+    return {true, "tap: tapped " + where + at + state};
+}
+
+DriveAnswer PlayerDriver::Press(const PlayButton& button) {
+    if (!ThePlayer()) return NoPlayer("button");
+    if (!input_.Tap(button.controlPath)) return {false, "button: the press was refused"};
+    runFrames_(kSettleFrames);
+    game::InteractData* record = Record();
+    std::string state = record ? "; " + HandsLine(*record) + ", " + EyesLine(*record) : "";
+    return {true, "button: pressed " + std::string(button.name) + state};
+}
+
+DriveAnswer PlayerDriver::Carrying() {
+    game::InteractData* record = Record();
+    if (!record) return NoPlayer("carrying");
+    std::string text = "carrying: " + Named(record->CarryingItem());
+    if (game::IPickable* item = record->CarryingItem())
+        text += item->IsInHand() ? " (in hand)" : " (on the way to the hand)";
+    return {true, text};
+}
+
+DriveAnswer PlayerDriver::Focus() {
+    game::InteractData* record = Record();
+    if (!record) return NoPlayer("focus");
+    std::string text = "focus: " + Named(record->FocusingItem());
+    if (record->FocusingItem())
+        text += " (" + std::string(engine::NameOf(record->HighlightType())) + ")";
+    text += ", viewing " + Named(record->ViewingItem());
+    return {true, text};
+}
+
+}  // namespace lumora
