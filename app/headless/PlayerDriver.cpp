@@ -12,8 +12,8 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputInjector.h"
 #include "engine/navigation/NavMesh.h"
-#include "engine/physics/Collider.h"
 #include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/rendering/Camera.h"
 #include "game/gameplay/interact/InteractData.h"
@@ -154,8 +154,7 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
     if (engine::NavMesh::isBaked() && engine::NavMesh::SamplePosition(goal, end, 3.0f) &&
         engine::NavMesh::CalculatePath(body->position(), end.position, engine::NavMesh::AllAreas,
                                        path)) {
-        corners.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1),
-                       path.corners.end());
+        corners.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
     }
     corners.push_back(goal);
 
@@ -182,8 +181,8 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
         const float turn = DeltaAngle(YawOf(body->forward()), YawOf(heading));
         const float speed = player->Movement()->CurrentRotateSpeed();
         if (std::fabs(turn) > 2 && speed > 0) {
-            input_.Look({std::clamp(turn * kTurnGain, -kMaxTurnPerFrame, kMaxTurnPerFrame) / speed,
-                         0});
+            input_.Look(
+                {std::clamp(turn * kTurnGain, -kMaxTurnPerFrame, kMaxTurnPerFrame) / speed, 0});
         }
         const Vector3 right = body->right();
         const Vector3 forward = body->forward();
@@ -234,7 +233,8 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
     int stalled = 0;
     for (long long frame = 0; frame < limit; ++frame) {
         if (Stands(ContextOf(record->FocusingItem()), target))
-            return {true, "focus " + name + " (" + std::string(engine::NameOf(record->HighlightType())) + ")"};
+            return {true, "focus " + name + " (" +
+                              std::string(engine::NameOf(record->HighlightType())) + ")"};
         engine::Transform* eye = Eye();
         if (!eye) return {false, "there is no camera"};
         const Vector3 want = goal - eye->position();
@@ -254,7 +254,8 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
         if (!RunFrame()) return {false, "the game stopped"};
     }
     if (Stands(ContextOf(record->FocusingItem()), target))
-        return {true, "focus " + name + " (" + std::string(engine::NameOf(record->HighlightType())) + ")"};
+        return {true, "focus " + name + " (" +
+                          std::string(engine::NameOf(record->HighlightType())) + ")"};
     if (!mustFocus) return {true, EyesLine(*record)};
 
     // Why not: out of reach, behind something, or in view but not usable now.

@@ -4,10 +4,12 @@
 #include <string>
 
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/data/GameData.h"
 #include "game/data/IConfigTables.h"
 #include "game/data/IGameDataOwner.h"
+#include "game/data/IInteractRecord.h"
 #include "game/data/UserLevelData.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelConfigGroup.h"
@@ -42,6 +44,10 @@ UserLevelData* LevelManager::LevelData() {
     return gm ? &gm->Data().userLevelData : nullptr;
 }
 
+void LevelManager::Reflect(engine::Fields& f) {
+    f("interactData", interactData);
+}
+
 void LevelManager::Start() {
     ListenToQuests();
 }
@@ -65,6 +71,7 @@ void LevelManager::ListenToQuests() {
 }
 
 void LevelManager::Init() {
+    if (auto* record = dynamic_cast<IInteractRecord*>(interactData.get())) record->Clear();
     // A level quest finished while it is being added must already be recorded.
     ListenToQuests();
     IConfigTables* tables = IConfigTables::Current();

@@ -19,6 +19,8 @@ struct UserLevelData;
 class LevelManager : public LMSingleton<LevelManager> {
 public:
     engine::Event<LevelConfig*> onLevelLoaded;
+    // The shared interaction record (an asset of the player's rank), emptied at each level start.
+    engine::AssetRef<engine::Asset> interactData;
 
     // The loaded level, or null between a level's completion and the next load.
     LevelConfig* CurrentLevelConfig() const { return _currentLevelConfig.get(); }
@@ -32,6 +34,7 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    void Reflect(engine::Fields& f) override;
 
 private:
     void ListenToQuests();

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "tests/scenario/GameRun.h"
 
 namespace {
@@ -103,6 +105,95 @@ TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
     const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
     EXPECT_GT(at, 6.5);
     EXPECT_LT(at, 7.0);
+}
+
+// The JSON of the n-th "inspect: " answer (0 for the first).
+engine::Json Inspected(const std::string& output, int n) {
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) {
+        at = output.find("inspect: ", at);
+        if (at == std::string::npos) return engine::Json();
+        at += 9;
+    }
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    return engine::ParseJson(line).value_or(engine::Json());
+}
+
+// The first component of the type in an inspected object.
+engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return c;
+    return engine::Json();
+}
+
+TEST_F(HeadlessPlayTest, TheHouseIsPlayedByInteractionFromTheFrontDoor) {
+    const GameRun run = Lumora(Args("play-the-house.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string hands = "Player/VCams/CameraPivot/Hands/RightHandLoose/Cup";
+    ExpectInOrder(run.output,
+                  {
+                      "game started: level 1, 3 active quests",
+                      // From the front door along the hall into the kitchen.
+                      "goto: at Kitchen/Cup",
+                      "aim: focus Kitchen/Cup (Default)",
+                      "step done: Pick up the cup in the kitchen [Make yourself at home]",
+                      "button: pressed interact; carrying " + hands,
+                      "carrying: " + hands + " (in hand)",
+                      // Carried across the hall into the living room, then thrown.
+                      "goto: at LivingRoom/Lamp",
+                      "button: pressed throw; carrying nothing",
+                      "carrying: nothing",
+                      "aim: focus LivingRoom/Lamp (Default)",
+                      "step done: Switch on the lamp in the living room [Make yourself at home]",
+                      "quest complete: Make yourself at home (reward 30)",
+                      "button: pressed interact",
+                      "tap: tapped LivingRoom/Lamp",
+                      "status: level 1, money 30",
+                  });
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+
+    // In the hands the cup is held: on the first-person layer, its collider off, kinematic.
+    const engine::Json held = Inspected(run.output, 0);
+    ASSERT_TRUE(held.is_object()) << run.output;
+    EXPECT_EQ(held["layer"], "FPV");
+    EXPECT_EQ(ComponentOf(held, "BasicPickableItem")["inHand"], true);
+    EXPECT_EQ(ComponentOf(held, "BoxCollider")["enabled"], false);
+    const float throwHeight = held["position"][1].get<float>();
+
+    // Thrown, it lies free on the living-room floor, well below where it left the hand.
+    const engine::Json landed = Inspected(run.output, 1);
+    ASSERT_TRUE(landed.is_object()) << run.output;
+    EXPECT_EQ(landed["path"], "Cup");
+    EXPECT_EQ(landed["layer"], "Interactable");
+    EXPECT_EQ(ComponentOf(landed, "BasicPickableItem")["inHand"], false);
+    EXPECT_EQ(ComponentOf(landed, "BoxCollider")["enabled"], true);
+    EXPECT_EQ(ComponentOf(landed, "Rigidbody")["kinematic"], false);
+    const float y = landed["position"][1].get<float>();
+    EXPECT_LT(y, throwHeight - 0.5f);
+    EXPECT_LT(y, 0.2f);
+    EXPECT_LT(landed["position"][0].get<float>(), -1.25f);  // the living room's side of the hall
+
+    // The lamp's light went on when it was used, and off again at the tap.
+    EXPECT_EQ(ComponentOf(Inspected(run.output, 2), "Light")["enabled"], true);
+    EXPECT_EQ(ComponentOf(Inspected(run.output, 3), "Light")["enabled"], false);
+}
+
+TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
+    const fs::path script = data.string() + "-script.txt";
+    std::ofstream(script) << "goto No/Such/Thing\n"
+                             "aim LivingRoom/Ball\n"
+                             "button throw\n"
+                             "carrying\n";
+    const GameRun run =
+        Lumora("--headless --data-dir '" + data.string() + "' --script '" + script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output, {
+                                  "line 1: error: goto: no active object at 'No/Such/Thing'",
+                                  "line 2: error: aim: LivingRoom/Ball is out of reach",
+                                  "button: pressed throw; carrying nothing",
+                                  "carrying: nothing",
+                              });
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
+#include "game/data/IInteractRecord.h"
 #include "game/gameplay/interact/InteractInterface.h"
 
 namespace game {
@@ -12,7 +13,7 @@ namespace game {
 class InteractUpdateEvent;
 class Player;
 
-class InteractData : public engine::Asset {
+class InteractData : public engine::Asset, public IInteractRecord {
 public:
     engine::AssetRef<InteractUpdateEvent> interactUpdateEvent;
 
@@ -36,7 +37,7 @@ public:
     // The player's hand container for the carry type, null when none is authored.
     engine::Transform* GetCarryItemContainer(game::CarryType carryType) const;
     // Releases the carried item, empties the record (Player stays); raises nothing.
-    void Clear();
+    void Clear() override;
 
     void Reflect(engine::Fields& f) override;
 

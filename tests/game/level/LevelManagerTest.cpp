@@ -4,8 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "game/config/SoundConfig.h"
+#include "game/gameplay/interact/InteractData.h"
 #include "game/level/LevelConfigGroup.h"
 #include "game/utils/AudioAssistant.h"
 #include "tests/game/level/LevelFixture.h"
@@ -34,6 +37,25 @@ TEST_F(LevelManagerTest, TheSavedLevelLoadsWithItsOpenQuests) {
     EXPECT_EQ(loaded[0], Get<LevelConfig>("morning"));
     EXPECT_EQ(levels->CurrentLevelConfig(), loaded[0]);
     EXPECT_EQ(ActiveNames(), (Names{"Bottle", "Floor"}));
+}
+
+// Something the player can look at.
+class Sight : public engine::Behaviour, public IGameObject {
+public:
+    engine::GameObject* Context() override { return gameObject(); }
+};
+
+TEST_F(LevelManagerTest, ALevelStartEmptiesTheSharedInteractionRecord) {
+    InteractData record;
+    auto* sight = engine::GameObject::Create("Sight")->AddComponent<Sight>();
+    record.SetViewingItem(sight);
+    levels->interactData = &record;
+
+    levels->Init();
+
+    EXPECT_EQ(record.ViewingItem(), nullptr);
+    EXPECT_EQ(record.HighlightType(), HighlightInteract::None);
+    levels->interactData = nullptr;
 }
 
 TEST_F(LevelManagerTest, ASavedLevelPastTheAuthoredOnesCyclesWithKeysOfTheSavedNumber) {
