@@ -75,7 +75,8 @@ HeadlessSession::HeadlessSession(GameSession& game, Transcript& transcript, Game
       driver_(input_, [this](long long frames) { return RunFrames(frames); }),
       realtime_(options.realtime),
       interrupted_(options.interrupted),
-      stepFrame_(std::move(options.stepFrame)) {
+      stepFrame_(std::move(options.stepFrame)),
+      screenshot_(std::move(options.screenshot)) {
     game_.started.Add(this, [this] { transcript_.Event(StartedLine()); });
 }
 
@@ -268,6 +269,18 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Services:
             PrintServices();
             break;
+        case CommandKind::Screenshot: {
+            if (!screenshot_) {
+                return Fail(line,
+                            "screenshot: the headless game draws nothing (the window runs "
+                            "scripts too: lumora --script FILE)");
+            }
+            const std::string error = screenshot_(command.text);
+            if (!error.empty()) return Fail(line, "screenshot: " + error);
+            ++framesRun_;
+            transcript_.Answer("screenshot: written to " + command.text);
+            break;
+        }
         case CommandKind::Goto:
         case CommandKind::Aim:
         case CommandKind::Tap:

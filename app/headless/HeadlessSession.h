@@ -33,6 +33,9 @@ struct CommandOptions {
     // Steps one frame of kFrameSeconds; false once no more frames can run (the window closed).
     // Empty: the world steps on its own.
     std::function<bool()> stepFrame;
+    // Draws the next frame into a PNG file; the error, or empty when it was written. Empty: the
+    // game draws nothing (headless).
+    std::function<std::string(const std::string& file)> screenshot;
 };
 
 struct PlayOptions {
@@ -106,6 +109,7 @@ private:
     bool realtime_;
     const volatile std::sig_atomic_t* interrupted_;
     std::function<bool()> stepFrame_;
+    std::function<std::string(const std::string&)> screenshot_;
     bool quitDone_ = false;
     bool saved_ = true;
     bool frontEndStopped_ = false;

@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 28> kSpecs{{
+constexpr std::array<Spec, 29> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -102,6 +102,9 @@ constexpr std::array<Spec, 28> kSpecs{{
     {"focus",
      CommandKind::Focus,
      {"focus", "print what the player looks at, and what she may use now"}},
+    {"screenshot",
+     CommandKind::Screenshot,
+     {"screenshot FILE", "write the next frame to a PNG file (the window only)"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -366,6 +369,15 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
         case CommandKind::Tap:
             if (words.size() == 1) return Ok(std::move(command));
             return ParseObjectPath(line, words, spec->kind);
+        case CommandKind::Screenshot: {
+            if (words.size() < 2) return WrongCount(name);
+            command.text = Rest(line, words, 1);
+            if (command.text.size() > kMaxPathLength) {
+                return Fail("screenshot: the file name is longer than " +
+                            std::to_string(kMaxPathLength) + " characters");
+            }
+            return Ok(std::move(command));
+        }
         case CommandKind::Find: {
             if (words.size() < 2) return WrongCount(name);
             command.text = Rest(line, words, 1);

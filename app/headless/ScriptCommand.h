@@ -41,6 +41,7 @@ enum class CommandKind {
     Find,
     Carrying,
     Focus,
+    Screenshot,
 };
 
 struct ScriptCommand {

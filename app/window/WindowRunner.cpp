@@ -84,6 +84,12 @@ WindowRunResult WindowRunner::Run(const WindowRunOptions& options) {
         commandOptions.realtime = options.realtime;
         commandOptions.interrupted = options.interrupted;
         commandOptions.stepFrame = [&window] { return window->RunFrame(); };
+        commandOptions.screenshot = [&window](const std::string& file) -> std::string {
+            window->CaptureNextFrame();
+            if (!window->RunFrame() || !window->lastCapture()) return "the window has closed";
+            const engine::RenderStatus saved = window->lastCapture()->SavePng(file);
+            return saved ? std::string() : saved.message;
+        };
         HeadlessSession session(game, *transcript, events, commandOptions);
         events.Poll();
         transcript->Event("lumora: data folder " + game.dataDir().string() + ", assets " +

@@ -16,6 +16,11 @@ std::vector<HelpLine> HelpLines(const DesktopBindings& bindings) {
         {"Mouse drag / right button", "Look around (the touch pad)"},
         {"Left click", "Tap"},
         {"Mouse wheel", "Scroll"},
+        // The player's own key bindings, beside her on-screen buttons.
+        {"E", "Interact"},
+        {"Q", "Throw"},
+        {"R", "Use the carried item"},
+        {"F", "Focus action"},
     };
     for (const ActionKey& a : bindings.actions) {
         std::string name = engine::KeyControlName(a.key);

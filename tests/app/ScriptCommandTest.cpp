@@ -73,6 +73,7 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"button Throw", CommandKind::Button, 0, 0, "Throw"},
         {"carrying", CommandKind::Carrying},
         {"focus", CommandKind::Focus},
+        {"screenshot /tmp/the hall.png", CommandKind::Screenshot, 0, 0, "/tmp/the hall.png"},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
@@ -160,6 +161,7 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
          "button: 'fly' is no control of the play screen (interact, throw, use, eat, drink, "
          "toggle, changeClothes, jump)"},
         {"carrying now", "carrying takes no arguments"},
+        {"screenshot", "usage: screenshot FILE"},
         {"press <OnScreen>/", "names no control"},
         {std::string(5000, 'x'), "longer than 4096 characters"},
         // Unprintable bytes are not echoed back as they are.

@@ -183,7 +183,8 @@ TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
     std::ofstream(script) << "goto No/Such/Thing\n"
                              "aim LivingRoom/Ball\n"
                              "button throw\n"
-                             "carrying\n";
+                             "carrying\n"
+                             "screenshot hall.png\n";
     const GameRun run =
         Lumora("--headless --data-dir '" + data.string() + "' --script '" + script.string() + "'");
     fs::remove(script);
@@ -193,6 +194,7 @@ TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
                                   "line 2: error: aim: LivingRoom/Ball is out of reach",
                                   "button: pressed throw; carrying nothing",
                                   "carrying: nothing",
+                                  "line 5: error: screenshot: the headless game draws nothing",
                               });
 }
 

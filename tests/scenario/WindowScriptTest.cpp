@@ -2,17 +2,21 @@
 // and its last frame kept; a hang-up closes it through the save point.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stb_image.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/PrefsStore.h"
@@ -21,6 +25,67 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// The window run to its end with the arguments: what it printed and its exit code (4 when no
+// window can be opened here).
+int RunWindow(const std::string& arguments, std::string& output) {
+    // Without a display the window draws off screen. The GL driver's own allocations at exit
+    // are not the game's.
+    const char* display = std::getenv("DISPLAY");
+    const std::string driver = display && *display ? "" : "SDL_VIDEODRIVER=offscreen ";
+    const std::string command =
+        "ASAN_OPTIONS=detect_leaks=0 " + driver + LUMORA_EXE + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
+        output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<unsigned char> rgba;
+
+    // The share of pixels in the box (fractions of the picture, from the top left) that pass.
+    template <class Test>
+    float ShareIn(float left, float top, float right, float bottom, Test test) const {
+        int passed = 0;
+        int total = 0;
+        for (int y = int(top * height); y < int(bottom * height); ++y) {
+            for (int x = int(left * width); x < int(right * width); ++x) {
+                const unsigned char* p = &rgba[size_t(y * width + x) * 4];
+                passed += test(p[0], p[1], p[2]) ? 1 : 0;
+                ++total;
+            }
+        }
+        return total ? float(passed) / float(total) : 0;
+    }
+    // Brightness of the pixel at (x, y) from the top left, 0 to 255.
+    int Luma(int x, int y) const {
+        const unsigned char* p = &rgba[size_t(y * width + x) * 4];
+        return (p[0] * 3 + p[1] * 6 + p[2]) / 10;
+    }
+    size_t DistinctColours() const {
+        std::set<unsigned> colours;
+        for (size_t i = 0; i + 3 < rgba.size(); i += 4)
+            colours.insert(unsigned(rgba[i]) << 16 | unsigned(rgba[i + 1]) << 8 | rgba[i + 2]);
+        return colours.size();
+    }
+};
+
+Picture Load(const fs::path& file) {
+    Picture picture;
+    int channels = 0;
+    unsigned char* data = stbi_load(file.c_str(), &picture.width, &picture.height, &channels, 4);
+    if (!data) return picture;
+    picture.rgba.assign(data, data + size_t(picture.width) * size_t(picture.height) * 4);
+    stbi_image_free(data);
+    return picture;
+}
 
 TEST(WindowScriptTest, TheWindowRunsAScriptAndWritesItsLastFrame) {
     const fs::path root = fs::temp_directory_path() / "lumora-scenario-window-script";
@@ -61,6 +126,54 @@ TEST(WindowScriptTest, TheWindowRunsAScriptAndWritesItsLastFrame) {
     std::error_code ec;
     EXPECT_GT(fs::file_size(root / "last.png", ec), 1000u) << ec.message();
     EXPECT_TRUE(fs::exists(root / "data" / "prefs.db"));
+    fs::remove_all(root);
+}
+
+TEST(WindowScriptTest, TheWindowShowsTheHouseInFirstPersonAndTheCupInTheHands) {
+    const fs::path root = fs::temp_directory_path() / "lumora-scenario-window-first-person";
+    fs::remove_all(root);
+    fs::create_directories(root);
+    const std::string door = (root / "door.png").string();
+    const std::string empty = (root / "empty.png").string();
+    const std::string held = (root / "held.png").string();
+    // From the front door to the kitchen counter, then the cup picked up.
+    std::ofstream(root / "script.txt")
+        << "frames 60\nscreenshot " << door << "\ngoto Kitchen/Cup\naim Kitchen/Cup\nscreenshot "
+        << empty << "\nbutton interact\nframes 20\nscreenshot " << held << "\nquit\n";
+    std::string output;
+    const int code = RunWindow("--strict --data-dir '" + (root / "data").string() + "' --script '" +
+                                   (root / "script.txt").string() + "'",
+                               output);
+    if (code == 4) GTEST_SKIP() << "no window can be opened here:\n" << output;
+    ASSERT_EQ(code, 0) << output;
+    EXPECT_NE(output.find("button: pressed interact; carrying Player/VCams/CameraPivot/Hands/"
+                          "RightHandLoose/Cup"),
+              std::string::npos)
+        << output;
+
+    // The view from the front door: a house of many surfaces and lights, not a flat colour,
+    // and the crosshair, a light dot in a dark ring, at the centre.
+    const Picture hall = Load(door);
+    ASSERT_GT(hall.width, 0) << output;
+    EXPECT_GT(hall.DistinctColours(), 1000u);
+    const int cx = hall.width / 2, cy = hall.height / 2;
+    EXPECT_GT(hall.Luma(cx, cy), 180);
+    EXPECT_LT(hall.Luma(cx - 3, cy) * 4, hall.Luma(cx - 10, cy) * 3);
+    EXPECT_LT(hall.Luma(cx + 3, cy) * 4, hall.Luma(cx + 10, cy) * 3);
+
+    // At the counter, the white cup appears in the right hand once it is picked up: where the
+    // hand holds things the picture turns white, over whatever stood behind.
+    const Picture before = Load(empty);
+    const Picture after = Load(held);
+    ASSERT_GT(before.width, 0);
+    ASSERT_GT(after.width, 0);
+    const auto white = [](int r, int g, int b) {
+        return std::min({r, g, b}) > 150 && std::max({r, g, b}) - std::min({r, g, b}) < 30;
+    };
+    const float cupThen = before.ShareIn(0.67f, 0.62f, 0.73f, 0.8f, white);
+    const float cupNow = after.ShareIn(0.67f, 0.62f, 0.73f, 0.8f, white);
+    EXPECT_GT(cupNow, 0.25f);
+    EXPECT_GT(cupNow, cupThen + 0.2f) << "before " << cupThen << ", after " << cupNow;
     fs::remove_all(root);
 }
 
