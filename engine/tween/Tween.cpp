@@ -58,12 +58,12 @@ bool TweenHandle::alive() const {
 
 bool TweenHandle::isPlaying() const {
     const Resolved r = Resolve(ref_);
-    return r && r.record->playing && !r.record->complete;
+    return r && r.record->state.playing && !r.record->state.complete;
 }
 
 bool TweenHandle::isComplete() const {
     const Resolved r = Resolve(ref_);
-    return r && r.record->complete;
+    return r && r.record->state.complete;
 }
 
 bool TweenHandle::isStarted() const {

@@ -29,23 +29,27 @@ struct TweenRecord {
     uint32_t generation = 1;
     uint32_t parent = kNoRecord;  // the sequence it plays in
     uint32_t version = 0;         // moves on with every jump of the clock from outside
-    bool used = false;
-    bool killed = false;
-    bool playing = true;
-    bool playFired = false;   // the play callback ran since it last began playing
-    bool started = false;     // start values read
-    bool startFired = false;  // the start callback ran for this play-through
-    bool complete = false;
+    // What a frame asks of every tween before it moves it, together so it is read as one word
+    // (TweenEngine's PlaysOn).
+    struct State {
+        bool used = false;
+        bool killed = false;
+        bool playing = true;
+        bool complete = false;
+        bool playFired = false;   // the play callback ran since it last began playing
+        bool startFired = false;  // the start callback ran for this play-through (so started)
+        bool hasLife = false;     // targetLife or linkLife is set (SetLives keeps it)
+        bool sequence = false;    // `track` is a SequenceTrack
+    } state;
+    bool started = false;  // start values read
     bool autoKill = true;
     bool unscaled = false;
     bool relative = false;
     bool speedBased = false;
     bool hasCurve = false;
     // Kept beside the flags so a frame needs no other line to know them: what `track` holds
-    // (its index), whether a target or link life is set, whether there is an update callback.
-    bool sequence = false;
+    // (its index), whether there is an update callback.
     uint8_t trackKind = 0;
-    bool hasLife = false;  // targetLife or linkLife is set (SetLives keeps it)
     bool hasOnUpdated = false;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
@@ -76,9 +80,9 @@ struct TweenRecord {
     void SetLives(std::shared_ptr<ObjectLife> target, std::shared_ptr<ObjectLife> link) {
         targetLife = std::move(target);
         linkLife = std::move(link);
-        hasLife = targetLife || linkLife;
+        state.hasLife = targetLife || linkLife;
     }
-    bool isSequence() const { return sequence; }
+    bool isSequence() const { return state.sequence; }
     bool nested() const { return parent != kNoRecord; }
     // Total length: delay plus every loop (infinite for endless loops).
     double span() const {
@@ -86,7 +90,8 @@ struct TweenRecord {
         return static_cast<double>(delay) + duration * loops;
     }
     bool lifeOk() const {
-        return !hasLife || ((!targetLife || targetLife->object) && (!linkLife || linkLife->object));
+        return !state.hasLife ||
+               ((!targetLife || targetLife->object) && (!linkLife || linkLife->object));
     }
 };
 
