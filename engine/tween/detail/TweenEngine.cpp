@@ -209,7 +209,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
             if (!(step > 0.0f)) continue;
             if (!r.state.playFired) {
                 r.state.playFired = true;
-                if (!Fire(index, r.onPlayed, r.version)) continue;
+                if (!Fire(index, r.rare->onPlayed, r.version)) continue;
                 if (!r.state.playing || r.state.complete) continue;
             }
             Advance(index, r.elapsed + step, Mode::Play);
@@ -279,7 +279,7 @@ bool TweenEngine::Start(uint32_t index) {
     const float t = static_cast<float>(time);
     const float d = static_cast<float>(duration);
     // Only the shaped eases read their overshoot and period (a line away from the clock).
-    float e = r.hasCurve       ? Easing::Evaluate(r.curve, t, d)
+    float e = r.hasCurve       ? Easing::Evaluate(r.rare->curve, t, d)
               : Shaped(r.ease) ? Easing::Evaluate(r.ease, t, d, r.overshoot, r.period)
                                : Easing::Evaluate(r.ease, t, d);
     // Land exactly on the ends so a finished tween writes its end value bit for bit.
@@ -316,9 +316,9 @@ bool TweenEngine::Start(uint32_t index) {
     if (!Valid(r, version)) return;
     if (mode == Mode::Play) {
         // Fire without a callback only checks what was just checked.
-        if (r.hasOnUpdated && !Fire(index, r.onUpdated, version)) return;
+        if (r.hasOnUpdated && !Fire(index, r.rare->onUpdated, version)) return;
         for (int i = before; i < after; ++i) {
-            if (!Fire(index, r.onLoopDone, version)) return;
+            if (!Fire(index, r.rare->onLoopDone, version)) return;
         }
     }
     if (done) {
@@ -346,7 +346,7 @@ void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
         if (!r.started && !Start(index)) return;
         if (!r.state.startFired) {
             r.state.startFired = true;
-            if (mode == Mode::Play && !Fire(index, r.onStarted, version)) return;
+            if (mode == Mode::Play && !Fire(index, r.rare->onStarted, version)) return;
         }
     } else if (!r.started) {
         return;
@@ -372,7 +372,7 @@ void TweenEngine::Finish(uint32_t index, bool done, Mode mode, uint32_t version)
     if (const auto* call = std::get_if<CallTrack>(&r.track)) {
         if (!Fire(index, call->call, version)) return;
     }
-    Fire(index, r.onCompleted, version);
+    Fire(index, r.rare->onCompleted, version);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -411,7 +411,7 @@ void TweenEngine::AdvanceSequence(uint32_t index, double t, bool atEnd, Mode mod
         if (!Sweep(index, Forward(r, s.loop) ? length : 0.0, mode, version)) return;
         ++s.loop;
         r.completedLoops = s.loop;
-        if (mode == Mode::Play && !Fire(index, r.onLoopDone, version)) return;
+        if (mode == Mode::Play && !Fire(index, r.rare->onLoopDone, version)) return;
         if (!EnterLoop(index, true, version)) return;
     }
     while (s.loop > loop) {
@@ -426,10 +426,10 @@ void TweenEngine::AdvanceSequence(uint32_t index, double t, bool atEnd, Mode mod
         time = length * std::clamp(static_cast<double>(EaseAt(r, time, length)), 0.0, 1.0);
     }
     if (!Sweep(index, time, mode, version)) return;
-    if (mode == Mode::Play && !Fire(index, r.onUpdated, version)) return;
+    if (mode == Mode::Play && !Fire(index, r.rare->onUpdated, version)) return;
     if (done && !r.state.complete) {
         r.completedLoops = r.loops < 0 ? loop + 1 : std::max(1, r.loops);
-        if (mode == Mode::Play && !Fire(index, r.onLoopDone, version)) return;
+        if (mode == Mode::Play && !Fire(index, r.rare->onLoopDone, version)) return;
     } else if (!done) {
         r.completedLoops = loop;
     }
@@ -679,7 +679,7 @@ void TweenEngine::Play(uint32_t index) {
     if (r.state.playing) return;
     r.state.playing = true;
     r.state.playFired = true;
-    Fire(index, r.onPlayed, r.version);
+    Fire(index, r.rare->onPlayed, r.version);
 }
 
 void TweenEngine::Pause(uint32_t index) {
@@ -804,7 +804,7 @@ int TweenEngine::ForEachTopLevel(Fn&& fn) {
 int TweenEngine::KillTweensOf(const void* target, bool complete) {
     if (!target) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.target != target) return false;
+        if (r.rare->target != target) return false;
         Kill(index, complete);
         return true;
     });
@@ -813,7 +813,7 @@ int TweenEngine::KillTweensOf(const void* target, bool complete) {
 int TweenEngine::CompleteTweensOf(const void* target) {
     if (!target) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.target != target || r.state.complete) return false;
+        if (r.rare->target != target || r.state.complete) return false;
         Complete(index);
         return true;
     });
@@ -822,7 +822,7 @@ int TweenEngine::CompleteTweensOf(const void* target) {
 int TweenEngine::KillById(std::string_view id, bool complete) {
     if (id.empty()) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.id != id) return false;
+        if (r.rare->id != id) return false;
         Kill(index, complete);
         return true;
     });
@@ -831,7 +831,7 @@ int TweenEngine::KillById(std::string_view id, bool complete) {
 int TweenEngine::CompleteById(std::string_view id) {
     if (id.empty()) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.id != id || r.state.complete) return false;
+        if (r.rare->id != id || r.state.complete) return false;
         Complete(index);
         return true;
     });
@@ -841,7 +841,7 @@ bool TweenEngine::IsTweening(const void* target, bool includePaused) const {
     if (!target) return false;
     for (const uint32_t index : active_) {
         const TweenRecord& r = records_[index];
-        if (!r.state.used || r.state.killed || r.nested() || r.target != target) continue;
+        if (!r.state.used || r.state.killed || r.nested() || r.rare->target != target) continue;
         if (!r.lifeOk() || r.state.complete) continue;
         if (r.state.playing || includePaused) return true;
     }
@@ -873,11 +873,11 @@ bool TweenEngine::CheckLife(uint32_t index) {
         KillRecord(index, false);  // its callbacks would run on a dead object
         return false;
     }
-    if (!r.linkLife || r.linkBehaviour == LinkBehaviour::KillOnDestroy ||
-        r.linkObject->activeInHierarchy()) {
+    if (!r.rare->linkLife || r.rare->linkBehaviour == LinkBehaviour::KillOnDestroy ||
+        r.rare->linkObject->activeInHierarchy()) {
         return true;
     }
-    switch (r.linkBehaviour) {
+    switch (r.rare->linkBehaviour) {
         case LinkBehaviour::KillOnDestroy:
         case LinkBehaviour::KillOnDisable:
             break;
@@ -905,8 +905,8 @@ void TweenEngine::KillRecord(uint32_t index, bool fireCallback) {
             if (!item.call) KillRecord(item.record, fireCallback);
         }
     }
-    if (fireCallback && r.onKilled) {
-        const Callback keep = r.onKilled;
+    if (fireCallback && r.rare->onKilled) {
+        const Callback keep = r.rare->onKilled;
         (*keep)();
     }
 }

@@ -64,23 +64,25 @@ struct TweenRecord {
     // Read when the flags above ask for them.
     float overshoot = Easing::kDefaultOvershoot;  // only shaped eases (Back, Elastic, Flash)
     float period = 0.0f;
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-    std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
-    std::shared_ptr<ObjectLife> linkLife;
-    GameObject* linkObject = nullptr;  // valid while linkLife holds it
-    Callback onUpdated;
 
-    // Read now and then.
-    Callback onLoopDone, onCompleted;
-    Callback onStarted, onPlayed, onKilled;
-    std::string id;
-    const void* target = nullptr;
-    AnimationCurve curve;
+    // What a frame seldom reads, apart so the records a frame walks stay small.
+    struct Rare {
+        LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+        std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
+        std::shared_ptr<ObjectLife> linkLife;
+        GameObject* linkObject = nullptr;  // valid while linkLife holds it
+        Callback onUpdated, onLoopDone, onCompleted;
+        Callback onStarted, onPlayed, onKilled;
+        std::string id;
+        const void* target = nullptr;
+        AnimationCurve curve;
+    };
+    std::unique_ptr<Rare> rare = std::make_unique<Rare>();
 
     void SetLives(std::shared_ptr<ObjectLife> target, std::shared_ptr<ObjectLife> link) {
-        targetLife = std::move(target);
-        linkLife = std::move(link);
-        state.hasLife = targetLife || linkLife;
+        rare->targetLife = std::move(target);
+        rare->linkLife = std::move(link);
+        state.hasLife = rare->targetLife || rare->linkLife;
     }
     bool isSequence() const { return state.sequence; }
     bool nested() const { return parent != kNoRecord; }
@@ -90,8 +92,8 @@ struct TweenRecord {
         return static_cast<double>(delay) + duration * loops;
     }
     bool lifeOk() const {
-        return !state.hasLife ||
-               ((!targetLife || targetLife->object) && (!linkLife || linkLife->object));
+        return !state.hasLife || ((!rare->targetLife || rare->targetLife->object) &&
+                                  (!rare->linkLife || rare->linkLife->object));
     }
 };
 
