@@ -112,7 +112,9 @@ void Lifecycle::FlushStarts() {
     }
 }
 
-void Lifecycle::Run(int hook) {
+// Aligned: the loop over the dispatch list is a handful of instructions, and where it falls
+// against the fetch lines moved bench_frame_update by a quarter between unrelated builds.
+[[gnu::aligned(64)]] void Lifecycle::Run(int hook) {
     FlushStarts();
     if (holes_[hook] > 0) Compact(hook);
     running_[hook] = true;
