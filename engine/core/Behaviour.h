@@ -52,4 +52,32 @@ private:
     int slots_[3] = {-1, -1, -1};  // positions in the per-frame dispatch lists
 };
 
+namespace detail {
+
+// A component's TypeInfo is that of its exact type, so naming T's override calls what the
+// vtable would, without loading it. An override that cannot be named (private) goes through
+// the vtable.
+#define LUMORA_DETAIL_HOOK_CALL(Hook)           \
+    template <class T>                          \
+    void Call##Hook(Behaviour& b) {             \
+        if constexpr (requires { &T::Hook; }) { \
+            static_cast<T&>(b).T::Hook();       \
+        } else {                                \
+            b.Hook();                           \
+        }                                       \
+    }
+LUMORA_DETAIL_HOOK_CALL(FixedUpdate)
+LUMORA_DETAIL_HOOK_CALL(Update)
+LUMORA_DETAIL_HOOK_CALL(LateUpdate)
+#undef LUMORA_DETAIL_HOOK_CALL
+
+template <class T>
+HookCalls HookCallsOf() {
+    return {OverridesFixedUpdate<T>() ? &CallFixedUpdate<T> : nullptr,
+            OverridesUpdate<T>() ? &CallUpdate<T> : nullptr,
+            OverridesLateUpdate<T>() ? &CallLateUpdate<T> : nullptr};
+}
+
+}  // namespace detail
+
 }  // namespace engine

@@ -106,7 +106,7 @@ void GameObject::SetLayer(int layer) {
     if (layer_ == layer) return;
     layer_ = layer;
     // Readers of the change count (physics pairs by layer) look again.
-    if (++transform_->changeCount_ == 0) transform_->changeCount_ = 1;
+    transform_->MoveChangeCount();
 }
 
 Component* GameObject::AddComponent(const TypeInfo& type) {

@@ -20,7 +20,7 @@ void Lifecycle::Register(Component* component) {
     for (int hook = 0; hook < 3; ++hook) {
         if (component->type().hooks & (1 << hook)) {
             b->slots_[hook] = int(lists_[hook].size());
-            lists_[hook].push_back(b);
+            lists_[hook].push_back({b, nullptr});  // called once started
         }
     }
 }
@@ -30,7 +30,7 @@ void Lifecycle::Unregister(Component* component) {
     if (!b) return;
     for (int hook = 0; hook < 3; ++hook) {
         if (b->slots_[hook] < 0) continue;
-        lists_[hook][std::size_t(b->slots_[hook])] = nullptr;
+        lists_[hook][std::size_t(b->slots_[hook])] = {};
         b->slots_[hook] = -1;
         ++holes_[hook];
     }
@@ -70,6 +70,7 @@ void Lifecycle::EnableBehaviour(Behaviour* b) {
     if (!b || !b->alive() || !b->awoken_ || b->enableCalled_ || !b->isActiveAndEnabled()) return;
     Ref<Behaviour> keep(b);
     b->enableCalled_ = true;
+    SyncDispatch(*b);
     b->OnEnable();
     if (keep && !b->started_ && !b->startQueued_) {
         b->startQueued_ = true;
@@ -80,6 +81,7 @@ void Lifecycle::EnableBehaviour(Behaviour* b) {
 void Lifecycle::DisableBehaviour(Behaviour* b) {
     if (!b || !b->enableCalled_) return;
     b->enableCalled_ = false;
+    SyncDispatch(*b);
     b->OnDisable();
 }
 
@@ -104,31 +106,23 @@ void Lifecycle::FlushStarts() {
             b->startQueued_ = false;
             if (b->started_ || !b->enableCalled_ || !b->isActiveAndEnabled()) continue;
             b->started_ = true;
+            SyncDispatch(*b);
             b->Start();
         }
     }
 }
 
-void Lifecycle::Run(int hook) {
+// Aligned: the loop over the dispatch list is a handful of instructions, and where it falls
+// against the fetch lines moved bench_frame_update by a quarter between unrelated builds.
+[[gnu::aligned(64)]] void Lifecycle::Run(int hook) {
     FlushStarts();
     if (holes_[hook] > 0) Compact(hook);
     running_[hook] = true;
-    auto& list = lists_[hook];
+    const auto& list = lists_[hook];
+    // By index and by value: a hook may add behaviours (and so move the list).
     for (std::size_t i = 0, n = list.size(); i < n; ++i) {
-        Behaviour* b = list[i];
-        // OnEnable ran and OnDisable has not: enabled and active, without a look at the object.
-        if (!b || !b->started_ || !b->enableCalled_) continue;
-        switch (hook) {
-            case 0:
-                b->FixedUpdate();
-                break;
-            case 1:
-                b->Update();
-                break;
-            default:
-                b->LateUpdate();
-                break;
-        }
+        const Dispatch d = list[i];
+        if (d.call) d.call(*d.behaviour);
     }
     running_[hook] = false;
 }
@@ -138,12 +132,21 @@ void Lifecycle::Compact(int hook) {
     auto& list = lists_[hook];
     std::size_t out = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
-        if (!list[i]) continue;
-        list[i]->slots_[hook] = int(out);
+        if (!list[i].behaviour) continue;
+        list[i].behaviour->slots_[hook] = int(out);
         list[out++] = list[i];
     }
     list.resize(out);
     holes_[hook] = 0;
+}
+
+void Lifecycle::SyncDispatch(Behaviour& b) {
+    // OnEnable ran and OnDisable has not: enabled and active, without a look at the object.
+    const bool due = b.started_ && b.enableCalled_;
+    for (int hook = 0; hook < 3; ++hook) {
+        if (b.slots_[hook] < 0) continue;
+        lists_[hook][std::size_t(b.slots_[hook])].call = due ? b.type().hookCalls[hook] : nullptr;
+    }
 }
 
 }  // namespace engine

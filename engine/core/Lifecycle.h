@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/TypeInfo.h"
 
 namespace engine {
 
@@ -40,10 +41,20 @@ public:
     std::size_t dispatchCount(int hook) const { return lists_[hook].size() - holes_[hook]; }
 
 private:
+    // One behaviour of a dispatch list. `call` is its hook's direct call while it is started and
+    // OnEnable has run (OnDisable has not), null otherwise: the frame loop reads only this
+    // array until it calls.
+    struct Dispatch {
+        Behaviour* behaviour = nullptr;  // null: a hole left by a destroyed behaviour
+        HookCall call = nullptr;
+    };
+
     void Run(int hook);
     void Compact(int hook);
+    // Brings the behaviour's entries up to date after its started or enabled state changed.
+    void SyncDispatch(Behaviour& behaviour);
 
-    std::vector<Behaviour*> lists_[3];
+    std::vector<Dispatch> lists_[3];
     std::size_t holes_[3] = {0, 0, 0};
     bool running_[3] = {false, false, false};
     std::vector<Ref<Behaviour>> startQueue_;

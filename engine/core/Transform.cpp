@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace engine {
 
@@ -27,14 +28,23 @@ Vector3 SafeDivide(const Vector3& v, const Vector3& by) {
 
 }  // namespace
 
+Transform::~Transform() {
+    if (listed_) gameObject()->world()->transformChanges().Forget(*this);
+}
+
 void Transform::Changed() {
     // Stale already: so is everything below, and the count has moved on since it was read.
     if (poseStale_ && matrixStale_) return;
     poseStale_ = true;
     matrixStale_ = true;
-    if (++changeCount_ == 0) changeCount_ = 1;
+    MoveChangeCount();
     for (Transform* child : children_)
         child->Changed();
+}
+
+void Transform::MoveChangeCount() {
+    if (++changeCount_ == 0) changeCount_ = 1;
+    if (watchers_ > 0 && !listed_) gameObject()->world()->transformChanges().Note(*this);
 }
 
 void Transform::UpdateWorldPose() const {

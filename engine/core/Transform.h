@@ -14,6 +14,8 @@ enum class Space { World, Self };
 
 class Transform final : public Component {
 public:
+    Transform() = default;
+    ~Transform() override;
     // Local pose, relative to the parent.
     const Vector3& localPosition() const { return localPosition_; }
     void SetLocalPosition(const Vector3& p);
@@ -27,7 +29,8 @@ public:
     // Moves on whenever the world pose may have changed: a change of this transform's local pose
     // or parent, or of any ancestor's; also when its object's layer changes. Equal counts mean
     // an equal world pose and layer, so a reader that keeps the count it last saw skips what
-    // stood still.
+    // stood still. A reader following a few transforms among many watches them and takes the
+    // world's list of those whose count moved (TransformChanges).
     std::uint32_t changeCount() const { return changeCount_; }
 
     // World pose (kept until this transform or an ancestor changes).
@@ -82,10 +85,13 @@ public:
 private:
     friend class GameObject;
     friend class ObjectRegistry;
+    friend class TransformChanges;
     friend class World;
     void Unlink();  // leaves the parent without touching the local pose or activation
     // The world pose of this transform and everything below it must be worked out again.
     void Changed();
+    // Moves the change count on (and lists a watched transform in the world's changes).
+    void MoveChangeCount();
     void UpdateWorldPose() const;
 
     Vector3 localPosition_{0, 0, 0};
@@ -103,6 +109,8 @@ private:
     mutable bool poseStale_ = true;
     mutable bool matrixStale_ = true;
     std::uint32_t changeCount_ = 1;
+    std::uint16_t watchers_ = 0;  // readers of TransformChanges that follow it
+    bool listed_ = false;         // in the world's TransformChanges until taken
 };
 
 }  // namespace engine

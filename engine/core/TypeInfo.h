@@ -2,6 +2,7 @@
 // per-frame hooks it overrides.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,12 +21,23 @@ enum HookBits : std::uint8_t {
     kHookLateUpdate = 1 << 2,
 };
 
+// Calls one per-frame hook of a behaviour whose exact type is known.
+using HookCall = void (*)(Behaviour&);
+using HookCalls = std::array<HookCall, 3>;  // in HookBits order
+
+namespace detail {
+// The direct calls of T's overridden hooks; defined in Behaviour.h, where Behaviour is complete.
+template <class T>
+HookCalls HookCallsOf();
+}  // namespace detail
+
 struct TypeInfo {
     std::string name;  // the registered name; empty for unregistered types
     std::unique_ptr<Component> (*makeComponent)() = nullptr;
     std::unique_ptr<Asset> (*makeAsset)() = nullptr;
     std::uint8_t hooks = 0;
-    std::uint32_t id = 0;  // a small integer per type, given the first time the type is seen
+    HookCalls hookCalls{};  // for each hook in `hooks`; null for the others
+    std::uint32_t id = 0;   // a small integer per type, given the first time the type is seen
 
     template <class T>
     static TypeInfo& Of();
@@ -86,6 +98,9 @@ TypeInfo& TypeInfo::Of() {
             t.makeAsset = []() -> std::unique_ptr<Asset> { return std::make_unique<T>(); };
         }
         t.hooks = detail::HooksOf<T>();
+        if constexpr (std::is_base_of_v<Behaviour, T> && !std::is_abstract_v<T>) {
+            t.hookCalls = detail::HookCallsOf<T>();
+        }
         t.id = detail::NextTypeId();
         return t;
     }();

@@ -18,6 +18,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/System.h"
 #include "engine/core/Time.h"
+#include "engine/core/TransformChanges.h"
 
 namespace engine {
 
@@ -65,6 +66,7 @@ public:
     // Moves a root object (and its subtree) to another loaded scene.
     void MoveGameObjectToScene(GameObject* go, Scene* scene);
     ObjectRegistry& objects() { return objects_; }
+    TransformChanges& transformChanges() { return transformChanges_; }
     Lifecycle& lifecycle() { return lifecycle_; }
     RoutineScheduler& routines() { return routines_; }
     int NextInstanceId() { return ++lastInstanceId_; }
@@ -106,6 +108,7 @@ private:
     RandomGenerator random_;
     PlatformState platform_;
     Clock* clock_ = nullptr;
+    TransformChanges transformChanges_;  // before the objects: their transforms leave it
     ObjectRegistry objects_{*this};
     Lifecycle lifecycle_;
     std::unique_ptr<Content> content_;

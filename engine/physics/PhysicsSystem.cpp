@@ -162,20 +162,32 @@ void PhysicsSystem::WriteBack() {
     }
 }
 
-// Only what changed since the last sync costs more than a look at its transform's change count
-// (which a layer change moves on too), read from a list that holds nothing else.
+// Only the colliders whose transform's change count moved since the last sync (which a layer
+// change moves on too) are visited: their transforms are listed in the world's changes.
 void PhysicsSystem::SyncTransforms() {
     for (Rigidbody* rb : bodies_)
         SyncBody(*rb);
-    for (std::size_t i = 0; i < watches_.size(); ++i) {
-        Watch& w = watches_[i];
-        const std::uint32_t change = w.transform->changeCount();
-        if (change == w.change && w.bodies == bodiesEpoch_) continue;
-        Collider* c = w.collider;
-        w.change = change;
-        w.bodies = bodiesEpoch_;
-        SyncCollider(*c);  // may log, but changes no list
+    std::vector<Transform*> changed = owner_.transformChanges().Take();
+    std::vector<Watch> due;
+    if (syncAll_) {
+        syncAll_ = false;
+        for (const auto& [transform, watches] : watched_)
+            due.insert(due.end(), watches.begin(), watches.end());
+    } else {
+        for (const Transform* t : changed) {
+            if (auto found = watched_.find(t); found != watched_.end()) {
+                due.insert(due.end(), found->second.begin(), found->second.end());
+            }
+        }
     }
+    SyncWatches(due);
+}
+
+void PhysicsSystem::SyncWatches(std::vector<Watch>& watches) {
+    std::sort(watches.begin(), watches.end(),
+              [](const Watch& a, const Watch& b) { return a.joined < b.joined; });
+    for (const Watch& w : watches)
+        SyncCollider(*w.collider);  // may log, but changes no list
 }
 
 void PhysicsSystem::SyncBody(Rigidbody& rb) {
@@ -293,7 +305,8 @@ void PhysicsSystem::AddCollider(Collider& c) {
     if (p.id == 0) p.id = nextId_++;
     c.system_ = this;
     InsertById(colliders_, &c);
-    watches_.push_back({&c, c.transform(), 0, 0});
+    watched_[c.transform()].push_back({&c, nextJoin_++});
+    owner_.transformChanges().Watch(*c.transform());
     p.body = FindBody(c);
     ReadPose(c);
     c.PrepareShape();
@@ -307,7 +320,12 @@ void PhysicsSystem::RemoveCollider(Collider& c, bool silent) {
     p.body = nullptr;
     c.system_ = nullptr;
     Erase(colliders_, &c);
-    std::erase_if(watches_, [&](const Watch& w) { return w.collider == &c; });
+    Transform* t = c.transform();  // only its address while the collider is being freed
+    if (auto found = watched_.find(t); found != watched_.end()) {
+        std::erase_if(found->second, [&](const Watch& w) { return w.collider == &c; });
+        if (found->second.empty()) watched_.erase(found);
+    }
+    if (!silent) owner_.transformChanges().Unwatch(*t);
     std::vector<detail::ContactEvent> exits;
     tracker_.Forget(p, exits);
     if (exits.empty() || silent) return;
@@ -341,7 +359,7 @@ void PhysicsSystem::AddBody(Rigidbody& rb) {
     rb.system_ = this;
     InsertById(bodies_, &rb);
     bodyObjects_.try_emplace(rb.gameObject(), &rb);  // the first body of an object counts
-    ++bodiesEpoch_;
+    syncAll_ = true;
     p.layer = rb.gameObject()->layer();
     if (Usable(*rb.transform(), p, rb.name())) {
         p.position = rb.transform()->position();
@@ -367,7 +385,7 @@ void PhysicsSystem::RemoveBody(Rigidbody& rb) {
     physics_.RemoveBody(p);
     rb.system_ = nullptr;
     Erase(bodies_, &rb);
-    ++bodiesEpoch_;
+    syncAll_ = true;
     if (auto it = bodyObjects_.find(rb.gameObject());
         it != bodyObjects_.end() && it->second == &rb) {
         bodyObjects_.erase(it);

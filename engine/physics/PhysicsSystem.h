@@ -73,6 +73,12 @@ public:
     std::size_t bodyCount() const { return bodies_.size(); }
 
 private:
+    // A collider on a transform the world's TransformChanges watches for it, so a sync visits
+    // only the transforms that moved; syncs go in the order the colliders joined.
+    struct Watch {
+        Collider* collider;
+        std::uint64_t joined;
+    };
     struct Event {
         detail::ContactPhase phase;
         bool trigger;
@@ -89,6 +95,8 @@ private:
     void WriteBack();
     void SyncBody(Rigidbody& body);
     void SyncCollider(Collider& collider);
+    // Syncs the colliders of `watches` in the order they joined.
+    void SyncWatches(std::vector<Watch>& watches);
     // Reads the collider's scale, layer and pose (world, or relative to its body) into its proxy.
     void ReadPose(Collider& collider);
     void Attach(Collider& collider, detail::BodyProxy* body);
@@ -107,23 +115,16 @@ private:
     detail::PhysicsWorld physics_;
     detail::ContactTracker tracker_;
     detail::ContactSet contacts_;
-    std::vector<Collider*> colliders_;  // by id
-    // What a sync looks at first, one entry per collider: the change count of its transform
-    // and the body epoch it was last synced at.
-    struct Watch {
-        Collider* collider;
-        const Transform* transform;
-        std::uint32_t change;
-        std::uint32_t bodies;
-    };
-    std::vector<Watch> watches_;
+    std::vector<Collider*> colliders_;                                  // by id
+    std::unordered_map<const Transform*, std::vector<Watch>> watched_;  // by their transform
+    std::uint64_t nextJoin_ = 0;
     std::vector<Rigidbody*> bodies_;  // by id
     std::unordered_map<const GameObject*, Rigidbody*> bodyObjects_;
     std::vector<Event> stepEvents_;
     std::vector<Event> queued_;
     std::vector<Event> deferred_;
     std::uint32_t nextId_ = 1;
-    std::uint32_t bodiesEpoch_ = 1;  // moves on whenever a body joins or leaves
+    bool syncAll_ = false;  // a body joined or left: every collider looks again at the next sync
     bool dispatching_ = false;
     bool queriesHitTriggers_ = true;
 };

@@ -58,12 +58,12 @@ bool TweenHandle::alive() const {
 
 bool TweenHandle::isPlaying() const {
     const Resolved r = Resolve(ref_);
-    return r && r.record->playing && !r.record->complete;
+    return r && r.record->state.playing && !r.record->state.complete;
 }
 
 bool TweenHandle::isComplete() const {
     const Resolved r = Resolve(ref_);
-    return r && r.record->complete;
+    return r && r.record->state.complete;
 }
 
 bool TweenHandle::isStarted() const {
@@ -99,12 +99,12 @@ int TweenHandle::completedLoops() const {
 
 std::string TweenHandle::id() const {
     const Resolved r = Resolve(ref_);
-    return r ? r.record->id : std::string();
+    return r ? r.record->rare->id : std::string();
 }
 
 const void* TweenHandle::target() const {
     const Resolved r = Resolve(ref_);
-    return r ? r.record->target : nullptr;
+    return r ? r.record->rare->target : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -175,7 +175,7 @@ void TweenHandle::SetEase(Ease ease, float overshootOrAmplitude, float period) {
         std::isfinite(overshootOrAmplitude) ? overshootOrAmplitude : Easing::kDefaultOvershoot;
     r.record->period = std::isfinite(period) ? period : 0.0f;
     r.record->hasCurve = false;
-    r.record->curve = AnimationCurve();
+    r.record->rare->curve = AnimationCurve();
 }
 
 void TweenHandle::SetCurve(const AnimationCurve& curve) {
@@ -183,7 +183,7 @@ void TweenHandle::SetCurve(const AnimationCurve& curve) {
     if (!r) return;
     r.record->ease = Ease::Custom;
     r.record->hasCurve = true;
-    r.record->curve = curve;
+    r.record->rare->curve = curve;
 }
 
 void TweenHandle::SetSpeedBased(bool on) {
@@ -213,12 +213,12 @@ void TweenHandle::SetFrom(bool relative) {
 void TweenHandle::SetTarget(const void* target, const Object* object) {
     const Resolved r = Resolve(ref_);
     if (!r) return;
-    r.record->target = target;
-    r.record->SetLives(object ? object->life() : nullptr, r.record->linkLife);
+    r.record->rare->target = target;
+    r.record->SetLives(object ? object->life() : nullptr, r.record->rare->linkLife);
 }
 
 void TweenHandle::SetId(std::string_view id) {
-    if (const Resolved r = Resolve(ref_)) r.record->id.assign(id);
+    if (const Resolved r = Resolve(ref_)) r.record->rare->id.assign(id);
 }
 
 void TweenHandle::SetLink(GameObject* object, Component* component, LinkBehaviour behaviour) {
@@ -228,13 +228,13 @@ void TweenHandle::SetLink(GameObject* object, Component* component, LinkBehaviou
     if (component) object = component->gameObject();
     const Object* lifeOwner = component ? static_cast<const Object*>(component) : object;
     if (!object || !lifeOwner) {
-        t.SetLives(t.targetLife, nullptr);
-        t.linkObject = nullptr;
+        t.SetLives(t.rare->targetLife, nullptr);
+        t.rare->linkObject = nullptr;
         return;
     }
-    t.SetLives(t.targetLife, lifeOwner->life());
-    t.linkObject = object;
-    t.linkBehaviour = behaviour;
+    t.SetLives(t.rare->targetLife, lifeOwner->life());
+    t.rare->linkObject = object;
+    t.rare->linkBehaviour = behaviour;
 }
 
 void TweenHandle::SetAutoKill(bool on) {
@@ -248,23 +248,23 @@ void TweenHandle::SetCallback(Slot slot, std::function<void()> callback) {
     detail::Callback made = MakeCallback(std::move(callback));
     switch (slot) {
         case Slot::Started:
-            t.onStarted = std::move(made);
+            t.rare->onStarted = std::move(made);
             break;
         case Slot::Played:
-            t.onPlayed = std::move(made);
+            t.rare->onPlayed = std::move(made);
             break;
         case Slot::Updated:
-            t.onUpdated = std::move(made);
-            t.hasOnUpdated = t.onUpdated != nullptr;
+            t.rare->onUpdated = std::move(made);
+            t.hasOnUpdated = t.rare->onUpdated != nullptr;
             break;
         case Slot::LoopDone:
-            t.onLoopDone = std::move(made);
+            t.rare->onLoopDone = std::move(made);
             break;
         case Slot::Completed:
-            t.onCompleted = std::move(made);
+            t.rare->onCompleted = std::move(made);
             break;
         case Slot::Killed:
-            t.onKilled = std::move(made);
+            t.rare->onKilled = std::move(made);
             break;
     }
 }

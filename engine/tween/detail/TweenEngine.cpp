@@ -1,6 +1,7 @@
 #include "engine/tween/detail/TweenEngine.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <string>
 #include <type_traits>
@@ -15,8 +16,9 @@ namespace {
 
 constexpr int kMaxLoopIndex = std::numeric_limits<int>::max() - 1;
 
+// Loops count from 0.
 bool Forward(const TweenRecord& r, int loop) {
-    return !(r.loopType == LoopType::Yoyo && loop % 2 == 1);
+    return !(r.loopType == LoopType::Yoyo && (loop & 1) != 0);
 }
 
 bool Shaped(Ease e) {
@@ -46,24 +48,30 @@ struct IsAnimatedTrack<PunchTrack> : std::true_type {};
 template <>
 struct IsAnimatedTrack<ShakeTrack> : std::true_type {};
 
-// The same as VisitAnimated for a track whose index the caller already knows (the record's
-// trackKind): the variant's own index, a line away from the value, is not read.
-template <size_t I, class Fn>
-void ApplyKnown(Track& track, Fn& fn) {
+// Writes an animated track's value for the eased fraction `e` at `time` of `duration`; other
+// tracks have none. Arguments by value and no closure: every running tween comes here.
+template <size_t I>
+[[gnu::always_inline]] inline void ApplyTrack(Track& track, float e, double time, double duration,
+                                              int loops) {
     using Alternative = std::variant_alternative_t<I, Track>;
     if constexpr (IsAnimatedTrack<Alternative>::value) {
         Alternative* t = std::get_if<I>(&track);
         if (!t) __builtin_unreachable();
-        fn(*t);
+        if constexpr (IsValueTrack<Alternative>::value) {
+            t->Apply(e, 0.0f, loops);  // a value follows the eased fraction only
+        } else {
+            t->Apply(e, duration > 0.0 ? static_cast<float>(time / duration) : 1.0f, loops);
+        }
     }
 }
 
-template <class Fn>
-void VisitAnimatedKnown(Track& track, size_t kind, Fn&& fn) {
-    [&]<size_t... I>(std::index_sequence<I...>) {
-        ((kind == I ? ApplyKnown<I>(track, fn) : void()), ...);
-    }
-    (std::make_index_sequence<std::variant_size_v<Track>>{});
+// The track at index `kind` (the record's trackKind): the variant's own index, a line away
+// from the value, is not read.
+template <size_t... I>
+[[gnu::always_inline]] inline void ApplyKnown(Track& track, size_t kind, float e, double time,
+                                              double duration, int loops,
+                                              std::index_sequence<I...>) {
+    (void)((kind == I && (ApplyTrack<I>(track, e, time, duration, loops), true)) || ...);
 }
 
 template <class Track, class Fn>
@@ -85,7 +93,7 @@ TweenRef TweenEngine::Create(Track track, float duration) {
     TweenRecord& r = records_[index];
     r.track = std::move(track);
     r.trackKind = static_cast<uint8_t>(r.track.index());
-    r.sequence = std::holds_alternative<SequenceTrack>(r.track);
+    r.state.sequence = std::holds_alternative<SequenceTrack>(r.track);
     r.duration = duration > 0.0f && std::isfinite(duration) ? duration : 0.0;
     r.ease = defaults_.ease;
     r.unscaled = defaults_.unscaled;
@@ -108,14 +116,14 @@ uint32_t TweenEngine::Allocate() {
         index = static_cast<uint32_t>(records_.size());
         records_.emplace_back();
     }
-    records_[index].used = true;
+    records_[index].state.used = true;
     return index;
 }
 
 TweenRecord* TweenEngine::Find(const TweenRef& ref) {
     if (ref.index >= records_.size()) return nullptr;
     TweenRecord& r = records_[ref.index];
-    if (!r.used || r.killed || r.generation != ref.generation) return nullptr;
+    if (!r.state.used || r.state.killed || r.generation != ref.generation) return nullptr;
     return &r;
 }
 
@@ -130,7 +138,7 @@ void TweenEngine::Flush() {
         compact_ = false;
         std::erase_if(active_, [this](uint32_t i) {
             const TweenRecord& r = records_[i];
-            return !r.used || r.killed || r.nested();
+            return !r.state.used || r.state.killed || r.nested();
         });
     }
     // Dropping callbacks runs destructors of whatever they captured; those may kill more.
@@ -150,7 +158,7 @@ void TweenEngine::Flush() {
 bool TweenEngine::Controllable(uint32_t index, const char* what) {
     if (index >= records_.size()) return false;
     const TweenRecord& r = records_[index];
-    if (!r.used || r.killed) return false;
+    if (!r.state.used || r.state.killed) return false;
     if (!r.lifeOk()) {
         KillRecord(index, false);
         return false;
@@ -167,14 +175,20 @@ bool TweenEngine::Controllable(uint32_t index, const char* what) {
 // Frame
 
 namespace {
-// Asks for the lines a running tween reads (its flags, clock, lives, and a value track's setter
-// and ends) ahead of use: a frame walks thousands of records, each its own allocation.
-void Prefetch(const TweenRecord& r) {
-    constexpr size_t kValueTrackHead = 64;
-    const char* at = reinterpret_cast<const char*>(&r);
-    const char* end = reinterpret_cast<const char*>(&r.track) + kValueTrackHead;
-    for (; at < end; at += 64)
-        __builtin_prefetch(at);
+// A tween this frame only moves on: alive, playing, its play and start callbacks behind it, no
+// lives to check, not a sequence (and not nested). One compare of the whole state.
+bool PlaysOn(const TweenRecord& r) {
+    constexpr TweenRecord::State kPlaysOn{.used = true,
+                                          .killed = false,
+                                          .playing = true,
+                                          .complete = false,
+                                          .playFired = true,
+                                          .startFired = true,
+                                          .hasLife = false,
+                                          .sequence = false};
+    using Word = uint64_t;
+    static_assert(sizeof(TweenRecord::State) == sizeof(Word));
+    return std::bit_cast<Word>(r.state) == std::bit_cast<Word>(kPlaysOn) && !r.nested();
 }
 }  // namespace
 
@@ -182,25 +196,27 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
     Busy busy(*this);
     // Tweens made during this pass start moving next frame.
     const size_t count = active_.size();
-    constexpr size_t kAhead = 8;
-    for (size_t i = 0; i < count && i < kAhead; ++i)
-        Prefetch(records_[active_[i]]);
     for (size_t i = 0; i < count; ++i) {
-        if (i + kAhead < count) Prefetch(records_[active_[i + kAhead]]);
         const uint32_t index = active_[i];
         TweenRecord& r = records_[index];
-        if (!r.used || r.killed || r.nested()) continue;
-        if (r.hasLife && !CheckLife(index)) continue;
-        if (!r.playing || r.complete) continue;
         const float step = r.unscaled ? unscaledDeltaTime : deltaTime;
-        if (!(step > 0.0f)) continue;
-        if (!r.playFired) {
-            r.playFired = true;
-            if (!Fire(index, r.onPlayed, r.version)) continue;
-            if (!r.playing || r.complete) continue;
+        if (PlaysOn(r) && step > 0.0f && r.elapsed + step >= r.delay) {
+            PlayOn(index, r, r.elapsed + step);
+        } else {
+            if (!r.state.used || r.state.killed || r.nested()) continue;
+            if (r.state.hasLife && !CheckLife(index)) continue;
+            if (!r.state.playing || r.state.complete) continue;
+            if (!(step > 0.0f)) continue;
+            if (!r.state.playFired) {
+                r.state.playFired = true;
+                if (!Fire(index, r.rare->onPlayed, r.version)) continue;
+                if (!r.state.playing || r.state.complete) continue;
+            }
+            Advance(index, r.elapsed + step, Mode::Play);
         }
-        Advance(index, r.elapsed + step, Mode::Play);
-        if (r.used && !r.killed && r.complete && r.autoKill) KillRecord(index, true);
+        if (r.state.complete && r.autoKill && r.state.used && !r.state.killed) {
+            KillRecord(index, true);
+        }
     }
 }
 
@@ -263,7 +279,7 @@ bool TweenEngine::Start(uint32_t index) {
     const float t = static_cast<float>(time);
     const float d = static_cast<float>(duration);
     // Only the shaped eases read their overshoot and period (a line away from the clock).
-    float e = r.hasCurve       ? Easing::Evaluate(r.curve, t, d)
+    float e = r.hasCurve       ? Easing::Evaluate(r.rare->curve, t, d)
               : Shaped(r.ease) ? Easing::Evaluate(r.ease, t, d, r.overshoot, r.period)
                                : Easing::Evaluate(r.ease, t, d);
     // Land exactly on the ends so a finished tween writes its end value bit for bit.
@@ -275,39 +291,18 @@ bool TweenEngine::Start(uint32_t index) {
 [[gnu::always_inline]] inline void TweenEngine::ApplyAt(TweenRecord& r, double time,
                                                         int offsetLoops) {
     const double d = r.duration;
-    const float e = EaseAt(r, time, d);
-    VisitAnimatedKnown(r.track, r.trackKind, [&](auto& t) {
-        if constexpr (IsValueTrack<std::decay_t<decltype(t)>>::value) {
-            t.Apply(e, 0.0f, offsetLoops);  // a value follows the eased fraction only
-        } else {
-            t.Apply(e, d > 0.0 ? static_cast<float>(time / d) : 1.0f, offsetLoops);
-        }
-    });
+    ApplyKnown(r.track, r.trackKind, EaseAt(r, time, d), time, d, offsetLoops,
+               std::make_index_sequence<std::variant_size_v<Track>>{});
 }
 
-void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
-    TweenRecord& r = records_[index];
-    const uint32_t version = r.version;
-    const double from = r.elapsed;
-    r.elapsed = to;
-    if (to >= from) {
-        if (to < r.delay) return;  // still waiting
-        if (!r.started && !Start(index)) return;
-        if (!r.startFired) {
-            r.startFired = true;
-            if (mode == Mode::Play && !Fire(index, r.onStarted, version)) return;
-        }
-    } else if (!r.started) {
-        return;
-    }
+// A tween (not a sequence) that has started, moved to `to`: its value and its callbacks.
+// Inlined: every running tween goes through it every frame.
+[[gnu::always_inline]] inline void TweenEngine::AdvanceValue(uint32_t index, TweenRecord& r,
+                                                             double to, Mode mode,
+                                                             uint32_t version) {
     const double t = std::max(0.0, to - r.delay);
     // Reaching the whole span is the end, whatever the rounding of to - delay.
     const bool atEnd = r.loops >= 0 && to >= r.span();
-    if (r.isSequence()) {
-        AdvanceSequence(index, t, atEnd, mode, version);
-        return;
-    }
-
     int loop = 0;
     double local = 0.0;
     bool done = false;
@@ -321,31 +316,63 @@ void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
     if (!Valid(r, version)) return;
     if (mode == Mode::Play) {
         // Fire without a callback only checks what was just checked.
-        if (r.hasOnUpdated && !Fire(index, r.onUpdated, version)) return;
+        if (r.hasOnUpdated && !Fire(index, r.rare->onUpdated, version)) return;
         for (int i = before; i < after; ++i) {
-            if (!Fire(index, r.onLoopDone, version)) return;
+            if (!Fire(index, r.rare->onLoopDone, version)) return;
         }
     }
     if (done) {
         Finish(index, done, mode, version);
     } else {
-        r.complete = false;
+        r.state.complete = false;
     }
+}
+
+// A tween that plays on (PlaysOn) and is past its delay at `to`: what Advance comes to for it,
+// without the cases it cannot meet. Most tweens come here every frame; it stays out of the
+// frame's loop (inlined there, the loop measured slower).
+void TweenEngine::PlayOn(uint32_t index, TweenRecord& r, double to) {
+    r.elapsed = to;
+    AdvanceValue(index, r, to, Mode::Play, r.version);
+}
+
+void TweenEngine::Advance(uint32_t index, double to, Mode mode) {
+    TweenRecord& r = records_[index];
+    const uint32_t version = r.version;
+    const double from = r.elapsed;
+    r.elapsed = to;
+    if (to >= from) {
+        if (to < r.delay) return;  // still waiting
+        if (!r.started && !Start(index)) return;
+        if (!r.state.startFired) {
+            r.state.startFired = true;
+            if (mode == Mode::Play && !Fire(index, r.rare->onStarted, version)) return;
+        }
+    } else if (!r.started) {
+        return;
+    }
+    if (r.isSequence()) {
+        // Reaching the whole span is the end, whatever the rounding of to - delay.
+        const bool atEnd = r.loops >= 0 && to >= r.span();
+        AdvanceSequence(index, std::max(0.0, to - r.delay), atEnd, mode, version);
+        return;
+    }
+    AdvanceValue(index, r, to, mode, version);
 }
 
 void TweenEngine::Finish(uint32_t index, bool done, Mode mode, uint32_t version) {
     TweenRecord& r = records_[index];
     if (!done) {
-        r.complete = false;
+        r.state.complete = false;
         return;
     }
-    if (r.complete) return;
-    r.complete = true;
+    if (r.state.complete) return;
+    r.state.complete = true;
     if (mode == Mode::Silent) return;
     if (const auto* call = std::get_if<CallTrack>(&r.track)) {
         if (!Fire(index, call->call, version)) return;
     }
-    Fire(index, r.onCompleted, version);
+    Fire(index, r.rare->onCompleted, version);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -384,7 +411,7 @@ void TweenEngine::AdvanceSequence(uint32_t index, double t, bool atEnd, Mode mod
         if (!Sweep(index, Forward(r, s.loop) ? length : 0.0, mode, version)) return;
         ++s.loop;
         r.completedLoops = s.loop;
-        if (mode == Mode::Play && !Fire(index, r.onLoopDone, version)) return;
+        if (mode == Mode::Play && !Fire(index, r.rare->onLoopDone, version)) return;
         if (!EnterLoop(index, true, version)) return;
     }
     while (s.loop > loop) {
@@ -399,10 +426,10 @@ void TweenEngine::AdvanceSequence(uint32_t index, double t, bool atEnd, Mode mod
         time = length * std::clamp(static_cast<double>(EaseAt(r, time, length)), 0.0, 1.0);
     }
     if (!Sweep(index, time, mode, version)) return;
-    if (mode == Mode::Play && !Fire(index, r.onUpdated, version)) return;
-    if (done && !r.complete) {
+    if (mode == Mode::Play && !Fire(index, r.rare->onUpdated, version)) return;
+    if (done && !r.state.complete) {
         r.completedLoops = r.loops < 0 ? loop + 1 : std::max(1, r.loops);
-        if (mode == Mode::Play && !Fire(index, r.onLoopDone, version)) return;
+        if (mode == Mode::Play && !Fire(index, r.rare->onLoopDone, version)) return;
     } else if (!done) {
         r.completedLoops = loop;
     }
@@ -446,7 +473,7 @@ bool TweenEngine::Sweep(uint32_t index, double to, Mode mode, uint32_t version) 
                 // At its end mark the item is done, whatever the rounding of x - start.
                 const double target =
                     x >= item.start + item.span ? item.span : std::min(x - item.start, item.span);
-                if (c.started && c.elapsed == target && (c.complete || target < item.span)) {
+                if (c.started && c.elapsed == target && (c.state.complete || target < item.span)) {
                     continue;
                 }
                 Advance(item.record, target, childMode);
@@ -528,7 +555,7 @@ void TweenEngine::ShiftChildren(uint32_t index, int runs) {
             nested->loop = 0;
         }
         c.elapsed = 0.0;
-        c.complete = false;
+        c.state.complete = false;
         c.completedLoops = 0;
     }
     s.cursor = 0.0;
@@ -541,7 +568,7 @@ void TweenEngine::ResetChildStarts(uint32_t index) {
     for (SequenceItem& item : s.items) {
         if (item.call) continue;
         TweenRecord& c = records_[item.record];
-        c.startFired = false;
+        c.state.startFired = false;
         if (c.isSequence()) ResetChildStarts(item.record);
     }
     s.fresh = true;
@@ -561,7 +588,7 @@ bool TweenEngine::AddChild(uint32_t sequence, uint32_t child, Placement where, d
         return false;
     }
     TweenRecord& c = records_[child];
-    if (!c.used || c.killed || c.nested() || c.started) {
+    if (!c.state.used || c.state.killed || c.nested() || c.started) {
         Log::Warning(
             "Sequence: only a live tween that has not started and is in no other "
             "sequence can be added");
@@ -599,7 +626,7 @@ bool TweenEngine::AddChild(uint32_t sequence, uint32_t child, Placement where, d
     s.lastStart = start;
     s.length = std::max(s.length, start + span);
     c.parent = sequence;
-    c.playing = true;
+    c.state.playing = true;
     compact_ = true;
     r.duration = s.length;
     return true;
@@ -649,17 +676,17 @@ void TweenEngine::Play(uint32_t index) {
     Busy busy(*this);
     if (!Controllable(index, "Play")) return;
     TweenRecord& r = records_[index];
-    if (r.playing) return;
-    r.playing = true;
-    r.playFired = true;
-    Fire(index, r.onPlayed, r.version);
+    if (r.state.playing) return;
+    r.state.playing = true;
+    r.state.playFired = true;
+    Fire(index, r.rare->onPlayed, r.version);
 }
 
 void TweenEngine::Pause(uint32_t index) {
     if (!Controllable(index, "Pause")) return;
     TweenRecord& r = records_[index];
-    r.playing = false;
-    r.playFired = false;
+    r.state.playing = false;
+    r.state.playFired = false;
 }
 
 void TweenEngine::Rewind(uint32_t index, bool includeDelay) {
@@ -668,14 +695,14 @@ void TweenEngine::Rewind(uint32_t index, bool includeDelay) {
     TweenRecord& r = records_[index];
     ++r.version;
     if (r.started) Advance(index, 0.0, Mode::Silent);
-    if (!r.used || r.killed) return;
+    if (!r.state.used || r.state.killed) return;
     if (r.isSequence()) ResetChildStarts(index);
     r.elapsed = includeDelay ? 0.0 : r.delay;
-    r.complete = false;
+    r.state.complete = false;
     r.completedLoops = 0;
-    r.startFired = false;
-    r.playing = false;
-    r.playFired = false;
+    r.state.startFired = false;
+    r.state.playing = false;
+    r.state.playFired = false;
 }
 
 void TweenEngine::Restart(uint32_t index, bool includeDelay) {
@@ -694,16 +721,16 @@ void TweenEngine::Goto(uint32_t index, double time, bool andPlay) {
     if (!std::isfinite(time) || time < 0.0) time = 0.0;
     const double to = std::min(static_cast<double>(r.delay) + time, r.span());
     Advance(index, to, Mode::Jump);
-    if (!r.used || r.killed) return;
-    if (r.complete && r.autoKill) {
+    if (!r.state.used || r.state.killed) return;
+    if (r.state.complete && r.autoKill) {
         KillRecord(index, true);
         return;
     }
     if (andPlay) {
         Play(index);
     } else {
-        r.playing = false;
-        r.playFired = false;
+        r.state.playing = false;
+        r.state.playFired = false;
     }
 }
 
@@ -711,7 +738,7 @@ void TweenEngine::Complete(uint32_t index) {
     Busy busy(*this);
     if (!Controllable(index, "Complete")) return;
     TweenRecord& r = records_[index];
-    if (r.complete) return;
+    if (r.state.complete) return;
     ++r.version;
     if (!r.started && !Start(index)) return;
     if (r.loops < 0) {
@@ -722,7 +749,7 @@ void TweenEngine::Complete(uint32_t index) {
         r.loops = whole >= kMaxLoopIndex ? kMaxLoopIndex : static_cast<int>(whole) + 1;
     }
     Advance(index, r.span(), Mode::Play);
-    if (r.used && !r.killed && r.complete && r.autoKill) KillRecord(index, true);
+    if (r.state.used && !r.state.killed && r.state.complete && r.autoKill) KillRecord(index, true);
 }
 
 void TweenEngine::Kill(uint32_t index, bool complete) {
@@ -730,7 +757,7 @@ void TweenEngine::Kill(uint32_t index, bool complete) {
     if (!Controllable(index, "Kill")) return;
     if (complete) {
         Complete(index);
-        if (!records_[index].used || records_[index].killed) return;
+        if (!records_[index].state.used || records_[index].state.killed) return;
     }
     KillRecord(index, true);
 }
@@ -768,7 +795,7 @@ int TweenEngine::ForEachTopLevel(Fn&& fn) {
     for (size_t i = 0; i < n; ++i) {
         const uint32_t index = active_[i];
         const TweenRecord& r = records_[index];
-        if (!r.used || r.killed || r.nested()) continue;
+        if (!r.state.used || r.state.killed || r.nested()) continue;
         if (fn(index, r)) ++count;
     }
     return count;
@@ -777,7 +804,7 @@ int TweenEngine::ForEachTopLevel(Fn&& fn) {
 int TweenEngine::KillTweensOf(const void* target, bool complete) {
     if (!target) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.target != target) return false;
+        if (r.rare->target != target) return false;
         Kill(index, complete);
         return true;
     });
@@ -786,7 +813,7 @@ int TweenEngine::KillTweensOf(const void* target, bool complete) {
 int TweenEngine::CompleteTweensOf(const void* target) {
     if (!target) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.target != target || r.complete) return false;
+        if (r.rare->target != target || r.state.complete) return false;
         Complete(index);
         return true;
     });
@@ -795,7 +822,7 @@ int TweenEngine::CompleteTweensOf(const void* target) {
 int TweenEngine::KillById(std::string_view id, bool complete) {
     if (id.empty()) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.id != id) return false;
+        if (r.rare->id != id) return false;
         Kill(index, complete);
         return true;
     });
@@ -804,7 +831,7 @@ int TweenEngine::KillById(std::string_view id, bool complete) {
 int TweenEngine::CompleteById(std::string_view id) {
     if (id.empty()) return 0;
     return ForEachTopLevel([&](uint32_t index, const TweenRecord& r) {
-        if (r.id != id || r.complete) return false;
+        if (r.rare->id != id || r.state.complete) return false;
         Complete(index);
         return true;
     });
@@ -814,9 +841,9 @@ bool TweenEngine::IsTweening(const void* target, bool includePaused) const {
     if (!target) return false;
     for (const uint32_t index : active_) {
         const TweenRecord& r = records_[index];
-        if (!r.used || r.killed || r.nested() || r.target != target) continue;
-        if (!r.lifeOk() || r.complete) continue;
-        if (r.playing || includePaused) return true;
+        if (!r.state.used || r.state.killed || r.nested() || r.rare->target != target) continue;
+        if (!r.lifeOk() || r.state.complete) continue;
+        if (r.state.playing || includePaused) return true;
     }
     return false;
 }
@@ -832,7 +859,7 @@ int TweenEngine::activeCount() const {
     int count = 0;
     for (const uint32_t index : active_) {
         const TweenRecord& r = records_[index];
-        if (r.used && !r.killed && !r.nested()) ++count;
+        if (r.state.used && !r.state.killed && !r.nested()) ++count;
     }
     return count;
 }
@@ -846,11 +873,11 @@ bool TweenEngine::CheckLife(uint32_t index) {
         KillRecord(index, false);  // its callbacks would run on a dead object
         return false;
     }
-    if (!r.linkLife || r.linkBehaviour == LinkBehaviour::KillOnDestroy ||
-        r.linkObject->activeInHierarchy()) {
+    if (!r.rare->linkLife || r.rare->linkBehaviour == LinkBehaviour::KillOnDestroy ||
+        r.rare->linkObject->activeInHierarchy()) {
         return true;
     }
-    switch (r.linkBehaviour) {
+    switch (r.rare->linkBehaviour) {
         case LinkBehaviour::KillOnDestroy:
         case LinkBehaviour::KillOnDisable:
             break;
@@ -861,14 +888,14 @@ bool TweenEngine::CheckLife(uint32_t index) {
             Rewind(index, true);
             break;
     }
-    if (r.used && !r.killed) KillRecord(index, true);
+    if (r.state.used && !r.state.killed) KillRecord(index, true);
     return false;
 }
 
 void TweenEngine::KillRecord(uint32_t index, bool fireCallback) {
     TweenRecord& r = records_[index];
-    if (!r.used || r.killed) return;
-    r.killed = true;
+    if (!r.state.used || r.state.killed) return;
+    r.state.killed = true;
     compact_ = true;
     ++r.version;
     if (++r.generation == 0) r.generation = 1;
@@ -878,8 +905,8 @@ void TweenEngine::KillRecord(uint32_t index, bool fireCallback) {
             if (!item.call) KillRecord(item.record, fireCallback);
         }
     }
-    if (fireCallback && r.onKilled) {
-        const Callback keep = r.onKilled;
+    if (fireCallback && r.rare->onKilled) {
+        const Callback keep = r.rare->onKilled;
         (*keep)();
     }
 }
@@ -891,10 +918,6 @@ bool TweenEngine::Fire(uint32_t index, const Callback& callback, uint32_t versio
         (*keep)();
     }
     return Valid(records_[index], version);
-}
-
-bool TweenEngine::Valid(const TweenRecord& r, uint32_t version) const {
-    return r.used && !r.killed && r.version == version && r.lifeOk();
 }
 
 }  // namespace engine::detail

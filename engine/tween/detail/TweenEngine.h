@@ -7,13 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/RandomGenerator.h"
+#include "engine/tween/detail/ChunkedArray.h"
 #include "engine/tween/detail/TweenRecord.h"
 #include "engine/tween/detail/TweenRef.h"
 
@@ -98,6 +98,8 @@ private:
 
     // Clock.
     void Advance(uint32_t index, double to, Mode mode);
+    void AdvanceValue(uint32_t index, TweenRecord& r, double to, Mode mode, uint32_t version);
+    void PlayOn(uint32_t index, TweenRecord& r, double to);
     bool Start(uint32_t index);
     void Locate(const TweenRecord& r, double t, bool atEnd, int& loop, double& local,
                 bool& done) const;
@@ -117,9 +119,11 @@ private:
     bool CheckLife(uint32_t index);
     void KillRecord(uint32_t index, bool fireCallback);
     bool Fire(uint32_t index, const Callback& callback, uint32_t version);
-    bool Valid(const TweenRecord& r, uint32_t version) const;
+    bool Valid(const TweenRecord& r, uint32_t version) const {
+        return r.state.used && !r.state.killed && r.version == version && r.lifeOk();
+    }
 
-    std::deque<TweenRecord> records_;  // a deque: records keep their address as it grows
+    ChunkedArray<TweenRecord> records_;  // keep their address as it grows; walked in order
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;  // top-level records, in creation order
     std::vector<uint32_t> pendingRelease_;

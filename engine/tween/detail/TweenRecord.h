@@ -29,23 +29,27 @@ struct TweenRecord {
     uint32_t generation = 1;
     uint32_t parent = kNoRecord;  // the sequence it plays in
     uint32_t version = 0;         // moves on with every jump of the clock from outside
-    bool used = false;
-    bool killed = false;
-    bool playing = true;
-    bool playFired = false;   // the play callback ran since it last began playing
-    bool started = false;     // start values read
-    bool startFired = false;  // the start callback ran for this play-through
-    bool complete = false;
+    // What a frame asks of every tween before it moves it, together so it is read as one word
+    // (TweenEngine's PlaysOn).
+    struct State {
+        bool used = false;
+        bool killed = false;
+        bool playing = true;
+        bool complete = false;
+        bool playFired = false;   // the play callback ran since it last began playing
+        bool startFired = false;  // the start callback ran for this play-through (so started)
+        bool hasLife = false;     // targetLife or linkLife is set (SetLives keeps it)
+        bool sequence = false;    // `track` is a SequenceTrack
+    } state;
+    bool started = false;  // start values read
     bool autoKill = true;
     bool unscaled = false;
     bool relative = false;
     bool speedBased = false;
     bool hasCurve = false;
     // Kept beside the flags so a frame needs no other line to know them: what `track` holds
-    // (its index), whether a target or link life is set, whether there is an update callback.
-    bool sequence = false;
+    // (its index), whether there is an update callback.
     uint8_t trackKind = 0;
-    bool hasLife = false;  // targetLife or linkLife is set (SetLives keeps it)
     bool hasOnUpdated = false;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
@@ -60,25 +64,27 @@ struct TweenRecord {
     // Read when the flags above ask for them.
     float overshoot = Easing::kDefaultOvershoot;  // only shaped eases (Back, Elastic, Flash)
     float period = 0.0f;
-    LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
-    std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
-    std::shared_ptr<ObjectLife> linkLife;
-    GameObject* linkObject = nullptr;  // valid while linkLife holds it
-    Callback onUpdated;
 
-    // Read now and then.
-    Callback onLoopDone, onCompleted;
-    Callback onStarted, onPlayed, onKilled;
-    std::string id;
-    const void* target = nullptr;
-    AnimationCurve curve;
+    // What a frame seldom reads, apart so the records a frame walks stay small.
+    struct Rare {
+        LinkBehaviour linkBehaviour = LinkBehaviour::KillOnDestroy;
+        std::shared_ptr<ObjectLife> targetLife;  // when the target is an engine object
+        std::shared_ptr<ObjectLife> linkLife;
+        GameObject* linkObject = nullptr;  // valid while linkLife holds it
+        Callback onUpdated, onLoopDone, onCompleted;
+        Callback onStarted, onPlayed, onKilled;
+        std::string id;
+        const void* target = nullptr;
+        AnimationCurve curve;
+    };
+    std::unique_ptr<Rare> rare = std::make_unique<Rare>();
 
     void SetLives(std::shared_ptr<ObjectLife> target, std::shared_ptr<ObjectLife> link) {
-        targetLife = std::move(target);
-        linkLife = std::move(link);
-        hasLife = targetLife || linkLife;
+        rare->targetLife = std::move(target);
+        rare->linkLife = std::move(link);
+        state.hasLife = rare->targetLife || rare->linkLife;
     }
-    bool isSequence() const { return sequence; }
+    bool isSequence() const { return state.sequence; }
     bool nested() const { return parent != kNoRecord; }
     // Total length: delay plus every loop (infinite for endless loops).
     double span() const {
@@ -86,7 +92,8 @@ struct TweenRecord {
         return static_cast<double>(delay) + duration * loops;
     }
     bool lifeOk() const {
-        return !hasLife || ((!targetLife || targetLife->object) && (!linkLife || linkLife->object));
+        return !state.hasLife || ((!rare->targetLife || rare->targetLife->object) &&
+                                  (!rare->linkLife || rare->linkLife->object));
     }
 };
 

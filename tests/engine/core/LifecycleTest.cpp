@@ -183,6 +183,48 @@ TEST_F(LifecycleTest, HookInheritedFromIntermediateBaseIsDispatched) {
     EXPECT_EQ(d->updates, 1);
 }
 
+TEST_F(LifecycleTest, FrameHooksReachTheMostDerivedOverrideEvenWhenPrivate) {
+    struct Base : Behaviour {
+        void Update() override { ++baseUpdates; }
+        int baseUpdates = 0;
+    };
+    struct Again : Base {
+        void Update() override { ++updates; }
+        int updates = 0;
+    };
+    class Hidden : public Behaviour {
+    public:
+        int updates = 0;
+
+    private:
+        void Update() override { ++updates; }
+    };
+    auto* again = GameObject::Create("A")->AddComponent<Again>();
+    auto* hidden = GameObject::Create("H")->AddComponent<Hidden>();
+    world.Step(0.01f);
+    EXPECT_EQ(again->updates, 1);
+    EXPECT_EQ(again->baseUpdates, 0);
+    EXPECT_EQ(hidden->updates, 1);
+}
+
+TEST_F(LifecycleTest, EnablingDuringUpdateCountsForBehavioursStillToCome) {
+    // The first disables or enables the second in its Update; the second comes later in the list.
+    struct Switcher : Behaviour {
+        Behaviour* other = nullptr;
+        bool enable = false;
+        void Update() override { other->SetEnabled(enable); }
+    };
+    auto* switcher = GameObject::Create("S")->AddComponent<Switcher>();
+    auto* recorder = GameObject::Create("R")->AddComponent<Recorder>(&journal, "r");
+    switcher->other = recorder;
+    world.Step(0.01f);
+    EXPECT_TRUE(coretest::Only(journal, ".Update").empty());
+    journal.clear();
+    switcher->enable = true;
+    world.Step(0.01f);
+    EXPECT_EQ(coretest::Only(journal, ".Update"), (Journal{"r.Update"}));
+}
+
 TEST_F(LifecycleTest, BehaviourAddedDuringUpdateStartsBeforeItsFirstUpdate) {
     struct Spawner : Behaviour {
         Journal* journal = nullptr;

@@ -201,6 +201,42 @@ TEST(PhysicsQueries, QueriesSeeAChildMovedThroughItsParents) {
     EXPECT_NEAR(hit.distance, 20.5f, 1e-3f);
 }
 
+// The sync visits only the transforms listed as changed: what lists them must not be missed.
+TEST(PhysicsQueries, TheSyncSeesLayerChangesEveryColliderOfATransformAndSurvivesFreedMovers) {
+    testing::TestWorld world;
+    GameObject* cup = Box("Cup", Vector3(0, 0, 2), Vector3(1), kInteractable);
+    GameObject* crate = Box("Crate", Vector3(0, 0, 6), Vector3(1));
+    auto* lid = crate->AddComponent<SphereCollider>();
+    lid->SetRadius(0.5f);
+    lid->SetCenter(Vector3(0, 1, 0));
+    world.Step(kFrame);
+
+    // A layer change alone moves nothing but is seen.
+    cup->SetLayer(kWall);
+    world.Step(kFrame);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 10, 1 << kInteractable));
+    EXPECT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), 10, 1 << kWall));
+
+    // Both colliders of a moved transform follow it.
+    crate->transform()->SetPosition(Vector3(3, 0, 6));
+    world.Step(kFrame);
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 0, 4), Vector3(0, 0, 1)));
+    EXPECT_FALSE(Physics::Raycast(Vector3(0, 1, 4), Vector3(0, 0, 1)));
+    EXPECT_TRUE(Physics::Raycast(Vector3(3, 1, 4), Vector3(0, 0, 1)));
+
+    // One that moved and was destroyed before the next sync is forgotten, not read.
+    GameObject* ball = Box("Ball", Vector3(0, 0, 9), Vector3(1));
+    world.Step(kFrame);
+    ball->transform()->SetPosition(Vector3(0, 0, 10));
+    Object::Destroy(ball);
+    cup->transform()->SetPosition(Vector3(0, 0, 3));
+    world.StepFrames(2, kFrame);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(Vector3(0), Vector3(0, 0, 1), hit));
+    EXPECT_EQ(hit.collider()->gameObject(), cup);
+    EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
+}
+
 TEST(PhysicsQueries, ABrokenTransformIsReportedAndTheColliderStays) {
     testing::TestWorld world;
     GameObject* box = Box("Box", Vector3(0, 0, 5), Vector3(1));
