@@ -126,6 +126,12 @@ std::string EyesLine(game::InteractData& record) {
     return "focus nothing";
 }
 
+// "; carrying ..., focus ..." after a tap or a press, when there is a player.
+std::string StateLine() {
+    game::InteractData* record = Record();
+    return record ? "; " + HandsLine(*record) + ", " + EyesLine(*record) : "";
+}
+
 DriveAnswer NoPlayer(const char* command) {
     return {false, std::string(command) + ": there is no player in the scene"};
 }
@@ -232,9 +238,7 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
     float lastError = 1e9f;
     int stalled = 0;
     for (long long frame = 0; frame < limit; ++frame) {
-        if (Stands(ContextOf(record->FocusingItem()), target))
-            return {true, "focus " + name + " (" +
-                              std::string(engine::NameOf(record->HighlightType())) + ")"};
+        if (Stands(ContextOf(record->FocusingItem()), target)) return {true, EyesLine(*record)};
         engine::Transform* eye = Eye();
         if (!eye) return {false, "there is no camera"};
         const Vector3 want = goal - eye->position();
@@ -253,9 +257,7 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
         input_.Look({step(yaw) / speed, -step(pitch) / speed});
         if (!RunFrame()) return {false, "the game stopped"};
     }
-    if (Stands(ContextOf(record->FocusingItem()), target))
-        return {true, "focus " + name + " (" +
-                          std::string(engine::NameOf(record->HighlightType())) + ")"};
+    if (Stands(ContextOf(record->FocusingItem()), target)) return {true, EyesLine(*record)};
     if (!mustFocus) return {true, EyesLine(*record)};
 
     // Why not: out of reach, behind something, or in view but not usable now.
@@ -300,18 +302,14 @@ DriveAnswer PlayerDriver::Tap(engine::GameObject* target) {
     runFrames_(kSettleFrames);
     char at[48];
     std::snprintf(at, sizeof at, " at %.0f %.0f", double(point.x), double(point.y));
-    game::InteractData* record = Record();
-    std::string state = record ? "; " + HandsLine(*record) + ", " + EyesLine(*record) : "";
-    return {true, "tap: tapped " + where + at + state};
+    return {true, "tap: tapped " + where + at + StateLine()};
 }
 
 DriveAnswer PlayerDriver::Press(const PlayButton& button) {
     if (!ThePlayer()) return NoPlayer("button");
     if (!input_.Tap(button.controlPath)) return {false, "button: the press was refused"};
     runFrames_(kSettleFrames);
-    game::InteractData* record = Record();
-    std::string state = record ? "; " + HandsLine(*record) + ", " + EyesLine(*record) : "";
-    return {true, "button: pressed " + std::string(button.name) + state};
+    return {true, "button: pressed " + std::string(button.name) + StateLine()};
 }
 
 DriveAnswer PlayerDriver::Carrying() {

@@ -29,6 +29,7 @@
 #include "game/level/LevelManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "tests/scenario/ShippedWorld.h"
 
 namespace {
 
@@ -36,28 +37,9 @@ namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60;
 
-class ShippedGameAudioTest : public ::testing::Test {
+class ShippedGameAudioTest : public lumora::testing::ShippedWorldTest {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        dir = fs::temp_directory_path() /
-              ("lumora-scenario-audio-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        store = engine::PrefsStore::Open(dir / "prefs.db");
-        ASSERT_NE(store, nullptr);
-        engine::Prefs::SetStore(store.get());
-        world = std::make_unique<engine::testing::TestWorld>();
-        lumora::ProjectSetup::Apply(*world, fs::path(LUMORA_SOURCE_DIR) / "assets");
-    }
-    void TearDown() override {
-        world.reset();
-        engine::Prefs::SetStore(nullptr);
-        store.reset();
-        fs::remove_all(dir);
-        engine::Log::SetStderrEnabled(true);
-    }
+    ShippedGameAudioTest() : ShippedWorldTest("audio") {}
 
     // Loads the start scene and plays until the level has started.
     void Start() {
@@ -95,10 +77,6 @@ protected:
             ->material();
     }
     engine::Light* Sun() { return engine::GameObject::Find("Sun")->GetComponent<engine::Light>(); }
-
-    fs::path dir;
-    std::unique_ptr<engine::PrefsStore> store;
-    std::unique_ptr<engine::testing::TestWorld> world;
 };
 
 TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {

@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
+#include "tests/scenario/ShippedWorld.h"
 
 namespace {
 
@@ -32,40 +33,22 @@ namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60;
 
-class ShippedHouseTest : public ::testing::Test {
+class ShippedHouseTest : public lumora::testing::ShippedWorldTest {
 protected:
+    ShippedHouseTest() : ShippedWorldTest("house") {}
+
     void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        dir = fs::temp_directory_path() /
-              ("lumora-scenario-house-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        store = engine::PrefsStore::Open(dir / "prefs.db");
-        ASSERT_NE(store, nullptr);
-        engine::Prefs::SetStore(store.get());
-        world = std::make_unique<engine::testing::TestWorld>();
-        lumora::ProjectSetup::Apply(*world, fs::path(LUMORA_SOURCE_DIR) / "assets");
+        ShippedWorldTest::SetUp();
+        if (HasFatalFailure()) return;
         // The gameplay scene on its own: the house does not need the start scene's managers.
         ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
         world->Step(kFrame);
-    }
-    void TearDown() override {
-        world.reset();
-        engine::Prefs::SetStore(nullptr);
-        store.reset();
-        fs::remove_all(dir);
-        engine::Log::SetStderrEnabled(true);
     }
 
     static engine::Vector3 Spawn() {
         engine::GameObject* spawn = engine::GameObject::Find("PlayerSpawn");
         return spawn ? spawn->transform()->position() : engine::Vector3(0, -100, 0);
     }
-
-    fs::path dir;
-    std::unique_ptr<engine::PrefsStore> store;
-    std::unique_ptr<engine::testing::TestWorld> world;
 };
 
 TEST_F(ShippedHouseTest, EveryRoomIsReachedOnFootFromTheFrontDoor) {

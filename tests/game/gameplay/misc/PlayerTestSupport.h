@@ -34,38 +34,6 @@ struct TestPlayer {
     void Act() { interact->onControlAction.Invoke(); }
 };
 
-struct FakeItem : engine::Behaviour, IPickable, IEatable, IToggleable {
-    bool canEat = false;
-    bool isActive = false;
-    engine::Event<> picked;
-    engine::Event<> unpicked;
-
-    engine::GameObject* Context() override { return gameObject(); }
-    void Interact(game::InteractData*) override {}
-    bool CanInteract(game::InteractData*) override { return true; }
-    void Highlight(bool) override {}
-    game::CarryType CarryType() override { return game::CarryType::RightHandLoose; }
-    std::string ItemId() override { return name(); }
-    bool IsInHand() override { return false; }
-    void SetIsInHand(bool) override {}
-    bool IsCanThrow() override { return true; }
-    void Pick(engine::Transform*) override {}
-    void Unpick() override {}
-    void Throw(engine::Transform*) override {}
-    void Drop() override {}
-    engine::Event<>* PickedEvent() override { return &picked; }
-    engine::Event<>* UnpickedEvent() override { return &unpicked; }
-
-    bool CanEat() override { return canEat; }
-    void Eat(game::InteractData*, Callback) override {}
-    game::EatType EatType() override { return game::EatType::Eat; }
-    bool IsItemForEating() override { return true; }
-
-    bool IsActive() override { return isActive; }
-    void SetIsActive(bool value) override { isActive = value; }
-    void Toggle() override { isActive = !isActive; }
-};
-
 // A carryable item that is neither eaten nor switched.
 struct PlainItem : engine::Behaviour, IPickable {
     engine::Event<> picked;
@@ -86,6 +54,21 @@ struct PlainItem : engine::Behaviour, IPickable {
     void Drop() override {}
     engine::Event<>* PickedEvent() override { return &picked; }
     engine::Event<>* UnpickedEvent() override { return &unpicked; }
+};
+
+// A carryable item that is also eaten and switched.
+struct FakeItem : PlainItem, IEatable, IToggleable {
+    bool canEat = false;
+    bool isActive = false;
+
+    bool CanEat() override { return canEat; }
+    void Eat(game::InteractData*, Callback) override {}
+    game::EatType EatType() override { return game::EatType::Eat; }
+    bool IsItemForEating() override { return true; }
+
+    bool IsActive() override { return isActive; }
+    void SetIsActive(bool value) override { isActive = value; }
+    void Toggle() override { isActive = !isActive; }
 };
 
 }  // namespace game::testing
