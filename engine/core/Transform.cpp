@@ -1,8 +1,9 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -18,7 +19,10 @@ namespace {
 // Bit for bit: a write of the same value changes nothing, and -0 still replaces 0.
 template <class T>
 bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+    for (typename T::length_type i = 0; i < T::length(); ++i) {
+        if (std::bit_cast<std::uint32_t>(a[i]) != std::bit_cast<std::uint32_t>(b[i])) return false;
+    }
+    return true;
 }
 
 Vector3 SafeDivide(const Vector3& v, const Vector3& by) {

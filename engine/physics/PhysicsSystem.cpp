@@ -495,7 +495,7 @@ void PhysicsSystem::Deliver(Collider& self, Collider& other, const Event& e, boo
             impulse = pair.impulse * sign;
             for (int i = 0; i < pair.pointCount; ++i) {
                 const detail::ContactPointData& d =
-                    contacts_.points[std::size_t(pair.firstPoint + i)];
+                    contacts_.points[std::size_t(pair.firstPoint) + std::size_t(i)];
                 points.push_back({d.point, d.normal * sign, d.separation, &self, &other});
             }
         }

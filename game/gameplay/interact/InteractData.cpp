@@ -2,8 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
-#include "game/events/so/InteractUpdateEvent.h"
 #include "game/gameplay/animation/PlayerAnimation.h"
+#include "game/gameplay/interact/InteractUpdateEvent.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerInteract.h"
 

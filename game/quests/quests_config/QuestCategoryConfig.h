@@ -11,7 +11,7 @@ namespace game {
 class QuestCategoryConfig : public engine::Asset {
 public:
     const std::string& Name() const { return _name; }
-    void SetName(std::string value) { _name = std::move(value); }
+    void SetName(std::string value) override { _name = std::move(value); }
     const engine::AssetRef<engine::SpriteAsset>& Icon() const { return _icon; }
     void SetIcon(engine::AssetRef<engine::SpriteAsset> value) { _icon = value; }
 

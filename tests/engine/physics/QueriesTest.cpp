@@ -113,6 +113,7 @@ TEST(PhysicsQueries, RaycastAllAndNonAllocKeepTheNearest) {
 TEST(PhysicsQueries, OverlapIntoASixSlotBufferReturnsAtMostSix) {
     testing::TestWorld world;
     std::vector<GameObject*> crowd;
+    crowd.reserve(9);
     for (int i = 0; i < 9; ++i) {
         crowd.push_back(Box("Toy" + std::to_string(i), Vector3(i * 0.2f, 0, 0), Vector3(0.1f)));
     }

@@ -1,4 +1,4 @@
-#include "game/events/so/InteractUpdateEvent.h"
+#include "game/gameplay/interact/InteractUpdateEvent.h"
 
 #include "engine/core/TypeRegistry.h"
 
