@@ -112,7 +112,7 @@ constexpr std::array<DeviceInfo, 6> kDevices{{
     {"<Keyboard>", "<Keyboard>/space, <Keyboard>/w, <Keyboard>/leftArrow, <Keyboard>/enter"},
     {"<Mouse>", "<Mouse>/leftButton, <Mouse>/rightButton"},
     {"<Touchscreen>", "<Touchscreen>/press"},
-    {"<OnScreen>", "<OnScreen>/jump (the on-screen buttons)"},
+    {"<OnScreen>", "<OnScreen>/jump, <OnScreen>/interact (the on-screen buttons; see button)"},
     {"<Gamepad>", "<Gamepad>/leftStick (the joystick; see stick)"},
     {"<TouchPad>", "<TouchPad>/Rotate (the look pad; see look)"},
 }};
