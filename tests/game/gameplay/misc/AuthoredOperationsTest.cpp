@@ -21,6 +21,7 @@
 #include "game/gameplay/time/TimeController.h"
 #include "game/utils/AudioAssistant.h"
 #include "tests/game/audio/SoundTestSupport.h"
+#include "tests/game/gameplay/misc/OperationForms.h"
 
 namespace game {
 namespace {
@@ -193,12 +194,7 @@ TEST(AuthoredOperations, AreRegisteredWithTheArgumentTheyTake) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.operation);
-        std::vector<engine::ArgKind> forms;
-        if (const auto* ops = engine::TypeRegistry::Get().FindOperations(c.operation)) {
-            for (const auto& op : *ops)
-                if (op.typeName == c.type) forms.push_back(op.arg);
-        }
-        EXPECT_EQ(forms, c.forms);
+        EXPECT_EQ(testing::FormsOf(c.type, c.operation), c.forms);
     }
 }
 

@@ -26,6 +26,7 @@
 #include "game/gameplay/misc/InteractRangeHelper.h"
 #include "game/gameplay/misc/PickItemListener.h"
 #include "game/gameplay/misc/WavingHelper.h"
+#include "tests/game/gameplay/misc/OperationForms.h"
 
 namespace game {
 namespace {
@@ -232,12 +233,7 @@ TEST(HelperOperations, AreRegisteredWithTheArgumentTheyTake) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.type) + "." + c.operation);
-        std::vector<engine::ArgKind> forms;
-        if (const auto* ops = engine::TypeRegistry::Get().FindOperations(c.operation)) {
-            for (const auto& op : *ops)
-                if (op.typeName == c.type) forms.push_back(op.arg);
-        }
-        EXPECT_EQ(forms, c.forms);
+        EXPECT_EQ(testing::FormsOf(c.type, c.operation), c.forms);
     }
     for (const char* type : {"ActionControlHelper",
                              "EatableHelper",
