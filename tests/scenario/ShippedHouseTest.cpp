@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
+#include "game/gameplay/interact/interact_items/BasicPickableItem.h"
 #include "tests/scenario/ShippedWorld.h"
 
 namespace {
@@ -153,6 +154,20 @@ TEST_F(ShippedHouseTest, TheThingsToPickUpRestWhereTheyWerePut) {
         const engine::Vector3 now = engine::GameObject::Find(paths[i])->transform()->position();
         EXPECT_LT(glm::distance(now, placed[i]), 0.05f) << now.x << ", " << now.y << ", " << now.z;
     }
+}
+
+TEST_F(ShippedHouseTest, TheBookLeftOutOfSightFarAwayGoesBackToItsTable) {
+    engine::GameObject* book = engine::GameObject::Find("LivingRoom/Book");
+    engine::GameObject* home = engine::GameObject::Find("LivingRoom/BookHome");
+    ASSERT_NE(book, nullptr);
+    ASSERT_NE(home, nullptr);
+    // Put down in the front garden, behind the player at the door and well beyond 5 m.
+    book->transform()->SetPosition({0, 0.1f, -5});
+    book->GetComponent<game::BasicPickableItem>()->Drop();
+    for (int frame = 0; frame < 120; ++frame)
+        world->Step(kFrame);
+    EXPECT_EQ(book->transform()->parent(), home->transform());
+    EXPECT_LT(glm::distance(book->transform()->position(), home->transform()->position()), 0.05f);
 }
 
 TEST_F(ShippedHouseTest, TheWindowLooksIntoTheHallWithTheFirstPersonLayerOnTop) {
