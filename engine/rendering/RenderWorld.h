@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/base/EnumNames.h"
 #include "engine/base/Math.h"
 #include "engine/base/PointerList.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,7 @@ class Renderer;
 class VirtualCamera;
 
 enum class FogMode { Linear, Exponential, ExponentialSquared };
+LUMORA_ENUM(FogMode, Linear, Exponential, ExponentialSquared)
 
 struct RenderSettingsState {
     std::shared_ptr<Material> skybox;
@@ -36,6 +38,8 @@ struct RenderSettingsState {
     float fogDensity = 0.01f;
     float fogStartDistance = 0;
     float fogEndDistance = 300;
+    // The fog takes the sky's horizon colour, so it follows the sky as the time of day changes.
+    bool fogColorFromSky = false;
     Ref<Light> sun;
 };
 

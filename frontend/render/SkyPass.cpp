@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/rendering/Material.h"
+#include "engine/rendering/RenderWorld.h"
 #include "frontend/gl/TextureCache.h"
 #include "frontend/render/Shaders.h"
 
@@ -38,6 +39,14 @@ SkyColors SkyColorsOf(const engine::Material& m) {
     s.top.a = s.horizon.a = s.bottom.a = 1;
     if (m.properties().HasFloat("_Exposure")) s.exposure = m.GetFloat("_Exposure");
     return s;
+}
+
+engine::Color FogColorOf(const engine::RenderSettingsState& settings) {
+    if (!settings.fogColorFromSky || !settings.skybox) return settings.fogColor;
+    const SkyColors sky = SkyColorsOf(*settings.skybox);
+    engine::Color c = sky.horizon * sky.exposure;
+    c.a = 1;
+    return c;
 }
 
 SkyPass::~SkyPass() {

@@ -9,7 +9,8 @@
 
 namespace engine {
 class Material;
-}
+struct RenderSettingsState;
+}  // namespace engine
 
 namespace frontend {
 
@@ -26,6 +27,9 @@ struct SkyColors {
 // "_Color" on top, "_HorizonColor" at the horizon (else between top and bottom), "_GroundColor"
 // / "_BottomColor" below (else a darker top), "_Exposure" as a brightness factor.
 SkyColors SkyColorsOf(const engine::Material& material);
+// The fog's colour: the settings' own, or the sky's horizon (as bright as the sky draws it) when
+// they take it from a sky they have.
+engine::Color FogColorOf(const engine::RenderSettingsState& settings);
 
 class SkyPass {
 public:

@@ -6,6 +6,7 @@
 #include "engine/rendering/RenderWorld.h"
 #include "frontend/gl/GpuMesh.h"
 #include "frontend/render/Shaders.h"
+#include "frontend/render/SkyPass.h"
 
 namespace frontend {
 
@@ -69,7 +70,7 @@ void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
                 fogMode = 3;
                 break;
         }
-        const engine::Color c = settings->fogColor;
+        const engine::Color c = FogColorOf(*settings);
         program_.Set("uFogColor", engine::Vector4(c.r, c.g, c.b, c.a));
         program_.Set("uFogParams", engine::Vector3(settings->fogDensity, settings->fogStartDistance,
                                                    settings->fogEndDistance));

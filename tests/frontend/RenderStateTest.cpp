@@ -13,6 +13,7 @@
 #include "engine/rendering/MaterialPropertyBlock.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "engine/rendering/RenderWorld.h"
+#include "engine/rendering/SceneRenderSettings.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture.h"
 #include "frontend/gl/GpuVertex.h"
@@ -180,6 +181,34 @@ TEST(SkyColorsTest, AGradientFromTheMaterialsColours) {
     EXPECT_FLOAT_EQ(c.bottom.g, 1);
     EXPECT_FLOAT_EQ(c.horizon.b, 0.5f);  // between the two
     EXPECT_FLOAT_EQ(c.exposure, 0.5f);
+}
+
+TEST(SkyColorsTest, TheScenesFogFollowsItsSkyWhenItAsksTo) {
+    engine::testing::TestWorld world;
+    auto* look = engine::GameObject::Create("Look")->AddComponent<engine::SceneRenderSettings>();
+    look->fog = true;
+    look->fogMode = engine::FogMode::Linear;
+    look->fogColor = {0.5f, 0.5f, 0.5f, 1};
+    look->fogEndDistance = 90;
+    look->Apply();
+    engine::RenderSettingsState& settings = engine::RenderWorld::Of(world).settings();
+    EXPECT_TRUE(settings.fog);
+    EXPECT_EQ(settings.fogMode, engine::FogMode::Linear);
+    EXPECT_FLOAT_EQ(settings.fogEndDistance, 90);
+    EXPECT_EQ(FogColorOf(settings), look->fogColor);  // its own colour until it asks for the sky
+
+    look->fogColorFromSky = true;
+    look->Apply();
+    EXPECT_EQ(FogColorOf(settings), look->fogColor);  // no sky yet
+    auto morning = std::make_shared<engine::Material>("Skybox/Gradient");
+    morning->SetColor("_HorizonColor", {1, 0.8f, 0.6f, 1});
+    morning->SetFloat("_Exposure", 0.5f);
+    auto evening = std::make_shared<engine::Material>("Skybox/Gradient");
+    evening->SetColor("_HorizonColor", {0.9f, 0.4f, 0.2f, 1});
+    settings.skybox = morning;
+    EXPECT_EQ(FogColorOf(settings), engine::Color(0.5f, 0.4f, 0.3f, 1));
+    settings.skybox = evening;  // a later time of day changes the sky, and the fog with it
+    EXPECT_EQ(FogColorOf(settings), engine::Color(0.9f, 0.4f, 0.2f, 1));
 }
 
 TEST(DynamicGeometryTest, ASpriteQuadTakesItsRectPivotAndFlips) {

@@ -182,6 +182,35 @@ TEST_F(WindowFeaturesTest, TheSunsShadowFallsUnderARoofButNotUnderGlass) {
     EXPECT_NEAR(flat.At(kWidth / 2 + 120, y).r, open.r, 0.02f);
 }
 
+TEST_F(WindowFeaturesTest, ABoxsShadowFallsOnTheFloorAwayFromTheSunWithASoftEdge) {
+    Open();
+    engine::Camera* cam = MakeCamera({0, 3, -5}, kBackground);
+    cam->transform()->SetEulerAngles({30, 0, 0});
+    auto* sun = engine::GameObject::Create("Sun")->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    // Low from +X: the light travels towards -X and down at 45 degrees.
+    sun->transform()->SetEulerAngles({45, -90, 0});
+    sun->shadows = engine::LightShadows::Soft;
+    MakeBox("Floor", {0, -0.05f, 0}, {20, 0.1f, 20}, {1, 1, 1, 1}, "Standard");
+    MakeBox("Box", {0, 0.5f, 0}, {1, 1, 1}, {0.9f, 0.3f, 0.2f, 1}, "Standard");
+    const FrameImage& shot = Frames(2);
+    auto floorAt = [&](float x) {
+        const engine::Vector3 p = cam->WorldToScreenPoint({x, 0, 0});
+        return shot.At(static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // The box's 1 m height throws its shadow 1 m along the floor on the side away from the sun.
+    const engine::Color shadowed = floorAt(-1.0f), lit = floorAt(1.0f), beyond = floorAt(-2.0f);
+    EXPECT_LT(shadowed.r, lit.r - 0.2f) << Describe(shadowed) << " " << Describe(lit);
+    EXPECT_NEAR(beyond.r, lit.r, 0.03f) << Describe(beyond) << " " << Describe(lit);
+    // At its far edge (x = -1.5) the shadow fades over a few pixels rather than cutting off.
+    int between = 0;
+    for (float x = -1.6f; x <= -1.4f; x += 0.005f) {
+        const float r = floorAt(x).r;
+        if (r > shadowed.r + 0.05f && r < lit.r - 0.05f) ++between;
+    }
+    EXPECT_GE(between, 2);
+}
+
 TEST_F(WindowFeaturesTest, TheCrosshairMarksTheMiddleOverTheSceneAndUnderTheUi) {
     WindowOptions o = TestOptions();
     o.crosshair = true;
