@@ -8,6 +8,7 @@
 
 #include "app/headless/GameEvents.h"
 #include "app/headless/ObjectQueries.h"
+#include "app/headless/PanelCommands.h"
 #include "app/headless/Transcript.h"
 #include "app/session/GameSession.h"
 #include "engine/core/Content.h"
@@ -289,6 +290,8 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Find:
         case CommandKind::Carrying:
         case CommandKind::Focus:
+        case CommandKind::Panels:
+        case CommandKind::Back:
             ok = Play(command, line);
             break;
     }
@@ -493,6 +496,12 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Focus:
             answer = PlayerDriver::Focus();
+            break;
+        case CommandKind::Panels:
+            answer = PanelCommands::Describe();
+            break;
+        case CommandKind::Back:
+            answer = PanelCommands::Back();
             break;
         default:
             break;

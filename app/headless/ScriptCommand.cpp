@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 29> kSpecs{{
+constexpr std::array<Spec, 31> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -105,6 +105,12 @@ constexpr std::array<Spec, 29> kSpecs{{
     {"screenshot",
      CommandKind::Screenshot,
      {"screenshot FILE", "write the next frame to a PNG file (the window only)"}},
+    {"panels",
+     CommandKind::Panels,
+     {"panels", "print the screen stack and the showing popups and notices, with their ids"}},
+    {"back",
+     CommandKind::Back,
+     {"back", "the back action of the top panel: close the top popup, else go back a screen"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.

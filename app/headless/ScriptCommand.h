@@ -42,6 +42,8 @@ enum class CommandKind {
     Carrying,
     Focus,
     Screenshot,
+    Panels,
+    Back,
 };
 
 struct ScriptCommand {

@@ -1,6 +1,8 @@
 // Easing curves: map the time spent in a tween to the fraction of the way it has travelled.
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
 namespace engine {
 
 class AnimationCurve;
@@ -44,6 +46,11 @@ enum class Ease : int {
     InOutFlash,
     Custom,  // an authored AnimationCurve over 0..1
 };
+LUMORA_ENUM(Ease, Linear, InSine, OutSine, InOutSine, InQuad, OutQuad, InOutQuad, InCubic, OutCubic,
+            InOutCubic, InQuart, OutQuart, InOutQuart, InQuint, OutQuint, InOutQuint, InExpo,
+            OutExpo, InOutExpo, InCirc, OutCirc, InOutCirc, InElastic, OutElastic, InOutElastic,
+            InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, Flash, InFlash, OutFlash,
+            InOutFlash, Custom)
 
 struct Easing {
     // Back's default overshoot; also the default amplitude of the elastic curves.

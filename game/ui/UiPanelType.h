@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
 namespace game {
 
 // Panel ids; the word in a name decides the panel's layer.
@@ -42,5 +44,13 @@ enum class UiPanelType : int {
     PopupEnergyCooldown = 35,
     SdkPlaceHolder = 36,
 };
+LUMORA_ENUM(UiPanelType, None, MainScreen, PopupSetting, PopupRate, PopupTutorial, PopupNoInternet,
+            PopupNotification, PlayScreen, DemoPopup, DemoBottomPopup, DemoSidePopup,
+            ScreenDemoShop, PopupOnlineReward, PopupLuckyWheel, PopupOfflineReward, PopupChestRoom,
+            PopupDailyReward, PopupLeaderboard, PopupConsent, PopupInterAdsNotif,
+            PopupOnlineShopping, ScreenLevelComplete, PopupChangeClothes, PopupTelevision,
+            PopupLivestream, PopupTeaching, PopupBreakAds, PopupQuestStepReward,
+            PopupFadeTransition, PopupQuestComplete, PopupBabyGrow, PopupChooseRole, PopupUnlockPet,
+            PopupTeaBreak, PopupDartGame, PopupEnergyCooldown, SdkPlaceHolder)
 
 }  // namespace game

@@ -198,4 +198,30 @@ TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
                               });
 }
 
+TEST_F(HeadlessPlayTest, ThePanelsAreListedAndWalkedByTheirButtons) {
+    const fs::path script = data.string() + "-script.txt";
+    std::ofstream(script) << "panels\n"
+                             "back\n"
+                             "panels\n"
+                             "click Managers/UI/LayerScreen/MainScreen/StartButton\n"
+                             "panels\n"
+                             "back\n"
+                             "back\n"
+                             "back\n";
+    const GameRun run = Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
+                               script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output, {
+                                  "panels: screens PlayScreen(7); popups none; notices none",
+                                  "back: left PlayScreen(7) for MainScreen(1)",
+                                  "panels: screens MainScreen(1); popups none; notices none",
+                                  "click: clicked Managers/UI/LayerScreen/MainScreen/StartButton",
+                                  "panels: screens PlayScreen(7); popups none; notices none",
+                                  "back: left PlayScreen(7) for MainScreen(1)",
+                                  // The title screen is the last: going back shows it again.
+                                  "back: left MainScreen(1) for MainScreen(1)",
+                              });
+}
+
 }  // namespace

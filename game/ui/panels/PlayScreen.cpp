@@ -6,7 +6,7 @@
 #include "game/GameManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
-#include "game/utilities/SingletonState.h"
+#include "game/ui/panels/PanelInstance.h"
 
 namespace game {
 
@@ -17,41 +17,25 @@ constexpr const char* kQuestRewardPlacement = "CompleteQuest";
 }  // namespace
 
 PlayScreen* PlayScreen::Instance() {
-    auto* slot = detail::FindSlotOf<PlayScreen>();
-    return slot ? slot->instance.get() : nullptr;
+    return PanelInstance<PlayScreen>::Get();
 }
 
 void PlayScreen::Show() {
-    auto* slot = detail::SlotOf<PlayScreen>();
-    if (!slot) return;
-    // No panel manager makes panels yet: the screen is found, or made once and kept across
-    // the level loads that happen under it.
-    PlayScreen* screen = slot->instance.get();
-    if (!screen) screen = engine::Object::FindObjectOfType<PlayScreen>();
-    if (!screen) {
-        engine::GameObject* go = engine::GameObject::Create("PlayScreen");
-        screen = go->AddComponent<PlayScreen>();
-        engine::Object::DontDestroyOnLoad(go);
-    }
-    slot->instance = screen;
-    screen->OnAppear();
-}
-
-void PlayScreen::OnAppear() {
-    RegisterEvent();
+    if (PlayScreen* screen = PanelInstance<PlayScreen>::New(UiPanelType::PlayScreen))
+        screen->OnAppear();
 }
 
 void PlayScreen::OnDisappear() {
-    UnregisterEvent();
-    auto* slot = detail::FindSlotOf<PlayScreen>();
-    if (slot && slot->instance.get() == this) slot->instance = nullptr;
+    UIPanel::OnDisappear();
+    PanelInstance<PlayScreen>::Clear(this);
 }
 
 void PlayScreen::OnDestroy() {
-    OnDisappear();
+    UnregisterEvent();
 }
 
 void PlayScreen::RegisterEvent() {
+    UIPanel::RegisterEvent();
     QuestManager* quests = QuestManager::Instance();
     if (!quests) {
         engine::Log::Warning("PlayScreen: no quest runner; finished quests pay nothing");
@@ -64,6 +48,7 @@ void PlayScreen::RegisterEvent() {
 }
 
 void PlayScreen::UnregisterEvent() {
+    UIPanel::UnregisterEvent();
     if (_quests) _quests->onCompleteQuest.Remove(this, &PlayScreen::OnQuestComplete);
     _quests = nullptr;
 }

@@ -20,8 +20,9 @@ public:
     static void Show();
 
     UiPanelType GetId() const override { return UiPanelType::PlayScreen; }
-    void OnAppear() override;
     void OnDisappear() override;
+    void RegisterEvent() override;
+    void UnregisterEvent() override;
 
     // Plays the coin flight for a money gain; the money is credited as the coins land.
     void ClaimMoney(int value, const std::string& position);
@@ -31,9 +32,6 @@ public:
     void OnDestroy() override;
 
 private:
-    void RegisterEvent();
-    void UnregisterEvent();
-
     engine::Ref<QuestManager> _quests;
 };
 

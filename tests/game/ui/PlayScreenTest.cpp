@@ -15,6 +15,7 @@
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "tests/game/framework/GameManagerFixture.h"
+#include "tests/game/ui/UiFixture.h"
 
 namespace game {
 namespace {
@@ -23,6 +24,8 @@ class PlayScreenTest : public testing::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
+        testing::MakeGui(world,
+                         {{"ui/screen/PlayScreen.json", testing::PanelTemplate("PlayScreen")}});
         runner = engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
         gm = GameManager::Instance();
         ASSERT_NE(gm, nullptr);

@@ -1,0 +1,307 @@
+#include "game/ui/anim/PanelAnim.h"
+
+#include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
+#include "game/ui/UIPanel.h"
+
+namespace game {
+
+namespace {
+
+bool Moves(AnimInType t) {
+    return t != AnimInType::None && t != AnimInType::FadeAlpha;
+}
+bool Moves(AnimOutType t) {
+    return t != AnimOutType::None && t != AnimOutType::FadeAlpha;
+}
+
+engine::Vector2 RectSize(const engine::RectTransform* r) {
+    if (!r) return {0, 0};
+    const engine::Rect rect = r->rect();
+    return {rect.width, rect.height};
+}
+
+}  // namespace
+
+bool PanelAnim::UsePopupAnim() const {
+    return Moves(animIn) || Moves(animOut);
+}
+
+void PanelAnim::Setup(UIPanel* target) {
+    _target = target;
+    engine::Transform* moving = UsePopupAnim() && popup ? popup->transform() : transform();
+    _initLocalPosition = moving->localPosition();
+}
+
+engine::Transform* PanelAnim::RootTransform() const {
+    if (_target && _target->root) return _target->root->transform();
+    return _target ? _target->transform() : transform();
+}
+
+void PanelAnim::Ease(engine::Tween& tween, EasingType type,
+                     const engine::AnimationCurve& curve) const {
+    if (type == EasingType::Custom) {
+        tween.Easing(curve);
+    } else if (engine::Easing::IsValid(static_cast<int>(type))) {
+        tween.Easing(type);
+    }
+    tween.Unscaled(unscaleTime);
+}
+
+engine::Tween& PanelAnim::Keep(engine::Tween tween) {
+    std::erase_if(_tweens, [](const engine::Tween& t) { return !t.alive(); });
+    _tweens.push_back(std::move(tween));
+    return _tweens.back();
+}
+
+void PanelAnim::ResetPopup() {
+    if (!popup) return;
+    engine::Transform* t = popup->transform();
+    engine::Tweens::KillTweensOf(t);
+    t->SetLocalPosition(_initLocalPosition);
+    t->SetLocalScale({1, 1, 1});
+}
+
+void PanelAnim::StartAnimIn() {
+    engine::Transform* rootT = RootTransform();
+    const engine::Canvas* rootCanvas = _target ? _target->root.get() : nullptr;
+    if (rootGraphic) {
+        rootGraphic->SetAlpha(1);
+        engine::Tweens::KillTweensOf(rootGraphic.get());
+    }
+    ResetPopup();
+    rootT->SetLocalScale({1, 1, 1});
+    engine::Tweens::KillTweensOf(rootT);
+    if (rootCanvas) engine::Tweens::CompleteTweensOf(rootCanvas);
+    if (animIn == AnimInType::None) return;
+
+    if (rootGraphic && animInFade) {
+        rootGraphic->SetAlpha(0);
+        Keep(engine::UITweens::Fade(rootGraphic.get(), 1, 0.75f * animInTime).Delay(delayAnimIn))
+            .Unscaled(unscaleTime);
+    }
+    const auto done = [this] { OnAnimInComplete(); };
+    const engine::Vector2 canvas =
+        rootCanvas ? engine::Vector2(rootCanvas->pixelRect().width, rootCanvas->pixelRect().height)
+                   : engine::Vector2(0, 0);
+    const engine::Vector2 box = RectSize(popup.get());
+    const engine::Vector3 at = popup ? rootT->InverseTransformPoint(popup->transform()->position())
+                                     : engine::Vector3(0, 0, 0);
+    const float W = static_cast<float>(engine::Screen::width());
+    const float H = static_cast<float>(engine::Screen::height());
+    // A slide: the popup starts `offset` from its rest and moves back by it; the panel's root
+    // starts a screen away and moves to its centre.
+    const auto slide = [&](engine::Vector3 offset, engine::Vector3 rootStart, bool alongX) {
+        engine::Tween t;
+        if (popup) {
+            popup->transform()->SetLocalPosition(_initLocalPosition + offset);
+            t = engine::TransformTweens::LocalMove(popup->transform(), -offset, animInTime)
+                    .Relative();
+        } else {
+            rootT->SetLocalPosition(rootStart);
+            t = alongX ? engine::TransformTweens::LocalMoveX(rootT, 0, animInTime)
+                       : engine::TransformTweens::LocalMoveY(rootT, 0, animInTime);
+        }
+        t.Delay(delayAnimIn).OnCompleted(done);
+        Ease(t, animInEasingType, animInCurve);
+        Keep(t);
+    };
+    switch (animIn) {
+        case AnimInType::FromTop:
+            slide({0, box.y / 2 + canvas.y / 2 - at.y, 0}, {0, H, 0}, false);
+            break;
+        case AnimInType::FromLeft:
+            slide({-(box.x / 2 + canvas.x / 2 + at.x), 0, 0}, {-W, 0, 0}, true);
+            break;
+        case AnimInType::FromRight:
+            slide({box.x / 2 + canvas.x / 2 - at.x, 0, 0}, {W, 0, 0}, true);
+            break;
+        case AnimInType::FromBot:
+            slide({0, -(box.y / 2 + canvas.y / 2 + at.y), 0}, {0, -H, 0}, false);
+            break;
+        case AnimInType::FadeAlpha:
+            if (rootGraphic) {
+                rootGraphic->SetAlpha(0);
+                engine::Tween t = engine::UITweens::Fade(rootGraphic.get(), 1, animInTime);
+                t.Delay(delayAnimIn).OnCompleted(done);
+                Ease(t, animInEasingType, animInCurve);
+                Keep(t);
+            }
+            break;
+        case AnimInType::FromScale: {
+            engine::Transform* object = popup ? popup->transform() : rootT;
+            object->SetLocalScale({initScale, initScale, 1});
+            if (separateAxisAnimIn) {
+                engine::Tween x = engine::Tweens::To([object] { return object->localScale().x; },
+                                                     [object](const float& v) {
+                                                         engine::Vector3 s = object->localScale();
+                                                         s.x = v;
+                                                         object->SetLocalScale(s);
+                                                     },
+                                                     1.0f, animInTime);
+                x.Target(object).Delay(delayAnimIn).OnCompleted(done);
+                Ease(x, animInXAxisEasingType, animInXAxisCurve);
+                Keep(x);
+                engine::Tween y = engine::Tweens::To([object] { return object->localScale().y; },
+                                                     [object](const float& v) {
+                                                         engine::Vector3 s = object->localScale();
+                                                         s.y = v;
+                                                         object->SetLocalScale(s);
+                                                     },
+                                                     1.0f, animInTime);
+                y.Target(object).Delay(delayAnimIn);
+                Ease(y, animInYAxisEasingType, animInYAxisCurve);
+                Keep(y);
+            } else {
+                engine::Tween t =
+                    engine::TransformTweens::Scale(object, engine::Vector3(1, 1, 1), animInTime);
+                t.Delay(delayAnimIn).OnCompleted(done);
+                Ease(t, animInEasingType, animInCurve);
+                Keep(t);
+            }
+            break;
+        }
+        case AnimInType::None:
+            break;
+    }
+}
+
+void PanelAnim::StartAnimOut() {
+    engine::Transform* rootT = RootTransform();
+    const engine::Canvas* rootCanvas = _target ? _target->root.get() : nullptr;
+    ResetPopup();
+    if (rootCanvas) engine::Tweens::CompleteTweensOf(rootCanvas);
+    if (animOut == AnimOutType::None) return;
+
+    if (rootGraphic && animOutFade) {
+        rootGraphic->SetAlpha(1);
+        Keep(engine::UITweens::Fade(rootGraphic.get(), 0, 0.75f * animOutTime))
+            .Unscaled(unscaleTime);
+    }
+    const auto done = [this] { OnAnimOutComplete(); };
+    const engine::Vector2 canvas =
+        rootCanvas ? engine::Vector2(rootCanvas->pixelRect().width, rootCanvas->pixelRect().height)
+                   : engine::Vector2(0, 0);
+    const engine::Vector2 box = RectSize(popup.get());
+    const engine::Vector3 at = popup ? rootT->InverseTransformPoint(popup->transform()->position())
+                                     : engine::Vector3(0, 0, 0);
+    const float W = static_cast<float>(engine::Screen::width());
+    const float H = static_cast<float>(engine::Screen::height());
+    // A popup leaves to just beyond the canvas's edge; the root moves a quarter screen.
+    const auto slide = [&](engine::Vector3 by, float rootEnd, bool alongX) {
+        engine::Tween t;
+        if (popup) {
+            t = engine::TransformTweens::LocalMove(popup->transform(), by, animOutTime).Relative();
+        } else {
+            t = alongX ? engine::TransformTweens::LocalMoveX(rootT, rootEnd, animOutTime)
+                       : engine::TransformTweens::LocalMoveY(rootT, rootEnd, animOutTime);
+        }
+        t.OnCompleted(done);
+        Ease(t, animOutEasingType, animOutCurve);
+        Keep(t);
+    };
+    switch (animOut) {
+        case AnimOutType::ToTop:
+            slide({0, box.y / 2 + canvas.y / 2 - at.y, 0}, 0.25f * H, false);
+            break;
+        case AnimOutType::ToLeft:
+            slide({-(box.x / 2 + canvas.x / 2 + at.x), 0, 0}, -0.25f * W, true);
+            break;
+        case AnimOutType::ToRight:
+            slide({box.x / 2 + canvas.x / 2 - at.x, 0, 0}, 0.25f * W, true);
+            break;
+        case AnimOutType::ToBot:
+            slide({0, -(box.y / 2 + canvas.y / 2 + at.y), 0}, -0.25f * H, false);
+            break;
+        case AnimOutType::FadeAlpha:
+            if (rootGraphic) {
+                rootGraphic->SetAlpha(1);
+                engine::Tween t = engine::UITweens::Fade(rootGraphic.get(), 0, animOutTime);
+                t.OnCompleted(done).Unscaled(unscaleTime);
+                Keep(t);
+            } else {
+                OnAnimOutComplete();
+            }
+            break;
+        case AnimOutType::ToScale: {
+            engine::Transform* object = popup ? popup->transform() : rootT;
+            object->SetLocalScale({1, 1, 1});
+            if (separateAxisAnimOut) {
+                engine::Tween x = engine::Tweens::To([object] { return object->localScale().x; },
+                                                     [object](const float& v) {
+                                                         engine::Vector3 s = object->localScale();
+                                                         s.x = v;
+                                                         object->SetLocalScale(s);
+                                                     },
+                                                     targetScale, animOutTime);
+                x.Target(object).OnCompleted(done);
+                Ease(x, animOutXAxisEasingType, animOutXAxisCurve);
+                Keep(x);
+                engine::Tween y = engine::Tweens::To([object] { return object->localScale().y; },
+                                                     [object](const float& v) {
+                                                         engine::Vector3 s = object->localScale();
+                                                         s.y = v;
+                                                         object->SetLocalScale(s);
+                                                     },
+                                                     targetScale, animOutTime);
+                y.Target(object);
+                Ease(y, animOutYAxisEasingType, animOutYAxisCurve);
+                Keep(y);
+            } else {
+                engine::Tween t = engine::TransformTweens::Scale(
+                    object, engine::Vector3(targetScale, targetScale, targetScale), animOutTime);
+                t.OnCompleted(done);
+                Ease(t, animOutEasingType, animOutCurve);
+                Keep(t);
+            }
+            break;
+        }
+        case AnimOutType::None:
+            break;
+    }
+}
+
+void PanelAnim::OnAnimInComplete() {
+    animInCompletedEvent.Invoke();
+}
+
+void PanelAnim::OnAnimOutComplete() {
+    animOutCompletedEvent.Invoke();
+    // What is still to come of this component (a delayed fade of an earlier show) is dropped.
+    std::vector<engine::Tween> pending;
+    pending.swap(_tweens);
+    for (engine::Tween& t : pending)
+        if (t.alive() && !t.isStarted()) t.Kill();
+    if (_target) _target->Hide();
+}
+
+void PanelAnim::Reflect(engine::Fields& f) {
+    f("animIn", animIn)("animInFade", animInFade)("animInCompletedEvent", animInCompletedEvent);
+    f("animInTime", animInTime)("delayAnimIn", delayAnimIn)("initScale", initScale);
+    f("separateAxisAnimIn", separateAxisAnimIn)("animInEasingType", animInEasingType);
+    f("animInCurve", animInCurve)("animInXAxisEasingType", animInXAxisEasingType);
+    f("animInXAxisCurve", animInXAxisCurve)("animInYAxisEasingType", animInYAxisEasingType);
+    f("animInYAxisCurve", animInYAxisCurve);
+    f("animOut", animOut)("animOutFade", animOutFade)("animOutCompletedEvent",
+                                                      animOutCompletedEvent);
+    f("animOutTime", animOutTime)("targetScale", targetScale);
+    f("separateAxisAnimOut", separateAxisAnimOut)("animOutEasingType", animOutEasingType);
+    f("animOutCurve", animOutCurve)("animOutXAxisEasingType", animOutXAxisEasingType);
+    f("animOutXAxisCurve", animOutXAxisCurve)("animOutYAxisEasingType", animOutYAxisEasingType);
+    f("animOutYAxisCurve", animOutYAxisCurve);
+    f("unscaleTime", unscaleTime)("popup", popup)("rootGraphic", rootGraphic);
+}
+
+LUMORA_REGISTER_COMPONENT(game::PanelAnim);
+
+}  // namespace game
