@@ -13,6 +13,8 @@
 #include "game/GameManager.h"
 #include "game/ads/AdManager.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UILoading.h"
 #include "game/utilities/Yielders.h"
 
 #ifdef __GLIBC__
@@ -52,6 +54,11 @@ bool LoadingManager::IsLoading() const {
     return world && world->routines().IsRunning(_loadingRoutine);
 }
 
+LoadingBar& LoadingManager::loadingBar() {
+    GUIManager* gui = GUIManager::HasInstance() ? GUIManager::Instance() : nullptr;
+    return gui && gui->loadingUi ? gui->loadingUi->bar() : _loadingBar;
+}
+
 void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction) {
     if (IsLoading()) {
         engine::Log::Warning("LoadingManager: a scene is already loading; scene " +
@@ -59,7 +66,7 @@ void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrid
         return;
     }
     if (action || overrideNullAction) SetSceneAction(type, std::move(action));
-    _loadingBar.SetValue(0);
+    loadingBar().SetValue(0);
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->OnStartLoadScene.Invoke();
     _loading = true;
     _loadingRoutine = StartRoutine(LoadSceneRoutine(type));
@@ -81,7 +88,7 @@ engine::Routine LoadingManager::LoadSceneRoutine(SceneIndex scene) {
     while (!load->isDone() || (GameManager::EnableAds() && !ShowedFirstOpenAd())) {
         // A scene that cannot load never gets to 90 %: stop waiting for it.
         if (load->isDone() && !load->succeeded()) break;
-        _loadingBar.Progress(load->progress(), LoadingBarSpeed);
+        loadingBar().Progress(load->progress(), LoadingBarSpeed);
         if (ShowedFirstOpenAd() || !GameManager::EnableAds()) {
             appOpenWait = 999;
         } else {
@@ -102,7 +109,7 @@ engine::Routine LoadingManager::LoadSceneRoutine(SceneIndex scene) {
     }
 
     ReleaseUnusedMemory();
-    _loadingBar.Progress(1, FinishBarSpeed);
+    loadingBar().Progress(1, FinishBarSpeed);
     co_await engine::WaitForSeconds{0.5f};
 
     _loading = false;

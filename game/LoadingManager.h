@@ -32,8 +32,8 @@ public:
     void LoadScene(SceneIndex type, SceneAction action, bool overrideNullAction);
     bool IsLoading() const;
 
-    // The loading screen's bar.
-    LoadingBar& loadingBar() { return _loadingBar; }
+    // The loading screen's bar (the manager's own while the UI has no loading screen).
+    LoadingBar& loadingBar();
     // Whether the first app-open ad has been shown; by default the ad manager's answer.
     void SetFirstOpenAdShownQuery(std::function<bool()> query) {
         _firstOpenAdShown = std::move(query);

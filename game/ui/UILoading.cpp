@@ -1,16 +1,11 @@
 #include "game/ui/UILoading.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UITweens.h"
 
 namespace game {
 
@@ -23,24 +18,16 @@ bool UILoading::showing() const {
 }
 
 void UILoading::Progress(float p, float speed) {
-    _tween.Kill();
-    if (!progressBar) return;
-    const float distance = std::abs(p - progressBar->value());
-    if (speed <= 0 || distance <= 0) {
-        progressBar->SetValue(p);
-        return;
-    }
-    _tween = engine::UITweens::Value(progressBar.get(), p, distance / speed);
-    _tween.Easing(engine::Ease::Linear);
+    _bar.Progress(p, speed);
 }
 
 void UILoading::SetValue(float p) {
-    _tween.Kill();
-    if (progressBar) progressBar->SetValue(p);
+    _bar.SetValue(p);
+    LateUpdate();
 }
 
-float UILoading::value() const {
-    return progressBar ? progressBar->value() : 0.0f;
+void UILoading::LateUpdate() {
+    if (progressBar) progressBar->SetValueWithoutNotify(_bar.value());
 }
 
 void UILoading::Write(const std::string& text) {

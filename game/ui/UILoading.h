@@ -1,4 +1,5 @@
-// The loading screen: a background, a label and a bar the scene loader moves.
+// The loading screen: a background, a label and a bar the scene loader moves; the slider shows
+// the bar's value while the screen is up.
 #pragma once
 
 #include <memory>
@@ -6,7 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "engine/tween/Tween.h"
+#include "game/LoadingBar.h"
 
 namespace engine {
 class GameObject;
@@ -31,14 +32,16 @@ public:
     // Stops the running movement and moves the bar to `p` at `speed` bar-lengths a second.
     void Progress(float p, float speed);
     void SetValue(float p);
-    float value() const;
+    float value() const { return _bar.value(); }
+    LoadingBar& bar() { return _bar; }
     void Write(const std::string& text);
     void ChangeLoadingBackground(std::shared_ptr<engine::Sprite> sprite);
 
+    void LateUpdate() override;
     void Reflect(engine::Fields& f) override;
 
 private:
-    engine::Tween _tween;
+    LoadingBar _bar;
 };
 
 }  // namespace game

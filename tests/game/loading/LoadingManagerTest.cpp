@@ -10,9 +10,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/testing/TestWorld.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "game/LoadingManager.h"
 #include "game/RemoteConfigManager.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UILoading.h"
 
 namespace game {
 namespace {
@@ -135,6 +139,32 @@ TEST_F(LoadingManagerTest, TheBarFillsAtTwoPerSecondThenTheSceneIsAnnouncedHalfA
     EXPECT_EQ(finishedFrame, kBuiltWithoutWait + 32);
     EXPECT_EQ(log, (std::vector<std::string>{"start", "loaded Gameplay", "finish", "action"}));
     EXPECT_FALSE(loading->IsLoading());
+}
+
+TEST_F(LoadingManagerTest, TheLoadingScreenShowsTheBarWhileTheSceneLoads) {
+    SetAds(false);
+    // Under the panel manager, the loading screen outlives the scenes it covers.
+    engine::RectTransform* screen = engine::RectTransform::Create("LoadingScreen");
+    engine::Object::DontDestroyOnLoad(screen->gameObject());
+    auto* ui = screen->gameObject()->AddComponent<UILoading>();
+    ui->progressBar = screen->gameObject()->AddComponent<engine::Slider>();
+    ui->root = screen->gameObject();
+    screen->gameObject()->SetActive(false);
+    GUIManager* gui = GUIManager::Instance();
+    gui->loadingUi = ui;
+    gui->Init();
+
+    loading->LoadScene(SceneIndex::Gameplay, nullptr, false);
+    EXPECT_TRUE(ui->showing());
+    Step(kBuiltWithoutWait + 10);
+    // The manager drives the screen's bar, and the slider shows it.
+    EXPECT_GT(ui->value(), 0.1f);
+    EXPECT_FLOAT_EQ(ui->progressBar->value(), ui->value());
+    EXPECT_EQ(&loading->loadingBar(), &ui->bar());
+    Step(40);
+    EXPECT_FALSE(loading->IsLoading());
+    EXPECT_FALSE(ui->showing());
+    EXPECT_FLOAT_EQ(ui->value(), 1.0f);
 }
 
 TEST_F(LoadingManagerTest, StartingALoadResetsTheBarAndAnnouncesItAtOnce) {
