@@ -48,16 +48,6 @@ engine::Transform* PanelAnim::RootTransform() const {
     return _target ? _target->transform() : transform();
 }
 
-void PanelAnim::Ease(engine::Tween& tween, EasingType type,
-                     const engine::AnimationCurve& curve) const {
-    if (type == EasingType::Custom) {
-        tween.Easing(curve);
-    } else if (engine::Easing::IsValid(static_cast<int>(type))) {
-        tween.Easing(type);
-    }
-    tween.Unscaled(unscaleTime);
-}
-
 engine::Tween& PanelAnim::Keep(engine::Tween tween) {
     std::erase_if(_tweens, [](const engine::Tween& t) { return !t.alive(); });
     _tweens.push_back(std::move(tween));
@@ -113,7 +103,7 @@ void PanelAnim::StartAnimIn() {
                        : engine::TransformTweens::LocalMoveY(rootT, 0, animInTime);
         }
         t.Delay(delayAnimIn).OnCompleted(done);
-        Ease(t, animInEasingType, animInCurve);
+        ApplyEasing(t, animInEasingType, animInCurve, unscaleTime);
         Keep(t);
     };
     switch (animIn) {
@@ -134,7 +124,7 @@ void PanelAnim::StartAnimIn() {
                 rootGraphic->SetAlpha(0);
                 engine::Tween t = engine::UITweens::Fade(rootGraphic.get(), 1, animInTime);
                 t.Delay(delayAnimIn).OnCompleted(done);
-                Ease(t, animInEasingType, animInCurve);
+                ApplyEasing(t, animInEasingType, animInCurve, unscaleTime);
                 Keep(t);
             }
             break;
@@ -142,31 +132,19 @@ void PanelAnim::StartAnimIn() {
             engine::Transform* object = popup ? popup->transform() : rootT;
             object->SetLocalScale({initScale, initScale, 1});
             if (separateAxisAnimIn) {
-                engine::Tween x = engine::Tweens::To([object] { return object->localScale().x; },
-                                                     [object](const float& v) {
-                                                         engine::Vector3 s = object->localScale();
-                                                         s.x = v;
-                                                         object->SetLocalScale(s);
-                                                     },
-                                                     1.0f, animInTime);
-                x.Target(object).Delay(delayAnimIn).OnCompleted(done);
-                Ease(x, animInXAxisEasingType, animInXAxisCurve);
+                engine::Tween x = ScaleAxis(object, 0, 1.0f, animInTime);
+                x.Delay(delayAnimIn).OnCompleted(done);
+                ApplyEasing(x, animInXAxisEasingType, animInXAxisCurve, unscaleTime);
                 Keep(x);
-                engine::Tween y = engine::Tweens::To([object] { return object->localScale().y; },
-                                                     [object](const float& v) {
-                                                         engine::Vector3 s = object->localScale();
-                                                         s.y = v;
-                                                         object->SetLocalScale(s);
-                                                     },
-                                                     1.0f, animInTime);
-                y.Target(object).Delay(delayAnimIn);
-                Ease(y, animInYAxisEasingType, animInYAxisCurve);
+                engine::Tween y = ScaleAxis(object, 1, 1.0f, animInTime);
+                y.Delay(delayAnimIn);
+                ApplyEasing(y, animInYAxisEasingType, animInYAxisCurve, unscaleTime);
                 Keep(y);
             } else {
                 engine::Tween t =
                     engine::TransformTweens::Scale(object, engine::Vector3(1, 1, 1), animInTime);
                 t.Delay(delayAnimIn).OnCompleted(done);
-                Ease(t, animInEasingType, animInCurve);
+                ApplyEasing(t, animInEasingType, animInCurve, unscaleTime);
                 Keep(t);
             }
             break;
@@ -207,7 +185,7 @@ void PanelAnim::StartAnimOut() {
                        : engine::TransformTweens::LocalMoveY(rootT, rootEnd, animOutTime);
         }
         t.OnCompleted(done);
-        Ease(t, animOutEasingType, animOutCurve);
+        ApplyEasing(t, animOutEasingType, animOutCurve, unscaleTime);
         Keep(t);
     };
     switch (animOut) {
@@ -237,31 +215,18 @@ void PanelAnim::StartAnimOut() {
             engine::Transform* object = popup ? popup->transform() : rootT;
             object->SetLocalScale({1, 1, 1});
             if (separateAxisAnimOut) {
-                engine::Tween x = engine::Tweens::To([object] { return object->localScale().x; },
-                                                     [object](const float& v) {
-                                                         engine::Vector3 s = object->localScale();
-                                                         s.x = v;
-                                                         object->SetLocalScale(s);
-                                                     },
-                                                     targetScale, animOutTime);
-                x.Target(object).OnCompleted(done);
-                Ease(x, animOutXAxisEasingType, animOutXAxisCurve);
+                engine::Tween x = ScaleAxis(object, 0, targetScale, animOutTime);
+                x.OnCompleted(done);
+                ApplyEasing(x, animOutXAxisEasingType, animOutXAxisCurve, unscaleTime);
                 Keep(x);
-                engine::Tween y = engine::Tweens::To([object] { return object->localScale().y; },
-                                                     [object](const float& v) {
-                                                         engine::Vector3 s = object->localScale();
-                                                         s.y = v;
-                                                         object->SetLocalScale(s);
-                                                     },
-                                                     targetScale, animOutTime);
-                y.Target(object);
-                Ease(y, animOutYAxisEasingType, animOutYAxisCurve);
+                engine::Tween y = ScaleAxis(object, 1, targetScale, animOutTime);
+                ApplyEasing(y, animOutYAxisEasingType, animOutYAxisCurve, unscaleTime);
                 Keep(y);
             } else {
                 engine::Tween t = engine::TransformTweens::Scale(
                     object, engine::Vector3(targetScale, targetScale, targetScale), animOutTime);
                 t.OnCompleted(done);
-                Ease(t, animOutEasingType, animOutCurve);
+                ApplyEasing(t, animOutEasingType, animOutCurve, unscaleTime);
                 Keep(t);
             }
             break;

@@ -9,8 +9,8 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Slot.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "game/ui/anim/TweenEasing.h"
 #include "game/utilities/LMBehaviour.h"
 
 namespace engine {
@@ -42,8 +42,6 @@ enum class AnimOutType : int {
     ToScale = 6
 };
 LUMORA_ENUM(AnimOutType, None, ToTop, ToLeft, ToRight, ToBot, FadeAlpha, ToScale)
-// The standard easings by the engine's numbers; Custom takes the matching authored curve.
-using EasingType = engine::Ease;
 
 class PanelAnim : public LMBehaviour {
 public:
@@ -55,11 +53,11 @@ public:
     float initScale = 0;
     bool separateAxisAnimIn = false;
     EasingType animInEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animInCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animInCurve = DefaultEaseCurve();
     EasingType animInXAxisEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animInXAxisCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animInXAxisCurve = DefaultEaseCurve();
     EasingType animInYAxisEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animInYAxisCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animInYAxisCurve = DefaultEaseCurve();
 
     AnimOutType animOut = AnimOutType::None;
     bool animOutFade = true;
@@ -68,11 +66,11 @@ public:
     float targetScale = 0;
     bool separateAxisAnimOut = false;
     EasingType animOutEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animOutCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animOutCurve = DefaultEaseCurve();
     EasingType animOutXAxisEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animOutXAxisCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animOutXAxisCurve = DefaultEaseCurve();
     EasingType animOutYAxisEasingType = EasingType::OutQuad;
-    engine::AnimationCurve animOutYAxisCurve = engine::AnimationCurve::EaseInOut(0, 0, 1, 1);
+    engine::AnimationCurve animOutYAxisCurve = DefaultEaseCurve();
 
     bool unscaleTime = false;
     // The inner box that slides or scales; without it the panel's root moves.
@@ -97,8 +95,6 @@ public:
 
 private:
     engine::Transform* RootTransform() const;
-    // Applies the direction's easing (or its curve, for Custom) to a tween.
-    void Ease(engine::Tween& tween, EasingType type, const engine::AnimationCurve& curve) const;
     engine::Tween& Keep(engine::Tween tween);
     void ResetPopup();
 
