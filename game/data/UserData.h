@@ -26,6 +26,8 @@ struct UserData {
     std::string name = "Player";
     int luckyWheelProgress = 0;
     bool isConsentUpdated = false;
+    // The answer the player gave when asked for consent (meaningful once isConsentUpdated).
+    bool consentAgreed = false;
     engine::DateTime firstTimePlaying = engine::DateTime::Now();
     engine::DateTime lastFreeSpinTime = engine::DateTime::MinValue();
     int dailyRewardClaimedCount = 0;
@@ -68,6 +70,7 @@ struct UserData {
         f("name", name);
         f("luckyWheelProgress", luckyWheelProgress);
         f("isConsentUpdated", isConsentUpdated);
+        f("consentAgreed", consentAgreed);
         f("firstTimePlaying", firstTimePlaying);
         f("lastFreeSpinTime", lastFreeSpinTime);
         f("dailyRewardClaimedCount", dailyRewardClaimedCount);

@@ -1,18 +1,43 @@
 #include "game/ui/panels/PlayScreen.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/OnScreenStick.h"
+#include "engine/input/TouchPad.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OnScreenPointer.h"
+#include "engine/ui/UITweens.h"
 #include "game/GameManager.h"
+#include "game/gameplay/player/movement/PlayerMovementBase.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/ui/panels/PanelInstance.h"
+#include "game/ui/popups/PopupQuestComplete.h"
 
 namespace game {
 
 namespace {
 
 constexpr const char* kQuestRewardPlacement = "CompleteQuest";
+
+// A group shown or hidden at once; `blocks` says whether it takes touches.
+void SetGroup(engine::CanvasGroup* group, bool shown, bool blocks) {
+    if (!group) return;
+    engine::Tweens::KillTweensOf(group);
+    group->SetAlpha(shown ? 1.0f : 0.0f);
+    group->SetBlocksRaycasts(blocks);
+}
+
+// Fades a group in after the overlay has gone, taking touches at once.
+void FadeGroupIn(engine::CanvasGroup* group) {
+    if (!group) return;
+    group->SetBlocksRaycasts(true);
+    engine::UITweens::Fade(group, 1, 0.3f).Delay(0.3f);
+}
 
 }  // namespace
 
@@ -25,9 +50,84 @@ void PlayScreen::Show() {
         screen->OnAppear();
 }
 
+void PlayScreen::OnAppear() {
+    UIPanel::OnAppear();
+    Init();
+}
+
+void PlayScreen::Init() {
+    SetControlsEnabled(true);
+    CheckShowControlTut();
+}
+
 void PlayScreen::OnDisappear() {
     UIPanel::OnDisappear();
     PanelInstance<PlayScreen>::Clear(this);
+    SetControlsEnabled(false);
+}
+
+void PlayScreen::SetControlsEnabled(bool on) {
+    if (joystick) joystick->SetEnabled(on);
+    if (touchPad) touchPad->SetEnabled(on);
+}
+
+engine::OnScreenPointer* PlayScreen::PointerOf(engine::Behaviour* control) const {
+    return control ? control->GetComponent<engine::OnScreenPointer>() : nullptr;
+}
+
+void PlayScreen::SetActiveAlpha(bool isEnable) {
+    if (!canvasGroup) return;
+    canvasGroup->SetInteractable(isEnable);
+    engine::Tweens::KillTweensOf(canvasGroup.get());
+    engine::UITweens::Fade(canvasGroup.get(), isEnable ? 1.0f : 0.0f, 0.2f);
+}
+
+void PlayScreen::CheckShowControlTut() {
+    const bool finished =
+        GameManager::HasInstance() && GameManager::Instance()->data.user.controlTutFinished;
+    if (controlTutCanvasGroup) {
+        controlTutCanvasGroup->gameObject()->SetActive(!finished);
+        engine::Tweens::KillTweensOf(controlTutCanvasGroup.get());
+        controlTutCanvasGroup->SetAlpha(finished ? 0.0f : 1.0f);
+    }
+    if (controlCanvasGroup) {
+        engine::Tweens::KillTweensOf(controlCanvasGroup.get());
+        controlCanvasGroup->SetAlpha(finished ? 1.0f : 0.0f);
+    }
+    SetGroup(questCanvasGroup.get(), finished, finished);
+    SetGroup(menuCanvasGroup.get(), finished, finished);
+}
+
+void PlayScreen::Update() {
+    if (!_listeningToControls) return;
+    // The keys and the mouse do on a desktop what the joystick and the look pad do on a phone.
+    if (!_movement) _movement = engine::Object::FindObjectOfType<PlayerMovementBase>();
+    const engine::Vector2 move = _movement ? _movement->ReadMove() : engine::Vector2(0, 0);
+    const engine::Vector2 look = PlayerMovementBase::ReadLook();
+    if (glm::length(move) > 0 || glm::length(look) > 0) CheckCompleteControlTut();
+}
+
+void PlayScreen::CheckCompleteControlTut() {
+    if (_listeningToControls) {
+        if (auto* p = PointerOf(joystick.get()))
+            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
+        if (auto* p = PointerOf(touchPad.get()))
+            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
+        _listeningToControls = false;
+    }
+    if (!GameManager::HasInstance()) return;
+    UserData& user = GameManager::Instance()->data.user;
+    if (user.controlTutFinished) return;
+    user.controlTutFinished = true;
+    if (engine::CanvasGroup* overlay = controlTutCanvasGroup.get()) {
+        engine::UITweens::Fade(overlay, 0, 0.3f)
+            .OnCompleted([go = engine::Ref<engine::GameObject>(overlay->gameObject())] {
+                if (go) go->SetActive(false);
+            });
+    }
+    if (controlCanvasGroup) engine::UITweens::Fade(controlCanvasGroup.get(), 1, 0.3f).Delay(0.3f);
+    FadeGroupIn(questCanvasGroup.get());
+    FadeGroupIn(menuCanvasGroup.get());
 }
 
 void PlayScreen::OnDestroy() {
@@ -36,6 +136,13 @@ void PlayScreen::OnDestroy() {
 
 void PlayScreen::RegisterEvent() {
     UIPanel::RegisterEvent();
+    if (!_listeningToControls) {
+        if (auto* p = PointerOf(joystick.get()))
+            p->onPointerDown().Add(this, &PlayScreen::CheckCompleteControlTut);
+        if (auto* p = PointerOf(touchPad.get()))
+            p->onPointerDown().Add(this, &PlayScreen::CheckCompleteControlTut);
+        _listeningToControls = true;
+    }
     QuestManager* quests = QuestManager::Instance();
     if (!quests) {
         engine::Log::Warning("PlayScreen: no quest runner; finished quests pay nothing");
@@ -49,12 +156,21 @@ void PlayScreen::RegisterEvent() {
 
 void PlayScreen::UnregisterEvent() {
     UIPanel::UnregisterEvent();
+    if (_listeningToControls) {
+        if (auto* p = PointerOf(joystick.get()))
+            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
+        if (auto* p = PointerOf(touchPad.get()))
+            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
+        _listeningToControls = false;
+    }
     if (_quests) _quests->onCompleteQuest.Remove(this, &PlayScreen::OnQuestComplete);
     _quests = nullptr;
 }
 
 void PlayScreen::OnQuestComplete(QuestConfig* quest) {
-    if (!quest || quest->MoneyReward() <= 0) return;
+    if (!quest) return;
+    PopupQuestComplete::Show(quest);
+    if (quest->MoneyReward() <= 0) return;
     if (!GameManager::HasInstance()) return;
     GameManager::Instance()->AddMoney(quest->MoneyReward(), kQuestRewardPlacement, true);
 }
@@ -66,6 +182,14 @@ void PlayScreen::ClaimMoney(int value, const std::string& position) {
     if (GameManager::HasInstance()) GameManager::Instance()->AddMoney(value, position, false);
 }
 
+void PlayScreen::Reflect(engine::Fields& f) {
+    UIPanel::Reflect(f);
+    f("controlTutCanvasGroup", controlTutCanvasGroup)("controlCanvasGroup", controlCanvasGroup);
+    f("questCanvasGroup", questCanvasGroup)("menuCanvasGroup", menuCanvasGroup);
+    f("joystick", joystick)("touchPad", touchPad)("canvasGroup", canvasGroup);
+}
+
 LUMORA_REGISTER_COMPONENT(PlayScreen);
+LUMORA_REGISTER_OPERATION(PlayScreen, SetActiveAlpha);
 
 }  // namespace game

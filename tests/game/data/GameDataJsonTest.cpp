@@ -39,7 +39,7 @@ constexpr const char* kFreshDocument =
     R"("soundVolume":1.0,"musicVolume":1.0,"highPerformance":1,"iOsTrackingRequested":false,)"
     R"("cameraSpeed":0.2},)"
     R"("user":{"lastTimeLogOut":"2025-03-04T12:06:07.5+07:00","levelWinRateDataMap":{},)"
-    R"("money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,)"
+    R"("money":0,"score":0,"name":"Player","luckyWheelProgress":0,"isConsentUpdated":false,"consentAgreed":false,)"
     R"("firstTimePlaying":"2025-03-04T12:06:07.5+07:00","lastFreeSpinTime":"0001-01-01T00:00:00",)"
     R"("dailyRewardClaimedCount":0,"lastDailyRewardClaimTime":"0001-01-01T00:00:00",)"
     R"("trackedTutFunnelIds":[],"showedChooseRoleLevels":[],"rated":false,"totalScoreOffset":0,)"

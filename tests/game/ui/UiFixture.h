@@ -17,15 +17,18 @@
 
 namespace game::testing {
 
-// A panel template: a stretched canvas with `component` (and its extra fields) on the root.
-inline std::string PanelTemplate(const std::string& component, const std::string& fields = "") {
+// A panel template: a stretched canvas with `component` (and its extra fields) on the root,
+// and `children` (a JSON array) under it.
+inline std::string PanelTemplate(const std::string& component, const std::string& fields = "",
+                                 const std::string& children = "") {
     return R"({"objects": [{"id": "panel", "name": ")" + component +
            R"(", "components": [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
            "sizeDelta": [0, 0]}, {"type": "Canvas"}, {"type": "CanvasGroup"},
            {"type": ")" +
            component + R"(", "root": {"ref": "panel"}, "openSound": "None",
            "closeSound": "None")" +
-           (fields.empty() ? "" : ", " + fields) + "}]}]}";
+           (fields.empty() ? "" : ", " + fields) + "}]" +
+           (children.empty() ? "" : R"(, "children": )" + children) + "}]}";
 }
 
 // Makes the UI configuration from `templates` (content path -> template text), then the

@@ -60,6 +60,10 @@ public:
     void UpdateRotateSpeed();
 
     engine::Transform* CameraTrans() const { return cameraTrans.get(); }
+    // The joystick now (zero without the action).
+    engine::Vector2 ReadMove() const;
+    // The look pad's drag this frame.
+    static engine::Vector2 ReadLook();
 
     void Update() override { OnUpdate(); }
     void Reflect(engine::Fields& f) override;
@@ -69,10 +73,6 @@ protected:
     virtual void UpdateRotation() = 0;
     virtual void UpdateMoveAnim() = 0;
 
-    // The joystick now (zero without the action).
-    engine::Vector2 ReadMove() const;
-    // The look pad's drag this frame.
-    static engine::Vector2 ReadLook();
     // Enables the authored actions (they are shared assets, so they stay enabled).
     void EnableInput();
     engine::InputAction* JumpAction() const;
