@@ -7,11 +7,21 @@ namespace engine {
 
 void TextureAsset::Reflect(Fields& f) {
     f("image", texture_->name)("width", texture_->width)("height", texture_->height)(
-        "wrapMode", texture_->wrapMode)("filterMode", texture_->filterMode);
+        "wrapMode", texture_->wrapMode)("filterMode", texture_->filterMode)("generate", generate_);
+    if (!f.reading() || !generate_) return;
+    const std::string at = f.path().empty() ? "generate" : f.path() + ".generate";
+    if (!texture_->name.empty())
+        f.Error(at, "a texture is an image or generated, not both");
+    else if (const std::string why = CheckRecipe(*generate_); !why.empty())
+        f.Error(at, why);
 }
 
 void TextureAsset::OnLoaded() {
     if (texture_->name.empty()) texture_->name = path();
+    if (generate_) {
+        texture_->recipe = std::make_shared<const TextureRecipe>(*generate_);
+        texture_->width = texture_->height = generate_->size;
+    }
 }
 
 const std::shared_ptr<Material>& MaterialAsset::material() {

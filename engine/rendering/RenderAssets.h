@@ -1,5 +1,6 @@
 // Authored rendering assets. Each builds the run-time object the renderers share:
 //   {"type": "Texture", "image": "textures/wood.png", "width": 256, "height": 256}
+//   {"type": "Texture", "generate": {"pattern": "Tiles", "size": 256, "count": 4}}
 //   {"type": "Material", "shader": "Standard", "colors": {"_Color": [1, 0.8, 0.6, 1]},
 //    "floats": {"_Value": 0}, "textures": {"_MainTex": {"asset": "#wood"}}}
 //   {"type": "Sprite", "texture": {"asset": "#icons"}, "rect": [0, 0, 64, 64]}
@@ -7,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@
 #include "engine/rendering/Material.h"
 #include "engine/rendering/Sprite.h"
 #include "engine/rendering/Texture.h"
+#include "engine/rendering/TextureGenerator.h"
 
 namespace engine {
 
@@ -27,6 +30,7 @@ public:
 
 private:
     std::shared_ptr<Texture> texture_ = std::make_shared<Texture>();
+    std::optional<TextureRecipe> generate_;  // made from this instead of an image
 };
 
 class MaterialAsset : public Asset {

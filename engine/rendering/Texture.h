@@ -2,11 +2,14 @@
 // with the front-end; render textures can hold what the front-end drew into them.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/base/EnumNames.h"
 
 namespace engine {
+
+struct TextureRecipe;
 
 enum class TextureWrapMode { Repeat, Clamp, Mirror };
 LUMORA_ENUM(TextureWrapMode, Repeat, Clamp, Mirror)
@@ -25,6 +28,9 @@ public:
     int height = 0;
     TextureWrapMode wrapMode = TextureWrapMode::Repeat;
     FilterMode filterMode = FilterMode::Bilinear;
+    // Set for a generated texture: the front-end makes its pixels when it first draws it, so a
+    // headless run never pays for them.
+    std::shared_ptr<const TextureRecipe> recipe;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/rendering/RenderTexture.h"
+#include "engine/rendering/TextureGenerator.h"
 #include "frontend/gl/RenderTargets.h"
 
 namespace frontend {
@@ -78,6 +79,9 @@ void TextureCache::Clear() {
         if (info.id) glDeleteTextures(1, &info.id);
     files_.clear();
     failed_.clear();
+    for (auto& [key, g] : generated_)
+        glDeleteTextures(1, &g.info.id);
+    generated_.clear();
     for (auto& [key, u] : readBack_)
         glDeleteTextures(1, &u.info.id);
     readBack_.clear();
@@ -145,6 +149,19 @@ TextureInfo TextureCache::Get(const engine::Texture* texture) {
         u.info = Upload(rt->width, rt->height, rt->pixels().data(), texture);
         u.data = rt->pixels().data();
         return u.info;
+    }
+    if (texture->recipe) {
+        auto it = generated_.find(texture->recipe.get());
+        if (it != generated_.end()) return it->second.info;
+        std::string error;
+        const engine::TexturePixels pixels = engine::GenerateTexture(*texture->recipe, &error);
+        if (!error.empty())
+            engine::Log::Warning("frontend: texture '" + texture->name + "' cannot be generated (" +
+                                 error + "); drawn white");
+        Generated g{Upload(pixels.width, pixels.height, pixels.rgba.data(), texture),
+                    texture->recipe};
+        generated_.emplace(texture->recipe.get(), g);
+        return g.info;
     }
     const std::string& name = texture->name;
     if (name.empty() || !IsImageName(name)) return white_;

@@ -1,6 +1,7 @@
 // GL textures for the engine's textures: images loaded from the content folder (once per file),
-// render textures from the framebuffer a camera drew them into (or their read-back pixels), and
-// a white texture for everything that has no picture.
+// generated textures made from their recipe on first use (once per recipe), render textures from
+// the framebuffer a camera drew them into (or their read-back pixels), and a white texture for
+// everything that has no picture.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +16,8 @@
 
 namespace engine {
 class Texture;
-}
+struct TextureRecipe;
+}  // namespace engine
 
 namespace frontend {
 
@@ -66,6 +68,11 @@ private:
     TextureInfo spot_;
     std::unordered_map<std::string, TextureInfo> files_;
     std::set<std::string> failed_;
+    struct Generated {
+        TextureInfo info;
+        std::shared_ptr<const engine::TextureRecipe> recipe;  // keeps the key's address taken
+    };
+    std::unordered_map<const engine::TextureRecipe*, Generated> generated_;
     struct Uploaded {
         TextureInfo info;
         const void* data = nullptr;  // the read-back pixels it was made from

@@ -42,6 +42,16 @@ in vec2 vUv;
 in vec4 vColor;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform vec4 uTexST;
+uniform float uTileSize;          // > 0: metres per repeat of the texture, by world position
+// The texture's place: the mesh's UVs, or with a tile size the world position seen along the
+// face's main axis, so a texture keeps its size on walls and floors of any scale.
+vec2 SurfaceUv() {
+    if (uTileSize <= 0.0) return vUv;
+    vec3 a = abs(vNormal);
+    vec2 p = a.y >= a.x && a.y >= a.z ? vWorld.xz : (a.x >= a.z ? vWorld.zy : vWorld.xy);
+    return p / uTileSize * uTexST.xy + uTexST.zw;
+}
 uniform int uLit;
 uniform vec3 uAmbientSky;         // from above
 uniform vec3 uAmbientGround;      // from below
@@ -78,7 +88,7 @@ float Sunlight(vec3 n, vec3 l) {
     return sum * 0.25;
 }
 void main() {
-    vec4 base = uColor * texture(uTexture, vUv) * vColor;
+    vec4 base = uColor * texture(uTexture, SurfaceUv()) * vColor;
     vec3 rgb = base.rgb;
     if (uLit != 0) {
         vec3 n = normalize(vNormal);

@@ -48,6 +48,7 @@ Surface ResolveSurface(const engine::Material* material,
         s.color = material->color();
         s.texture = material->mainTexture();
         s.textureST = material->properties().GetTextureScaleOffset(engine::Material::kMainTexture);
+        s.tileSize = material->GetFloat(kTileSize);
         s.lit = !ShaderIsUnlit(material->shader());
         s.queue = material->renderQueue();
         s.transparent = s.queue >= kFirstTransparentQueue || ShaderBlends(material->shader());
@@ -58,6 +59,7 @@ Surface ResolveSurface(const engine::Material* material,
             s.color = p.GetColor(engine::Material::kMainColor);
         if (p.HasTexture(engine::Material::kMainTexture))
             s.texture = p.GetTexture(engine::Material::kMainTexture);
+        if (p.HasFloat(kTileSize)) s.tileSize = p.GetFloat(kTileSize);
     }
     return s;
 }

@@ -19,11 +19,17 @@ struct Surface {
     engine::Color color{1, 1, 1, 1};
     std::shared_ptr<engine::Texture> texture;
     engine::Vector4 textureST{1, 1, 0, 0};  // scale in xy, offset in zw
+    // Above 0: the texture repeats every this many metres of world position, projected along
+    // the face's main axis, instead of following the mesh's UVs.
+    float tileSize = 0;
     bool lit = true;
     bool transparent = false;
     int queue = 2000;
     bool receiveShadows = true;  // the renderer's own flag
 };
+
+// The material float that sets Surface::tileSize.
+inline constexpr std::string_view kTileSize = "_TileSize";
 
 // Queues from here on are drawn after the opaque ones, blended and back to front.
 inline constexpr int kFirstTransparentQueue = 2500;

@@ -99,6 +99,7 @@ void SurfacePainter::DrawWith(const GpuMesh& mesh, const engine::Matrix4x4& mode
     program_.Set("uLit", surface.lit ? 1 : 0);
     program_.Set("uReceiveShadows", surface.receiveShadows ? 1 : 0);
     program_.Set("uTexST", surface.textureST);
+    program_.Set("uTileSize", std::max(surface.tileSize, 0.0f));
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, texture.id);
     mesh.Draw();
@@ -110,6 +111,7 @@ void SurfacePainter::DrawFlat(const GpuMesh& mesh, const engine::Matrix4x4& mode
     program_.Set("uColor", engine::Vector4(color.r, color.g, color.b, color.a));
     program_.Set("uLit", 0);
     program_.Set("uTexST", engine::Vector4(1, 1, 0, 0));
+    program_.Set("uTileSize", 0.0f);
     program_.Set("uPixelOffset", pixelOffset);
     program_.Set("uFogMode", 0);
     glActiveTexture(GL_TEXTURE0);

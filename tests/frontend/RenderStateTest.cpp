@@ -37,8 +37,11 @@ TEST(SurfaceTest, AMaterialsColourTextureAndPlacement) {
     EXPECT_FLOAT_EQ(s.color.g, 0.4f);
     EXPECT_EQ(s.texture, tex);
     EXPECT_EQ(s.textureST, engine::Vector4(2, 3, 0.5f, 0));
+    EXPECT_FLOAT_EQ(s.tileSize, 0);  // the mesh's UVs
     EXPECT_TRUE(s.lit);
     EXPECT_FALSE(s.transparent);
+    m.SetFloat(kTileSize, 1.5f);
+    EXPECT_FLOAT_EQ(ResolveSurface(&m, nullptr).tileSize, 1.5f);
 }
 
 TEST(SurfaceTest, APropertyBlockWinsOverTheMaterial) {
@@ -51,6 +54,8 @@ TEST(SurfaceTest, APropertyBlockWinsOverTheMaterial) {
     engine::MaterialPropertyBlock other;
     other.SetFloat("_Value", 0.5f);  // no colour in it: the material's stays
     EXPECT_FLOAT_EQ(ResolveSurface(&m, &other).color.r, 1);
+    other.SetFloat(kTileSize, 2);
+    EXPECT_FLOAT_EQ(ResolveSurface(&m, &other).tileSize, 2);
 }
 
 struct ShaderCase {
