@@ -286,7 +286,7 @@ Mesh Torus(float major, float minor, int segments, int sides, float arc) {
             for (int j = 0; j <= sides; ++j) {
                 const float phi =
                     2 * kPi * static_cast<float>(j % sides) / static_cast<float>(sides);
-                const Vector3 p = b.v[static_cast<std::size_t>(ring * stride + j)];
+                const Vector3 p = b.v[ring * stride + j];
                 b.Add(p, normal, {0.5f + std::cos(phi) * 0.5f, 0.5f + std::sin(phi) * 0.5f});
             }
             for (int j = 0; j < sides; ++j)
