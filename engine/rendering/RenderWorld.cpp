@@ -50,6 +50,13 @@ std::shared_ptr<Mesh> RenderWorld::Primitive(PrimitiveType type) {
     return slot;
 }
 
+std::shared_ptr<Mesh> RenderWorld::Shape(const MeshShape& shape) {
+    if (!shape.Problem().empty()) return Primitive(PrimitiveType::Cube);
+    auto& slot = shapes_[shape.Key()];
+    if (!slot) slot = std::make_shared<Mesh>(CreateShapeMesh(shape));
+    return slot;
+}
+
 namespace {
 
 // Particles hit the physics world's colliders (not triggers) by default.

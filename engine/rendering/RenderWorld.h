@@ -3,7 +3,9 @@
 // As a world system it moves particles and blends cameras after LateUpdate.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/System.h"
 #include "engine/rendering/Mesh.h"
+#include "engine/rendering/MeshShapes.h"
 #include "engine/rendering/ParticleSystem.h"
 
 namespace engine {
@@ -77,6 +80,10 @@ public:
 
     // The world's shared copy of a primitive mesh, made on first use.
     std::shared_ptr<Mesh> Primitive(PrimitiveType type);
+    // The world's shared mesh of a generated shape, made on first use: equal shapes share one.
+    // A shape with bad parameters gets the unit cube.
+    std::shared_ptr<Mesh> Shape(const MeshShape& shape);
+    std::size_t shapeCount() const { return shapes_.size(); }
 
     // Raised when a virtual camera is enabled: the most recent one wins a priority tie.
     int NextActivationSerial() { return ++activationSerial_; }
@@ -121,6 +128,7 @@ private:
     RenderBackend* backend_ = nullptr;
     int activationSerial_ = 0;
     std::shared_ptr<Mesh> primitives_[6];
+    std::map<std::string, std::shared_ptr<Mesh>> shapes_;
     ParticleCollisionQuery particleCollisionQuery_;
     // Reused each frame: callbacks may enable, disable or destroy while we walk.
     std::vector<Ref<ParticleSystem>> particleWalk_;

@@ -1,6 +1,7 @@
 // GPU copies of the engine's meshes. Meshes built at run time change in place, so each is
-// fingerprinted when drawn and uploaded again when its contents differ; shared primitives are
-// never edited and are uploaded once. Copies of meshes not drawn for a while are dropped.
+// fingerprinted when drawn and uploaded again when its contents differ; the world's shared
+// primitives and shapes are never edited and are uploaded once. Copies of meshes not drawn for a
+// while are dropped.
 #pragma once
 
 #include <cstddef>
@@ -20,7 +21,7 @@ std::size_t MeshFingerprint(const engine::Mesh& mesh);
 
 class MeshCache {
 public:
-    // `unchanging`: the mesh is one of the world's shared primitives.
+    // `unchanging`: the mesh is one of the world's shared primitives or shapes.
     const GpuMesh& Get(const engine::Mesh& mesh, bool unchanging);
     // Once a frame: forgets copies not drawn in the last `maxIdleFrames` frames.
     void EndFrame(int maxIdleFrames = 600);

@@ -233,7 +233,7 @@ void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camer
             const engine::Mesh* mesh = mr->mesh();
             if (!mesh || mesh->triangles().empty()) continue;
             const auto* filter = mr->GetComponent<engine::MeshFilter>();
-            const bool unchanging = filter && filter->primitive().has_value();
+            const bool unchanging = filter && filter->sharesUnchangingMesh();
             const auto& materials = mr->sharedMaterials();
             const size_t count = std::max<size_t>(materials.size(), 1);
             for (size_t i = 0; i < count; ++i) {
@@ -315,7 +315,7 @@ void SceneRenderer::DrawShadows(engine::RenderWorld& world,
         if (ResolveSurface(materials.empty() ? nullptr : materials[0].get(), block).transparent)
             continue;
         const auto* filter = mr->GetComponent<engine::MeshFilter>();
-        casters.push_back({&meshes_.Get(*mesh, filter && filter->primitive().has_value()),
+        casters.push_back({&meshes_.Get(*mesh, filter && filter->sharesUnchangingMesh()),
                            mr->transform()->localToWorldMatrix()});
     }
     // The square follows the viewer, reaching further ahead than behind.
@@ -385,7 +385,7 @@ void SceneRenderer::DrawOutlines(engine::RenderWorld& world, const engine::Camer
             const engine::Mesh* mesh = mr->mesh();
             if (!mesh || mesh->triangles().empty()) continue;
             const auto* filter = mr->GetComponent<engine::MeshFilter>();
-            shapes.emplace_back(&meshes_.Get(*mesh, filter && filter->primitive().has_value()),
+            shapes.emplace_back(&meshes_.Get(*mesh, filter && filter->sharesUnchangingMesh()),
                                 mr->transform()->localToWorldMatrix());
         }
         if (shapes.empty()) continue;

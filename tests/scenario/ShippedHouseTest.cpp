@@ -1,8 +1,10 @@
 // The shipped house as the player and the family meet it: every room on foot from the front
 // door, doorways a player's capsule walks through, the things to pick up resting where they
-// were put, and the view from the front door with its first-person layer.
+// were put, the view from the front door with its first-person layer, and furniture built of
+// shapes that loaded.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,6 +27,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
+#include "engine/rendering/MeshFilter.h"
+#include "engine/rendering/RenderWorld.h"
 #include "game/gameplay/interact/interact_items/BasicPickableItem.h"
 #include "tests/scenario/ShippedWorld.h"
 
@@ -195,6 +199,47 @@ TEST_F(ShippedHouseTest, TheWindowLooksIntoTheHallWithTheFirstPersonLayerOnTop) 
     EXPECT_EQ(hands->cullingMask(), 1 << fpv);
     EXPECT_EQ(hands->clearFlags(), engine::CameraClearFlags::Depth);
     EXPECT_GT(hands->depth(), scene->depth());
+}
+
+TEST_F(ShippedHouseTest, TheFurnitureIsBuiltOfShapesWithGoodParameters) {
+    int shapes = 0;
+    for (engine::MeshFilter* f : engine::Object::FindObjectsOfType<engine::MeshFilter>()) {
+        const engine::MeshShape* shape = f->shape() ? &*f->shape() : nullptr;
+        if (f->meshAsset()) shape = &f->meshAsset()->shape;
+        if (!shape) continue;
+        ++shapes;
+        EXPECT_EQ(shape->Problem(), "") << f->gameObject()->name();
+    }
+    EXPECT_GT(shapes, 100);
+    // Equal parts share their meshes: the chairs around the table are one set of meshes.
+    EXPECT_LT(engine::RenderWorld::Of(*world).shapeCount() * 2, static_cast<std::size_t>(shapes));
+    auto meshOf = [](const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        return go ? go->GetComponent<engine::MeshFilter>()->sharedMesh().get() : nullptr;
+    };
+    ASSERT_NE(meshOf("Kitchen/Chair1/Seat"), nullptr);
+    EXPECT_EQ(meshOf("Kitchen/Chair1/Seat"), meshOf("Kitchen/Chair6/Seat"));
+    EXPECT_EQ(meshOf("Kitchen/Chair1/Leg1"), meshOf("Kitchen/Chair4/Leg3"));
+}
+
+TEST_F(ShippedHouseTest, TheFridgeDoorSwingsOpenOnItsHinge) {
+    engine::GameObject* door = engine::GameObject::Find("Kitchen/Fridge/Door");
+    engine::GameObject* handle = engine::GameObject::Find("Kitchen/Fridge/Door/Handle");
+    engine::GameObject* fridge = engine::GameObject::Find("Kitchen/Fridge");
+    ASSERT_TRUE(door && handle && fridge);
+    // The front of the fridge looks along its forward; the handle sits at the free edge.
+    const engine::Transform& body = *fridge->transform();
+    auto outward = [&] {
+        return glm::dot(handle->transform()->position() - door->transform()->position(),
+                        body.forward());
+    };
+    const float hingeToHandle =
+        glm::distance(handle->transform()->position(), door->transform()->position());
+    EXPECT_LT(std::fabs(outward()), 0.1f);
+    door->transform()->SetLocalEulerAngles({0, -90, 0});
+    EXPECT_GT(outward(), 0.25f);
+    EXPECT_NEAR(glm::distance(handle->transform()->position(), door->transform()->position()),
+                hingeToHandle, 1e-4f);
 }
 
 }  // namespace
