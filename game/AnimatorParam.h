@@ -20,6 +20,7 @@ struct AnimatorParam {
     static constexpr int HarvestTwoHand = engine::AnimatorStringToHash("HarvestTwoHand");
     static constexpr int HarvestPickIndex = engine::AnimatorStringToHash("HarvestPickIndex");
     static constexpr int MoveIndex = engine::AnimatorStringToHash("MoveIndex");
+    static constexpr int Speed = engine::AnimatorStringToHash("Speed");
 };
 
 }  // namespace game

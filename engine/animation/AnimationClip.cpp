@@ -20,7 +20,13 @@ void AnimationEvent::Reflect(Fields& f) {
 }
 
 void AnimationClip::Reflect(Fields& f) {
-    f("name", name)("length", length)("loop", loop)("events", events);
+    f("name", name)("length", length)("loop", loop)("events", events)("curves", curves);
+}
+
+float AnimationClip::PoseTime(float normalizedTime) const {
+    if (!std::isfinite(normalizedTime)) return 0;
+    if (!loop) return std::clamp(normalizedTime, 0.0f, 1.0f);
+    return normalizedTime - std::floor(normalizedTime);
 }
 
 float AnimationClip::EffectiveLength() const {

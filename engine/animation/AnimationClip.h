@@ -1,10 +1,11 @@
-// An animation clip as the animator sees it: a length, a loop flag and named events.
-// No curves: nothing here poses a skeleton, the front-end draws meshes as they stand.
+// An animation clip as the animator sees it: a length, a loop flag, named events and the
+// curves that pose the animated object's joints.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/animation/JointCurve.h"
 #include "engine/base/EnumNames.h"
 
 namespace engine {
@@ -33,8 +34,13 @@ struct AnimationClip {
     float length = 1;  // seconds
     bool loop = false;
     std::vector<AnimationEvent> events;
+    std::vector<JointCurve> curves;
 
     void Reflect(Fields& f);
+
+    // Where the curves are read at a normalised play time: looping clips wrap into [0, 1),
+    // others hold at their ends.
+    float PoseTime(float normalizedTime) const;
 
     // Length used for timing: a clip of zero, negative or non-finite length counts as one frame
     // at 60 Hz, so normalised time always advances and an empty clip still ends.

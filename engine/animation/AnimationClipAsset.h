@@ -1,5 +1,6 @@
 // A clip as an authored asset: {"type": "AnimationClip", "length": 1.2, "loop": false,
-// "events": [{"time": 0.5, "function": "HandleChew"}]}.
+// "events": [{"time": 0.5, "function": "HandleChew"}], "curves": [{"joint": "Hips/HipL",
+// "keys": [{"time": 0, "rotation": [-20, 0, 0]}]}]}.
 #pragma once
 
 #include "engine/animation/AnimationClip.h"

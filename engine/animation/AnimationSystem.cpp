@@ -47,6 +47,12 @@ void AnimationSystem::OnStage(FrameStage stage, World& world) {
                                                                            : t.deltaTime);
     playerWalk_.clear();
 
+    // Joints are posed once every clip has moved, and before IK bends limbs from that pose.
+    animatorWalk_.assign(animators_.begin(), animators_.end());
+    for (const Ref<Animator>& a : animatorWalk_)
+        if (a && a->isActiveAndEnabled()) a->ApplyPose();
+    animatorWalk_.clear();
+
     constraintWalk_.assign(constraints_.begin(), constraints_.end());
     for (const Ref<TwoBoneIKConstraint>& c : constraintWalk_)
         if (c && c->isActiveAndEnabled()) c->Solve();

@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationSystem.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -114,6 +115,26 @@ void Animator::Advance(float dt, std::vector<FiredAnimationEvent>& fired) {
         return;
     }
     runtime_.Update(dt, fired);
+}
+
+void Animator::ApplyPose() {
+    Transform& root = *transform();
+    const std::string& owner = name();
+    pose_.Begin();
+    for (int layer = 0; layer < runtime_.layerCount(); ++layer) {
+        const AnimatorLayerMotion m = runtime_.GetLayerMotion(layer);
+        pose_.AddLayer(root, owner, m.current, m.currentTime, m.next, m.nextTime, m.blend,
+                       m.weight);
+    }
+    if (ClipPlayer* player = GetComponent<ClipPlayer>(); player && player->isActiveAndEnabled()) {
+        for (int layer = 0; layer < player->layerCount(); ++layer) {
+            playing_.clear();
+            player->GetLayer(layer).CollectPlaying(playing_);
+            for (const PlayingClip& c : playing_)
+                pose_.AddLayer(root, owner, c.clip, c.normalizedTime, nullptr, 0, 0, c.weight);
+        }
+    }
+    pose_.Write();
 }
 
 void Animator::OnEnable() {

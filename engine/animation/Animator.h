@@ -9,6 +9,8 @@
 #include "engine/animation/AnimatorHash.h"
 #include "engine/animation/AnimatorRuntime.h"
 #include "engine/animation/AvatarIKGoal.h"
+#include "engine/animation/ClipPlayerLayer.h"
+#include "engine/animation/JointPose.h"
 #include "engine/base/EnumNames.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
@@ -124,6 +126,12 @@ public:
     // passed, to be sent once every animator has moved.
     void Advance(float dt, std::vector<FiredAnimationEvent>& fired);
 
+    // Poses the joints the playing clips have curves for: the controller's layers, then the
+    // layers of the clip player beside it, each over the one before. The animation system calls
+    // it after every animator and clip player has moved, before IK.
+    void ApplyPose();
+    const JointPose& pose() const { return pose_; }
+
     AnimatorRuntime& runtime() { return runtime_; }
     const AnimatorRuntime& runtime() const { return runtime_; }
 
@@ -145,6 +153,8 @@ private:
     IKGoalState& Goal(AvatarIKGoal goal) { return ik_[static_cast<std::size_t>(goal)]; }
 
     AnimatorRuntime runtime_;
+    JointPose pose_;
+    std::vector<PlayingClip> playing_;
     AssetRef<AnimatorControllerAsset> controllerAsset_;
     std::array<IKGoalState, 4> ik_{};
 };

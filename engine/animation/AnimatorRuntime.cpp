@@ -311,6 +311,23 @@ bool AnimatorRuntime::IsInTransition(int layer) const {
     return layer >= 0 && layer < layerCount() && layers_[layer].next >= 0;
 }
 
+AnimatorLayerMotion AnimatorRuntime::GetLayerMotion(int layer) const {
+    AnimatorLayerMotion m;
+    if (layer < 0 || layer >= layerCount()) return m;
+    const Layer& l = layers_[layer];
+    m.weight = l.weight;
+    if (l.current >= 0) {
+        m.current = &l.states[l.current].source->motion;
+        m.currentTime = l.time;
+    }
+    if (l.next >= 0) {
+        m.next = &l.states[l.next].source->motion;
+        m.nextTime = l.nextTime;
+        m.blend = l.blendDuration > 0 ? Clamp01(l.blendElapsed / l.blendDuration) : 1;
+    }
+    return m;
+}
+
 bool AnimatorRuntime::ConditionsMet(const Transition& t) const {
     for (const Condition& c : t.conditions) {
         const Param& p = params_[c.param];

@@ -19,6 +19,17 @@ struct FiredAnimationEvent {
     int stateHash = 0;
 };
 
+// What one layer plays at this moment, for posing: its current state's clip, the clip it blends
+// into (when in a transition) and how far the blend is.
+struct AnimatorLayerMotion {
+    const AnimationClip* current = nullptr;
+    float currentTime = 0;  // normalised
+    const AnimationClip* next = nullptr;
+    float nextTime = 0;
+    float blend = 0;  // 0: all current, 1: all next
+    float weight = 1;
+};
+
 enum class AnimatorResult { Ok, NoController, UnknownParameter, WrongType, UnknownState, BadLayer };
 
 class AnimatorRuntime {
@@ -65,6 +76,7 @@ public:
     AnimatorStateInfo GetNextStateInfo(int layer) const;
     AnimatorTransitionInfo GetTransitionInfo(int layer) const;
     bool IsInTransition(int layer) const;
+    AnimatorLayerMotion GetLayerMotion(int layer) const;
 
     float speed() const { return speed_; }
     void SetSpeed(float speed) { speed_ = std::isfinite(speed) ? speed : 0; }

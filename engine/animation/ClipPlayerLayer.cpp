@@ -124,6 +124,13 @@ bool ClipPlayerLayer::IsPlaying(const AnimationClip& clip) const {
     return false;
 }
 
+void ClipPlayerLayer::CollectPlaying(std::vector<PlayingClip>& out) const {
+    for (const auto& s : states_) {
+        const float w = s->weight * weight_;
+        if (w > 0) out.push_back({s->clip, s->time / s->clip->EffectiveLength(), w});
+    }
+}
+
 void ClipPlayerLayer::Stop() {
     states_.clear();
     current_.reset();

@@ -71,6 +71,13 @@ struct ClipPlayerReport {
     std::function<void()> EndCallback() const;
 };
 
+// A clip the layer plays, with its share of the layer, for posing.
+struct PlayingClip {
+    const AnimationClip* clip = nullptr;
+    float normalizedTime = 0;
+    float weight = 0;  // the clip's weight times the layer's
+};
+
 class ClipPlayerLayer {
 public:
     // Plays the clip from its start, fading it in and every other clip of the layer out over
@@ -83,6 +90,8 @@ public:
     ClipPlayback current() const;
     bool IsPlaying(const AnimationClip& clip) const;
     int stateCount() const { return static_cast<int>(states_.size()); }
+    // Appends the clips playing with any weight, oldest first.
+    void CollectPlaying(std::vector<PlayingClip>& out) const;
 
     // Stops every clip at once (their end events do not run). The weight is kept.
     void Stop();

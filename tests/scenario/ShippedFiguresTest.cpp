@@ -1,0 +1,238 @@
+// The family and the pets as the player meets them in the shipped house: each stands in its
+// room with its animator running, dressed and proportioned as itself, and a walk swings its legs
+// in turn.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/rendering/RenderAssets.h"
+#include "engine/rendering/Renderer.h"
+#include "game/gameplay/animation/FatherAnimation.h"
+#include "game/gameplay/animation/PetAnimation.h"
+#include "game/gameplay/animation/SisterAnimation.h"
+#include "game/gameplay/figures/FigureLocomotion.h"
+#include "tests/scenario/ShippedWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// Signed local angle of a joint about one axis, in degrees (-180..180).
+float Angle(const engine::Transform* joint, int axis) {
+    const engine::Vector3 e = engine::QuaternionMath::EulerAngles(joint->localRotation());
+    return engine::Mathf::DeltaAngle(0, e[axis]);
+}
+
+class ShippedFiguresTest : public lumora::testing::ShippedWorldTest {
+protected:
+    ShippedFiguresTest() : ShippedWorldTest("figures") {}
+
+    void SetUp() override {
+        ShippedWorldTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
+        world->Step(kFrame);
+    }
+
+    static engine::Transform* Joint(const char* figure, const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(figure);
+        return go ? go->transform()->Find(path) : nullptr;
+    }
+
+    static bool Shown(const char* figure, const char* path) {
+        engine::Transform* t = Joint(figure, path);
+        return t && t->gameObject()->activeInHierarchy();
+    }
+
+    static std::string MaterialOf(const char* figure, const char* path) {
+        engine::Transform* t = Joint(figure, path);
+        auto* r = t ? t->gameObject()->GetComponent<engine::Renderer>() : nullptr;
+        if (!r || r->materialAssets().empty() || !r->materialAssets()[0]) return {};
+        return r->materialAssets()[0]->path();
+    }
+
+    // Walks the figure straight ahead at `speed` for `seconds`, recording two joints' angle
+    // about X every frame.
+    void Walk(const char* figure, const char* left, const char* right, float speed, float seconds,
+              std::vector<float>& l, std::vector<float>& r) {
+        engine::Transform* body = engine::GameObject::Find(figure)->transform();
+        engine::Transform* jl = body->Find(left);
+        engine::Transform* jr = body->Find(right);
+        ASSERT_NE(jl, nullptr);
+        ASSERT_NE(jr, nullptr);
+        for (int f = 0; f < static_cast<int>(seconds / kFrame); ++f) {
+            body->SetPosition(body->position() + body->forward() * (speed * kFrame));
+            world->Step(kFrame);
+            l.push_back(Angle(jl, 0));
+            r.push_back(Angle(jr, 0));
+        }
+    }
+};
+
+TEST_F(ShippedFiguresTest, EveryoneStandsInTheirPlaceWithTheirAnimatorRunning) {
+    const struct {
+        const char* path;
+        const char* controller;
+        engine::Vector3 near;  // a point of the room or corner they belong to
+    } figures[] = {
+        {"Family/Father", "Figure", {-7.3f, 0, 1.9f}},
+        {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
+        {"Family/Baby", "Figure", {6.4f, 0.46f, 13.9f}},
+        {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
+        {"Family/Dog", "Pet", {13.4f, 0, 32.4f}},
+    };
+    world->Advance(2.0f, kFrame);
+    for (const auto& f : figures) {
+        SCOPED_TRACE(f.path);
+        engine::GameObject* go = engine::GameObject::Find(f.path);
+        ASSERT_NE(go, nullptr);
+        EXPECT_TRUE(go->activeInHierarchy());
+        EXPECT_LT(glm::distance(go->transform()->position(), f.near), 0.5f);
+        auto* animator = go->GetComponent<engine::Animator>();
+        ASSERT_NE(animator, nullptr);
+        EXPECT_TRUE(animator->isActiveAndEnabled());
+        ASSERT_TRUE(animator->hasController());
+        EXPECT_EQ(animator->controller()->name, f.controller);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+        EXPECT_GE(animator->pose().jointCount(), 5) << "the idle poses the body and the head";
+        EXPECT_NE(go->GetComponent<game::FigureLocomotion>(), nullptr);
+    }
+    EXPECT_NE(engine::GameObject::Find("Family/Father")->GetComponent<game::FatherAnimation>(),
+              nullptr);
+    EXPECT_NE(engine::GameObject::Find("Family/Sister")->GetComponent<game::SisterAnimation>(),
+              nullptr);
+    for (const char* pet : {"Family/Cat", "Family/Dog"}) {
+        auto* anim = engine::GameObject::Find(pet)->GetComponent<game::PetAnimation>();
+        ASSERT_NE(anim, nullptr) << pet;
+        EXPECT_EQ(anim->actionsAnims.size(), 2u) << pet;
+    }
+}
+
+TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
+    // Hair, skirt and ears: what each one wears of the shared parts.
+    const char* head = "Hips/Spine/Neck/Head/";
+    EXPECT_TRUE(Shown("Family/Father", (std::string(head) + "HairShort").c_str()));
+    EXPECT_FALSE(Shown("Family/Father", (std::string(head) + "HairLong").c_str()));
+    EXPECT_FALSE(Shown("Family/Father", "Hips/Skirt"));
+    EXPECT_TRUE(Shown("Family/Sister", (std::string(head) + "HairLong").c_str()));
+    EXPECT_FALSE(Shown("Family/Sister", (std::string(head) + "HairShort").c_str()));
+    EXPECT_TRUE(Shown("Family/Sister", "Hips/Skirt"));
+    EXPECT_TRUE(Shown("Family/Baby", (std::string(head) + "HairTuft").c_str()));
+    EXPECT_TRUE(Shown("Family/Cat", "Body/Neck/Head/EarsPointy"));
+    EXPECT_FALSE(Shown("Family/Cat", "Body/Neck/Head/EarsFloppy"));
+    EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Head/EarsFloppy"));
+    EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Collar"));
+    EXPECT_FALSE(Shown("Family/Dog", "Body/Neck/Head/EarsPointy"));
+
+    EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
+              "rendering/Characters.json#sisterTop");
+    EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"),
+              "rendering/Characters.json#fatherShirt");
+    EXPECT_EQ(MaterialOf("Family/Baby", "Hips/HipL/KneeL/FootL/ShoeL"),
+              "rendering/Characters.json#babySocks");
+    EXPECT_EQ(MaterialOf("Family/Dog", "Body/Torso"), "rendering/Characters.json#dogFur");
+
+    // Standing, the feet are on the ground whatever the legs' length; the child is smaller than
+    // her father, and the baby's head is a bigger share of her than his.
+    auto top = [](const char* figure) {
+        engine::Transform* root = engine::GameObject::Find(figure)->transform();
+        engine::Transform* skull = root->Find("Hips/Spine/Neck/Head/Skull");
+        return skull->position().y + 0.5f * skull->lossyScale().y - root->position().y;
+    };
+    auto sole = [](const char* figure) {
+        engine::Transform* root = engine::GameObject::Find(figure)->transform();
+        engine::Transform* shoe = root->Find("Hips/HipL/KneeL/FootL/ShoeL");
+        return shoe->position().y - 0.5f * shoe->lossyScale().z - root->position().y;
+    };
+    EXPECT_NEAR(sole("Family/Father"), 0, 0.02f);
+    EXPECT_NEAR(sole("Family/Sister"), 0, 0.02f);
+    const float father = top("Family/Father");
+    const float sister = top("Family/Sister");
+    EXPECT_GT(father, 1.65f);
+    EXPECT_LT(father, 1.9f);
+    EXPECT_LT(sister, 0.8f * father);
+    EXPECT_GT(sister, 1.1f);
+    auto headShare = [](const char* figure) {
+        engine::Transform* root = engine::GameObject::Find(figure)->transform();
+        return root->Find("Hips/Spine/Neck/Head/Skull")->lossyScale().y / root->lossyScale().y;
+    };
+    EXPECT_GT(headShare("Family/Baby"), 1.5f * headShare("Family/Father"));
+}
+
+TEST_F(ShippedFiguresTest, WalkingSwingsTheLegsInTurnAndStandingStillStopsThem) {
+    struct Case {
+        const char* figure;
+        const char* left;
+        const char* right;
+        float speed;
+    } cases[] = {
+        {"Family/Father", "Hips/HipL", "Hips/HipR", 1.2f},
+        {"Family/Sister", "Hips/HipL/KneeL", "Hips/HipR/KneeR", 1.0f},
+        {"Family/Dog", "Body/LegFL", "Body/LegFR", 1.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.figure);
+        auto* animator = engine::GameObject::Find(c.figure)->GetComponent<engine::Animator>();
+        std::vector<float> l, r;
+        Walk(c.figure, c.left, c.right, c.speed, 1.5f, l, r);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Walk"));
+        EXPECT_NEAR(animator->GetFloat("Speed"), c.speed, 0.1f);
+        // The last second: each leg swings, and the two swing opposite ways.
+        l.erase(l.begin(), l.end() - 60);
+        r.erase(r.begin(), r.end() - 60);
+        const auto [lMin, lMax] = std::minmax_element(l.begin(), l.end());
+        const auto [rMin, rMax] = std::minmax_element(r.begin(), r.end());
+        EXPECT_GT(*lMax - *lMin, 25);
+        EXPECT_GT(*rMax - *rMin, 25);
+        double meanL = 0, meanR = 0;
+        for (std::size_t i = 0; i < l.size(); ++i) {
+            meanL += l[i];
+            meanR += r[i];
+        }
+        meanL /= l.size();
+        meanR /= r.size();
+        double covariance = 0;
+        for (std::size_t i = 0; i < l.size(); ++i)
+            covariance += (l[i] - meanL) * (r[i] - meanR);
+        EXPECT_LT(covariance, 0) << "the legs move together";
+
+        // Standing again, the walk fades and the legs come back under the body.
+        std::vector<float> still, stillR;
+        Walk(c.figure, c.left, c.right, 0, 1.0f, still, stillR);
+        EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+        EXPECT_LT(std::fabs(still.back() - still[still.size() - 2]), 0.5f);
+    }
+}
+
+TEST_F(ShippedFiguresTest, TheIdleTurnsTheHeadAndTheWaveRaisesTheArm) {
+    engine::Transform* neck = Joint("Family/Father", "Hips/Spine/Neck");
+    ASSERT_NE(neck, nullptr);
+    float minYaw = 1e9f, maxYaw = -1e9f;
+    for (int f = 0; f < 240; ++f) {
+        world->Step(kFrame);
+        minYaw = std::min(minYaw, Angle(neck, 1));
+        maxYaw = std::max(maxYaw, Angle(neck, 1));
+    }
+    EXPECT_GT(maxYaw - minYaw, 15);
+
+    auto* father = engine::GameObject::Find("Family/Father")->GetComponent<game::FatherAnimation>();
+    engine::Transform* hand = Joint("Family/Father", "Hips/Spine/ShoulderR/ElbowR/HandR");
+    engine::Transform* shoulder = Joint("Family/Father", "Hips/Spine/ShoulderR");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_LT(hand->position().y, shoulder->position().y);
+    father->Waving();
+    world->Advance(0.6f, kFrame);
+    EXPECT_GT(hand->position().y, shoulder->position().y + 0.2f) << "the hand is up, waving";
+    father->EndAction();
+    world->Advance(0.6f, kFrame);
+    EXPECT_LT(hand->position().y, shoulder->position().y);
+}
+
+}  // namespace
