@@ -221,8 +221,8 @@ bool PlaysOn(const TweenRecord& r) {
     if (((kValueKinds >> r.trackKind) & 1u) == 0 || r.hasCurve || r.hasOnUpdated) return false;
     const double d = r.duration;
     const int loops = r.loops;
-    if (!(d > 0.0) || loops == 0) return false;
-    const double t = std::max(0.0, to - r.delay);
+    if (!(d > 0.0) || loops == 0 || !(to >= r.delay)) return false;
+    const double t = to - r.delay;  // not below 0
     if (loops > 0 && (to >= r.span() || t >= d * loops)) return false;
     // The value is worked out from the loop it was in, which the division below only confirms:
     // the division stays off the way to the setter.
