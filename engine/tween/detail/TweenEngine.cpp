@@ -381,9 +381,10 @@ bool TweenEngine::Start(uint32_t index) {
     ApplyAt(r, time, r.loopType == LoopType::Incremental ? loop : 0);
     if (!Valid(r, version)) return;
     if (mode == Mode::Play) {
-        // Fire without a callback only checks what was just checked.
+        // Fire without a callback only checks what was just checked (so the callbacks' own
+        // record is not read); the flags are read again after every call.
         if (r.hasOnUpdated && !Fire(index, r.rare->onUpdated, version)) return;
-        for (int i = before; i < after; ++i) {
+        for (int i = before; i < after && r.hasOnLoopDone; ++i) {
             if (!Fire(index, r.rare->onLoopDone, version)) return;
         }
     }

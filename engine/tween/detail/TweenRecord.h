@@ -41,13 +41,12 @@ struct alignas(64) TweenRecord {
     bool started = false;  // start values read
     bool autoKill = true;
     bool unscaled = false;
-    bool relative = false;
-    bool speedBased = false;
     bool hasCurve = false;
     // Kept beside the flags so a frame needs no other line to know them: what `track` holds
-    // (its index), whether there is an update callback.
+    // (its index), whether there are update and loop callbacks (rare->onUpdated, onLoopDone).
     uint8_t trackKind = 0;
     bool hasOnUpdated = false;
+    bool hasOnLoopDone = false;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     int loops = 1;  // -1: for ever
@@ -64,6 +63,9 @@ struct alignas(64) TweenRecord {
     // Pool bookkeeping: read by handles and by the slow path, not by a frame's fast one.
     uint32_t generation = 1;
     uint32_t version = 0;  // moves on with every jump of the clock from outside
+    // Read when it starts.
+    bool relative = false;
+    bool speedBased = false;
 
     // What a frame seldom reads, apart so the records a frame walks stay small.
     struct Rare {
