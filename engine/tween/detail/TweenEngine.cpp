@@ -212,11 +212,11 @@ bool PlaysOn(const TweenRecord& r) {
     return std::bit_cast<Word>(r.state) == std::bit_cast<Word>(kPlaysOn) && !r.nested();
 }
 
-// A tween that plays on, past its delay at `to`, moved there when the step stays inside the
-// loop it is in and nothing but its setter runs: what AdvanceValue does for it, without the
-// checks after the setter (nothing of this tween is touched after it). False, with nothing
-// changed, when the step needs AdvanceValue: no animated track, a curve, an update callback, no
-// length, or a loop or the whole tween ends.
+// The plain step: a tween that plays on, moved to `to` when that stays inside the loop it is in
+// and nothing but its setter runs. It is what AdvanceValue does for such a tween, without the
+// checks after the setter (nothing of the tween is read after it). False, with nothing changed,
+// when the full step is needed: not a value track, a curve, an update callback, no length,
+// still in its delay, or a loop or the whole tween ends.
 [[gnu::always_inline]] inline bool StepWithinLoop(TweenRecord& r, double to) {
     if (((kValueKinds >> r.trackKind) & 1u) == 0 || r.hasCurve || r.hasOnUpdated) return false;
     const double d = r.duration;
@@ -253,8 +253,7 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
         const uint32_t index = active_[i];
         TweenRecord& r = records_[index];
         const float step = r.unscaled ? unscaledDeltaTime : deltaTime;
-        // Everything but the plain step stays out of this loop, which keeps its values in
-        // registers.
+        // The full step stays out of this loop, so the plain one keeps its values in registers.
         if (PlaysOn(r) && step > 0.0f && StepWithinLoop(r, r.elapsed + step)) {
             if (r.state.complete) KillIfComplete(index);  // its setter completed it
         } else {
@@ -314,7 +313,7 @@ bool TweenEngine::Start(uint32_t index) {
     return true;
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd,
                                                        int& loop, double& local, bool& done) const {
     const double d = r.duration;
@@ -340,7 +339,7 @@ bool TweenEngine::Start(uint32_t index) {
     local = std::clamp(t - static_cast<double>(loop) * d, 0.0, d);
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline float TweenEngine::EaseAt(const TweenRecord& r, double time,
                                                         double duration) const {
     const float t = static_cast<float>(time);
@@ -353,7 +352,7 @@ bool TweenEngine::Start(uint32_t index) {
     return e;
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::ApplyAt(TweenRecord& r, double time,
                                                         int offsetLoops) {
     const double d = r.duration;
@@ -362,7 +361,7 @@ bool TweenEngine::Start(uint32_t index) {
 }
 
 // A tween (not a sequence) that has started, moved to `to`: its value and its callbacks.
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::AdvanceValue(uint32_t index, TweenRecord& r,
                                                              double to, Mode mode,
                                                              uint32_t version) {
@@ -396,8 +395,8 @@ bool TweenEngine::Start(uint32_t index) {
 }
 
 // A tween that plays on (PlaysOn) and is past its delay at `to`: what Advance comes to for it,
-// without the cases it cannot meet. Most tweens come here every frame; it stays out of the
-// frame's loop (inlined there, the loop measured slower).
+// without the cases it cannot meet. Running tweens come here when the plain step does not
+// cover them (a loop ends, a callback or curve to run).
 void TweenEngine::PlayOn(uint32_t index, TweenRecord& r, double to) {
     r.elapsed = to;
     AdvanceValue(index, r, to, Mode::Play, r.version);

@@ -96,7 +96,7 @@ private:
     template <class Fn>
     int ForEachTopLevel(Fn&& fn);
 
-    // Frame: one tween's step when it is more than a plain step within a loop.
+    // Frame: one tween's full step, for whatever the plain step within a loop does not cover.
     [[gnu::noinline]] void Step(uint32_t index, float step);
     void KillIfComplete(uint32_t index);
 

@@ -60,7 +60,7 @@ struct alignas(64) TweenRecord {
 
     Track track;  // a value track's setter and ends lead it
 
-    // Pool bookkeeping: read by handles and by the slow path, not by a frame's fast one.
+    // Pool bookkeeping: read by handles and by a frame's full step, not by its plain one.
     uint32_t generation = 1;
     uint32_t version = 0;  // moves on with every jump of the clock from outside
     // Read when it starts.
