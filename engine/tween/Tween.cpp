@@ -259,6 +259,7 @@ void TweenHandle::SetCallback(Slot slot, std::function<void()> callback) {
             break;
         case Slot::LoopDone:
             t.rare->onLoopDone = std::move(made);
+            t.hasOnLoopDone = t.rare->onLoopDone != nullptr;
             break;
         case Slot::Completed:
             t.rare->onCompleted = std::move(made);

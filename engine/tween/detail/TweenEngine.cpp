@@ -21,11 +21,6 @@ bool Forward(const TweenRecord& r, int loop) {
     return !(r.loopType == LoopType::Yoyo && (loop & 1) != 0);
 }
 
-bool Shaped(Ease e) {
-    return (e >= Ease::InElastic && e <= Ease::InOutBack) ||
-           (e >= Ease::Flash && e <= Ease::InOutFlash) || !Easing::IsValid(static_cast<int>(e));
-}
-
 float Snap(float e) {
     if (std::fabs(e - 1.0f) < 1e-5f) return 1.0f;
     if (std::fabs(e) < 1e-5f) return 0.0f;
@@ -72,6 +67,32 @@ template <size_t... I>
                                               double duration, int loops,
                                               std::index_sequence<I...>) {
     (void)((kind == I && (ApplyTrack<I>(track, e, time, duration, loops), true)) || ...);
+}
+
+// Bit k is set when the track at variant index k is a ValueTrack.
+template <size_t... I>
+constexpr uint32_t ValueKinds(std::index_sequence<I...>) {
+    return ((IsValueTrack<std::variant_alternative_t<I, Track>>::value ? 1u << I : 0u) | ...);
+}
+constexpr uint32_t kValueKinds = ValueKinds(std::make_index_sequence<std::variant_size_v<Track>>{});
+static_assert(std::variant_size_v<Track> <= 32);
+
+template <size_t I>
+[[gnu::always_inline]] inline void ApplyValueTrack(Track& track, float e, int loops) {
+    using Alternative = std::variant_alternative_t<I, Track>;
+    if constexpr (IsValueTrack<Alternative>::value) {
+        Alternative* t = std::get_if<I>(&track);
+        if (!t) __builtin_unreachable();
+        t->Apply(e, 0.0f, loops);
+    }
+}
+
+// Writes the value track at index `kind` (one of kValueKinds) for the eased fraction `e`; only
+// the fraction lives on past the ease.
+template <size_t... I>
+[[gnu::always_inline]] inline void ApplyValue(Track& track, size_t kind, float e, int loops,
+                                              std::index_sequence<I...>) {
+    (void)((kind == I && (ApplyValueTrack<I>(track, e, loops), true)) || ...);
 }
 
 template <class Track, class Fn>
@@ -190,6 +211,38 @@ bool PlaysOn(const TweenRecord& r) {
     static_assert(sizeof(TweenRecord::State) == sizeof(Word));
     return std::bit_cast<Word>(r.state) == std::bit_cast<Word>(kPlaysOn) && !r.nested();
 }
+
+// The plain step: a tween that plays on, moved to `to` when that stays inside the loop it is in
+// and nothing but its setter runs. It is what AdvanceValue does for such a tween, without the
+// checks after the setter (nothing of the tween is read after it). False, with nothing changed,
+// when the full step is needed: not a value track, a curve, an update callback, no length,
+// still in its delay, or a loop or the whole tween ends.
+[[gnu::always_inline]] inline bool StepWithinLoop(TweenRecord& r, double to) {
+    if (((kValueKinds >> r.trackKind) & 1u) == 0 || r.hasCurve || r.hasOnUpdated) return false;
+    const double d = r.duration;
+    const int loops = r.loops;
+    if (!(d > 0.0) || loops == 0 || !(to >= r.delay)) return false;
+    const double t = to - r.delay;  // not below 0
+    if (loops > 0 && (to >= r.span() || t >= d * loops)) return false;
+    // The value is worked out from the loop it was in, which the division below only confirms:
+    // the division stays off the way to the setter.
+    const int loop = r.completedLoops;
+    const double whole = t / d;  // t >= 0: truncation is the floor
+    int reached = whole >= kMaxLoopIndex ? kMaxLoopIndex : static_cast<int>(whole);
+    if (loops > 0) reached = std::min(reached, loops - 1);
+    if (reached != loop) return false;
+    r.elapsed = to;
+    const double local = std::clamp(t - static_cast<double>(loop) * d, 0.0, d);
+    const double time = Forward(r, loop) ? local : d - local;
+    const bool atEnd = time <= 0.0 || time >= d;
+    const int offsetLoops = r.loopType == LoopType::Incremental ? loop : 0;
+    float e = Easing::Evaluate(r.ease, static_cast<float>(time), static_cast<float>(d), r.overshoot,
+                               r.period);
+    if (atEnd) e = Snap(e);
+    ApplyValue(r.track, r.trackKind, e, offsetLoops,
+               std::make_index_sequence<std::variant_size_v<Track>>{});
+    return true;
+}
 }  // namespace
 
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
@@ -200,24 +253,37 @@ void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
         const uint32_t index = active_[i];
         TweenRecord& r = records_[index];
         const float step = r.unscaled ? unscaledDeltaTime : deltaTime;
-        if (PlaysOn(r) && step > 0.0f && r.elapsed + step >= r.delay) {
-            PlayOn(index, r, r.elapsed + step);
+        // The full step stays out of this loop, so the plain one keeps its values in registers.
+        if (PlaysOn(r) && step > 0.0f && StepWithinLoop(r, r.elapsed + step)) {
+            if (r.state.complete) KillIfComplete(index);  // its setter completed it
         } else {
-            if (!r.state.used || r.state.killed || r.nested()) continue;
-            if (r.state.hasLife && !CheckLife(index)) continue;
-            if (!r.state.playing || r.state.complete) continue;
-            if (!(step > 0.0f)) continue;
-            if (!r.state.playFired) {
-                r.state.playFired = true;
-                if (!Fire(index, r.rare->onPlayed, r.version)) continue;
-                if (!r.state.playing || r.state.complete) continue;
-            }
-            Advance(index, r.elapsed + step, Mode::Play);
-        }
-        if (r.state.complete && r.autoKill && r.state.used && !r.state.killed) {
-            KillRecord(index, true);
+            Step(index, step);
         }
     }
+}
+
+void TweenEngine::Step(uint32_t index, float step) {
+    TweenRecord& r = records_[index];
+    if (PlaysOn(r) && step > 0.0f && r.elapsed + step >= r.delay) {
+        PlayOn(index, r, r.elapsed + step);
+    } else {
+        if (!r.state.used || r.state.killed || r.nested()) return;
+        if (r.state.hasLife && !CheckLife(index)) return;
+        if (!r.state.playing || r.state.complete) return;
+        if (!(step > 0.0f)) return;
+        if (!r.state.playFired) {
+            r.state.playFired = true;
+            if (!Fire(index, r.rare->onPlayed, r.version)) return;
+            if (!r.state.playing || r.state.complete) return;
+        }
+        Advance(index, r.elapsed + step, Mode::Play);
+    }
+    KillIfComplete(index);
+}
+
+void TweenEngine::KillIfComplete(uint32_t index) {
+    const TweenRecord& r = records_[index];
+    if (r.state.complete && r.autoKill && r.state.used && !r.state.killed) KillRecord(index, true);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -247,7 +313,7 @@ bool TweenEngine::Start(uint32_t index) {
     return true;
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::Locate(const TweenRecord& r, double t, bool atEnd,
                                                        int& loop, double& local, bool& done) const {
     const double d = r.duration;
@@ -273,21 +339,20 @@ bool TweenEngine::Start(uint32_t index) {
     local = std::clamp(t - static_cast<double>(loop) * d, 0.0, d);
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline float TweenEngine::EaseAt(const TweenRecord& r, double time,
                                                         double duration) const {
     const float t = static_cast<float>(time);
     const float d = static_cast<float>(duration);
-    // Only the shaped eases read their overshoot and period (a line away from the clock).
-    float e = r.hasCurve       ? Easing::Evaluate(r.rare->curve, t, d)
-              : Shaped(r.ease) ? Easing::Evaluate(r.ease, t, d, r.overshoot, r.period)
-                               : Easing::Evaluate(r.ease, t, d);
+    // Eases that are not shaped ignore the overshoot and period (which share the clock's line).
+    float e = r.hasCurve ? Easing::Evaluate(r.rare->curve, t, d)
+                         : Easing::Evaluate(r.ease, t, d, r.overshoot, r.period);
     // Land exactly on the ends so a finished tween writes its end value bit for bit.
     if (time <= 0.0 || time >= duration) e = Snap(e);
     return e;
 }
 
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::ApplyAt(TweenRecord& r, double time,
                                                         int offsetLoops) {
     const double d = r.duration;
@@ -296,7 +361,7 @@ bool TweenEngine::Start(uint32_t index) {
 }
 
 // A tween (not a sequence) that has started, moved to `to`: its value and its callbacks.
-// Inlined: every running tween goes through it every frame.
+// Inlined: every running tween the plain step does not cover goes through it.
 [[gnu::always_inline]] inline void TweenEngine::AdvanceValue(uint32_t index, TweenRecord& r,
                                                              double to, Mode mode,
                                                              uint32_t version) {
@@ -315,9 +380,10 @@ bool TweenEngine::Start(uint32_t index) {
     ApplyAt(r, time, r.loopType == LoopType::Incremental ? loop : 0);
     if (!Valid(r, version)) return;
     if (mode == Mode::Play) {
-        // Fire without a callback only checks what was just checked.
+        // Fire without a callback only checks what was just checked (so the callbacks' own
+        // record is not read); the flags are read again after every call.
         if (r.hasOnUpdated && !Fire(index, r.rare->onUpdated, version)) return;
-        for (int i = before; i < after; ++i) {
+        for (int i = before; i < after && r.hasOnLoopDone; ++i) {
             if (!Fire(index, r.rare->onLoopDone, version)) return;
         }
     }
@@ -329,8 +395,8 @@ bool TweenEngine::Start(uint32_t index) {
 }
 
 // A tween that plays on (PlaysOn) and is past its delay at `to`: what Advance comes to for it,
-// without the cases it cannot meet. Most tweens come here every frame; it stays out of the
-// frame's loop (inlined there, the loop measured slower).
+// without the cases it cannot meet. Running tweens come here when the plain step does not
+// cover them (a loop ends, a callback or curve to run).
 void TweenEngine::PlayOn(uint32_t index, TweenRecord& r, double to) {
     r.elapsed = to;
     AdvanceValue(index, r, to, Mode::Play, r.version);

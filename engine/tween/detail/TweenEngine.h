@@ -96,6 +96,10 @@ private:
     template <class Fn>
     int ForEachTopLevel(Fn&& fn);
 
+    // Frame: one tween's full step, for whatever the plain step within a loop does not cover.
+    [[gnu::noinline]] void Step(uint32_t index, float step);
+    void KillIfComplete(uint32_t index);
+
     // Clock.
     void Advance(uint32_t index, double to, Mode mode);
     void AdvanceValue(uint32_t index, TweenRecord& r, double to, Mode mode, uint32_t version);

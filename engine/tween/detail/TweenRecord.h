@@ -21,14 +21,11 @@ namespace engine::detail {
 
 inline constexpr uint32_t kNoRecord = std::numeric_limits<uint32_t>::max();
 
-struct TweenRecord {
-    // What every frame reads comes first: a running value tween with no callbacks, target or
-    // link touches the first line (flags and clock) and the second (its setter and ends).
-
-    // Pool bookkeeping and play state.
-    uint32_t generation = 1;
+// Aligned so the two lines a running value tween reads each frame are whole lines.
+struct alignas(64) TweenRecord {
+    // The first line is all a frame reads of a running tween with no callbacks, target or link
+    // (the flags, the clock and the ease); the second holds its value track's setter and ends.
     uint32_t parent = kNoRecord;  // the sequence it plays in
-    uint32_t version = 0;         // moves on with every jump of the clock from outside
     // What a frame asks of every tween before it moves it, together so it is read as one word
     // (TweenEngine's PlaysOn).
     struct State {
@@ -44,13 +41,12 @@ struct TweenRecord {
     bool started = false;  // start values read
     bool autoKill = true;
     bool unscaled = false;
-    bool relative = false;
-    bool speedBased = false;
     bool hasCurve = false;
     // Kept beside the flags so a frame needs no other line to know them: what `track` holds
-    // (its index), whether there is an update callback.
+    // (its index), whether there are update and loop callbacks (rare->onUpdated, onLoopDone).
     uint8_t trackKind = 0;
     bool hasOnUpdated = false;
+    bool hasOnLoopDone = false;
     LoopType loopType = LoopType::Restart;
     Ease ease = Ease::OutQuad;
     int loops = 1;  // -1: for ever
@@ -58,12 +54,18 @@ struct TweenRecord {
     float delay = 0.0f;
     double duration = 0.0;  // one loop; the speed until a speed-based tween starts
     double elapsed = 0.0;   // seconds since it began, delay included
+    // Only shaped eases (Back, Elastic, Flash) use them; the others ignore them.
+    float overshoot = Easing::kDefaultOvershoot;
+    float period = 0.0f;
 
     Track track;  // a value track's setter and ends lead it
 
-    // Read when the flags above ask for them.
-    float overshoot = Easing::kDefaultOvershoot;  // only shaped eases (Back, Elastic, Flash)
-    float period = 0.0f;
+    // Pool bookkeeping: read by handles and by a frame's full step, not by its plain one.
+    uint32_t generation = 1;
+    uint32_t version = 0;  // moves on with every jump of the clock from outside
+    // Read when it starts.
+    bool relative = false;
+    bool speedBased = false;
 
     // What a frame seldom reads, apart so the records a frame walks stay small.
     struct Rare {
