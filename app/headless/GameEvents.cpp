@@ -1,5 +1,6 @@
 #include "app/headless/GameEvents.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/headless/Transcript.h"
@@ -13,6 +14,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/UIPanel.h"
 
 namespace lumora {
 
@@ -101,6 +104,30 @@ void GameEvents::Poll() {
         }
     }
     CheckLevel();
+    CheckPanels();
+}
+
+void GameEvents::CheckPanels() {
+    if (!game::GUIManager::HasInstance()) return;
+    game::GUIManager* gui = game::GUIManager::Instance();
+    std::vector<std::string> now;
+    const auto add = [&now](const char* kind, const std::vector<game::UIPanel*>& panels) {
+        for (const game::UIPanel* p : panels) {
+            const game::UiPanelType id = p->GetId();
+            now.push_back(std::string(kind) + " " + std::string(engine::NameOf(id)) + "(" +
+                          std::to_string(static_cast<int>(id)) + ")");
+        }
+    };
+    add("screen", gui->screenStack());
+    add("popup", gui->showingPopups());
+    add("notice", gui->showingNotifications());
+    for (const std::string& panel : shownPanels_)
+        if (std::find(now.begin(), now.end(), panel) == now.end())
+            transcript_.Event(panel + " closed");
+    for (const std::string& panel : now)
+        if (std::find(shownPanels_.begin(), shownPanels_.end(), panel) == shownPanels_.end())
+            transcript_.Event(panel + " shown");
+    shownPanels_ = std::move(now);
 }
 
 void GameEvents::CheckLevel() {

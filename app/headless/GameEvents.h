@@ -1,9 +1,13 @@
 // Prints the game's events as they happen, one a line with the game time: quests added, steps
 // done, quests complete and removed, levels loaded and reached, money and stars, scenes loaded,
-// and every line of the engine's log. Attaches to the managers as they appear.
+// screens and popups shown and closed, and every line of the engine's log. Attaches to the managers
+// as they appear.
 #pragma once
 
+#include <string>
+#include <vector>
 #include "engine/base/Log.h"
+
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -46,6 +50,7 @@ private:
     void OnStarCollected();
     void OnSceneLoaded(engine::Scene* scene, engine::LoadSceneMode mode);
     void CheckLevel();
+    void CheckPanels();
 
     Transcript& transcript_;
     engine::Log::ListenerId logListener_ = -1;
@@ -54,6 +59,7 @@ private:
     engine::Ref<game::EventGlobalManager> hub_;
     bool sceneListener_ = false;
     int lastLevel_ = -1;
+    std::vector<std::string> shownPanels_;  // "screen PlayScreen(7)", "popup ..."
 };
 
 }  // namespace lumora
