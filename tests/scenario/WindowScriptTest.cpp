@@ -26,6 +26,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A folder of this run's own: two checkouts running the suite at once do not share it.
+fs::path RunFolder(const std::string& name) {
+    const fs::path root = fs::temp_directory_path() /
+                          ("lumora-scenario-window-" + name + "-" + std::to_string(getpid()));
+    fs::remove_all(root);
+    fs::create_directories(root);
+    return root;
+}
+
 // The window run to its end with the arguments: what it printed and its exit code (4 when no
 // window can be opened here).
 int RunWindow(const std::string& arguments, std::string& output) {
@@ -88,9 +97,7 @@ Picture Load(const fs::path& file) {
 }
 
 TEST(WindowScriptTest, TheWindowRunsAScriptAndWritesItsLastFrame) {
-    const fs::path root = fs::temp_directory_path() / "lumora-scenario-window-script";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path root = RunFolder("script");
     std::ofstream(root / "script.txt") << "status\nframes 10\nquit\nstatus\n";
 
     // Without a display the window draws off screen. The GL driver's own allocations at exit
@@ -130,9 +137,7 @@ TEST(WindowScriptTest, TheWindowRunsAScriptAndWritesItsLastFrame) {
 }
 
 TEST(WindowScriptTest, TheWindowShowsTheHouseInFirstPersonAndTheCupInTheHands) {
-    const fs::path root = fs::temp_directory_path() / "lumora-scenario-window-first-person";
-    fs::remove_all(root);
-    fs::create_directories(root);
+    const fs::path root = RunFolder("first-person");
     const std::string door = (root / "door.png").string();
     const std::string empty = (root / "empty.png").string();
     const std::string held = (root / "held.png").string();
@@ -177,9 +182,59 @@ TEST(WindowScriptTest, TheWindowShowsTheHouseInFirstPersonAndTheCupInTheHands) {
     fs::remove_all(root);
 }
 
+TEST(WindowScriptTest, ThePlayScreenShowsItsControlsAndItsSettingsOpenAndClose) {
+    const fs::path root = RunFolder("play-screen");
+    const std::string play = (root / "play.png").string();
+    const std::string settings = (root / "settings.png").string();
+    // A first step on the joystick ends the control hint; then the settings button, then the
+    // settings' close button.
+    std::ofstream(root / "script.txt")
+        << "frames 30\nstick 0 1\nframes 3\nstick 0 0\nseconds 1\nscreenshot " << play
+        << "\nclick Managers/UI/LayerScreen/PlayScreen/Menu/SettingsButton\nseconds 0.5\n"
+           "panels\nscreenshot "
+        << settings
+        << "\nclick Managers/UI/LayerPopup/PopupSetting/Box/CloseButton\nseconds 0.5\npanels\n"
+           "quit\n";
+    std::string output;
+    const int code = RunWindow("--strict --data-dir '" + (root / "data").string() + "' --script '" +
+                                   (root / "script.txt").string() + "'",
+                               output);
+    if (code == 4) GTEST_SKIP() << "no window can be opened here:\n" << output;
+    ASSERT_EQ(code, 0) << output;
+    const size_t opened = output.find("panels: screens PlayScreen(7); popups PopupSetting(2)");
+    ASSERT_NE(opened, std::string::npos) << output;
+    EXPECT_NE(output.find("panels: screens PlayScreen(7); popups none", opened), std::string::npos)
+        << output;
+
+    const Picture hud = Load(play);
+    ASSERT_GT(hud.width, 0) << output;
+    const auto coin = [](int r, int g, int b) { return r > 200 && g > 150 && b < 110; };
+    const auto orange = [](int r, int g, int b) { return r > 170 && g > 110 && b < 120; };
+    const auto grey = [](int r, int g, int b) {
+        return std::max({r, g, b}) - std::min({r, g, b}) < 25;
+    };
+    // The money counter's coin at the top right, the use button at the bottom right and the
+    // joystick's knob at the bottom left.
+    EXPECT_GT(hud.ShareIn(0.81f, 0.12f, 0.83f, 0.16f, coin), 0.8f);
+    EXPECT_GT(hud.ShareIn(0.9f, 0.76f, 0.93f, 0.82f, orange), 0.8f);
+    EXPECT_GT(hud.ShareIn(0.12f, 0.7f, 0.16f, 0.78f, grey), 0.8f);
+
+    // The settings box over a dimmed house.
+    const Picture popup = Load(settings);
+    ASSERT_GT(popup.width, 0);
+    const auto cream = [](int r, int g, int b) { return r > 220 && g > 210 && b > 190; };
+    EXPECT_GT(popup.ShareIn(0.4f, 0.35f, 0.6f, 0.45f, cream), 0.5f);
+    int litBefore = 0, litAfter = 0;
+    for (int x = 40; x < 200; x += 8) {
+        litBefore += hud.Luma(x, hud.height / 4);
+        litAfter += popup.Luma(x, popup.height / 4);
+    }
+    EXPECT_LT(litAfter * 3, litBefore * 2) << litBefore << " " << litAfter;
+    fs::remove_all(root);
+}
+
 TEST(WindowScriptTest, AHangUpClosesTheWindowThroughTheSavePoint) {
-    const fs::path data = fs::temp_directory_path() / "lumora-scenario-window-hangup";
-    fs::remove_all(data);
+    const fs::path data = RunFolder("hangup");
     const char* display = std::getenv("DISPLAY");
     const bool offscreen = !(display && *display);
     const pid_t game = fork();
