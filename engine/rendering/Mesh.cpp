@@ -1,5 +1,7 @@
 #include "engine/rendering/Mesh.h"
 
+#include "engine/rendering/MeshBuilder.h"
+
 #include <cmath>
 
 namespace engine {
@@ -60,23 +62,7 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 
-struct Builder {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> t;
-
-    int Add(const Vector3& p, const Vector3& normal, const Vector2& texcoord) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(texcoord);
-        return static_cast<int>(v.size()) - 1;
-    }
-    // Winds the triangle so that it faces `outward` (clockwise seen from there).
-    void Tri(int a, int b, int c, const Vector3& outward) {
-        const Vector3 f = glm::cross(v[b] - v[a], v[c] - v[a]);
-        if (glm::dot(f, outward) < 0) std::swap(b, c);
-        t.insert(t.end(), {a, b, c});
-    }
+struct Builder : MeshBuilder {
     // A grid of (cols+1) x (rows+1) vertices over a face: origin + s*right + r*up.
     void Face(const Vector3& origin, const Vector3& right, const Vector3& up, const Vector3& normal,
               int cols, int rows) {
@@ -129,15 +115,6 @@ struct Builder {
         }
         for (int s = 0; s < segments; ++s)
             Tri(centre, first + s, first + s + 1, normal);
-    }
-    Mesh Build(const char* name) {
-        Mesh m;
-        m.name = name;
-        m.SetVertices(std::move(v));
-        m.SetNormals(std::move(n));
-        m.SetUVs(std::move(uv));
-        m.SetTriangles(std::move(t));
-        return m;
     }
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/rendering/MeshBuilder.h"
+
 namespace engine::shape_geometry {
 
 namespace {
@@ -11,38 +13,9 @@ constexpr float kPi = 3.14159265358979f;
 // A profile bending by more than this turns a hard edge.
 const float kCreaseCos = std::cos(40.0f * kPi / 180.0f);
 
-struct Builder {
-    std::vector<Vector3> v, n;
-    std::vector<Vector2> uv;
-    std::vector<int> t;
-
-    int Add(const Vector3& p, const Vector3& normal, const Vector2& texcoord) {
-        v.push_back(p);
-        n.push_back(normal);
-        uv.push_back(texcoord);
-        return static_cast<int>(v.size()) - 1;
-    }
-    // Winds the triangle to face `outward`; one of no area (at an axis) is left out.
-    void Tri(int a, int b, int c, const Vector3& outward) {
-        const Vector3 f = glm::cross(v[b] - v[a], v[c] - v[a]);
-        if (glm::dot(f, f) <= 1e-24f) return;
-        if (glm::dot(f, outward) < 0) std::swap(b, c);
-        t.insert(t.end(), {a, b, c});
-    }
-    // a, b, c, d in order around the quad.
-    void Quad(int a, int b, int c, int d, const Vector3& outward) {
-        Tri(a, b, c, outward);
-        Tri(a, c, d, outward);
-    }
-    Mesh Build(const char* name) {
-        Mesh m;
-        m.name = name;
-        m.SetVertices(std::move(v));
-        m.SetNormals(std::move(n));
-        m.SetUVs(std::move(uv));
-        m.SetTriangles(std::move(t));
-        return m;
-    }
+// Shapes meet their axis in points: the triangles of no area there are left out.
+struct Builder : MeshBuilder {
+    Builder() { dropFlat = true; }
 };
 
 // Direction around Y at step `s` of `segments` (the last step is the first again, exactly).

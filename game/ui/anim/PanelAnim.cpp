@@ -62,6 +62,24 @@ void PanelAnim::ResetPopup() {
     t->SetLocalScale({1, 1, 1});
 }
 
+PanelAnim::Edges PanelAnim::MeasureEdges(engine::Transform* rootT,
+                                         const engine::Canvas* rootCanvas) const {
+    const engine::Vector2 canvas =
+        rootCanvas ? engine::Vector2(rootCanvas->pixelRect().width, rootCanvas->pixelRect().height)
+                   : engine::Vector2(0, 0);
+    const engine::Vector2 box = RectSize(popup.get());
+    const engine::Vector3 at = popup ? rootT->InverseTransformPoint(popup->transform()->position())
+                                     : engine::Vector3(0, 0, 0);
+    Edges e;
+    e.top = box.y / 2 + canvas.y / 2 - at.y;
+    e.bottom = box.y / 2 + canvas.y / 2 + at.y;
+    e.left = box.x / 2 + canvas.x / 2 + at.x;
+    e.right = box.x / 2 + canvas.x / 2 - at.x;
+    e.screenWidth = static_cast<float>(engine::Screen::width());
+    e.screenHeight = static_cast<float>(engine::Screen::height());
+    return e;
+}
+
 void PanelAnim::StartAnimIn() {
     engine::Transform* rootT = RootTransform();
     const engine::Canvas* rootCanvas = _target ? _target->root.get() : nullptr;
@@ -81,14 +99,7 @@ void PanelAnim::StartAnimIn() {
             .Unscaled(unscaleTime);
     }
     const auto done = [this] { OnAnimInComplete(); };
-    const engine::Vector2 canvas =
-        rootCanvas ? engine::Vector2(rootCanvas->pixelRect().width, rootCanvas->pixelRect().height)
-                   : engine::Vector2(0, 0);
-    const engine::Vector2 box = RectSize(popup.get());
-    const engine::Vector3 at = popup ? rootT->InverseTransformPoint(popup->transform()->position())
-                                     : engine::Vector3(0, 0, 0);
-    const float W = static_cast<float>(engine::Screen::width());
-    const float H = static_cast<float>(engine::Screen::height());
+    const Edges e = MeasureEdges(rootT, rootCanvas);
     // A slide: the popup starts `offset` from its rest and moves back by it; the panel's root
     // starts a screen away and moves to its centre.
     const auto slide = [&](engine::Vector3 offset, engine::Vector3 rootStart, bool alongX) {
@@ -108,16 +119,16 @@ void PanelAnim::StartAnimIn() {
     };
     switch (animIn) {
         case AnimInType::FromTop:
-            slide({0, box.y / 2 + canvas.y / 2 - at.y, 0}, {0, H, 0}, false);
+            slide({0, e.top, 0}, {0, e.screenHeight, 0}, false);
             break;
         case AnimInType::FromLeft:
-            slide({-(box.x / 2 + canvas.x / 2 + at.x), 0, 0}, {-W, 0, 0}, true);
+            slide({-e.left, 0, 0}, {-e.screenWidth, 0, 0}, true);
             break;
         case AnimInType::FromRight:
-            slide({box.x / 2 + canvas.x / 2 - at.x, 0, 0}, {W, 0, 0}, true);
+            slide({e.right, 0, 0}, {e.screenWidth, 0, 0}, true);
             break;
         case AnimInType::FromBot:
-            slide({0, -(box.y / 2 + canvas.y / 2 + at.y), 0}, {0, -H, 0}, false);
+            slide({0, -e.bottom, 0}, {0, -e.screenHeight, 0}, false);
             break;
         case AnimInType::FadeAlpha:
             if (rootGraphic) {
@@ -167,14 +178,7 @@ void PanelAnim::StartAnimOut() {
             .Unscaled(unscaleTime);
     }
     const auto done = [this] { OnAnimOutComplete(); };
-    const engine::Vector2 canvas =
-        rootCanvas ? engine::Vector2(rootCanvas->pixelRect().width, rootCanvas->pixelRect().height)
-                   : engine::Vector2(0, 0);
-    const engine::Vector2 box = RectSize(popup.get());
-    const engine::Vector3 at = popup ? rootT->InverseTransformPoint(popup->transform()->position())
-                                     : engine::Vector3(0, 0, 0);
-    const float W = static_cast<float>(engine::Screen::width());
-    const float H = static_cast<float>(engine::Screen::height());
+    const Edges e = MeasureEdges(rootT, rootCanvas);
     // A popup leaves to just beyond the canvas's edge; the root moves a quarter screen.
     const auto slide = [&](engine::Vector3 by, float rootEnd, bool alongX) {
         engine::Tween t;
@@ -190,16 +194,16 @@ void PanelAnim::StartAnimOut() {
     };
     switch (animOut) {
         case AnimOutType::ToTop:
-            slide({0, box.y / 2 + canvas.y / 2 - at.y, 0}, 0.25f * H, false);
+            slide({0, e.top, 0}, 0.25f * e.screenHeight, false);
             break;
         case AnimOutType::ToLeft:
-            slide({-(box.x / 2 + canvas.x / 2 + at.x), 0, 0}, -0.25f * W, true);
+            slide({-e.left, 0, 0}, -0.25f * e.screenWidth, true);
             break;
         case AnimOutType::ToRight:
-            slide({box.x / 2 + canvas.x / 2 - at.x, 0, 0}, 0.25f * W, true);
+            slide({e.right, 0, 0}, 0.25f * e.screenWidth, true);
             break;
         case AnimOutType::ToBot:
-            slide({0, -(box.y / 2 + canvas.y / 2 + at.y), 0}, -0.25f * H, false);
+            slide({0, -e.bottom, 0}, -0.25f * e.screenHeight, false);
             break;
         case AnimOutType::FadeAlpha:
             if (rootGraphic) {

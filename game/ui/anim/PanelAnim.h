@@ -14,6 +14,7 @@
 #include "game/utilities/LMBehaviour.h"
 
 namespace engine {
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 }  // namespace engine
@@ -94,6 +95,12 @@ public:
     void Reflect(engine::Fields& f) override;
 
 private:
+    // How far the popup travels to just beyond each edge of the root canvas, and the screen.
+    struct Edges {
+        float top = 0, bottom = 0, left = 0, right = 0;
+        float screenWidth = 0, screenHeight = 0;
+    };
+    Edges MeasureEdges(engine::Transform* rootT, const engine::Canvas* rootCanvas) const;
     engine::Transform* RootTransform() const;
     engine::Tween& Keep(engine::Tween tween);
     void ResetPopup();

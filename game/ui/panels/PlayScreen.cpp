@@ -71,8 +71,19 @@ void PlayScreen::SetControlsEnabled(bool on) {
     if (touchPad) touchPad->SetEnabled(on);
 }
 
-engine::OnScreenPointer* PlayScreen::PointerOf(engine::Behaviour* control) const {
-    return control ? control->GetComponent<engine::OnScreenPointer>() : nullptr;
+void PlayScreen::ListenToControls(bool on) {
+    if (on == _listeningToControls) return;
+    _listeningToControls = on;
+    for (engine::Behaviour* control : {static_cast<engine::Behaviour*>(joystick.get()),
+                                       static_cast<engine::Behaviour*>(touchPad.get())}) {
+        auto* pointer = control ? control->GetComponent<engine::OnScreenPointer>() : nullptr;
+        if (!pointer) continue;
+        if (on) {
+            pointer->onPointerDown().Add(this, &PlayScreen::CheckCompleteControlTut);
+        } else {
+            pointer->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
+        }
+    }
 }
 
 void PlayScreen::SetActiveAlpha(bool isEnable) {
@@ -108,13 +119,7 @@ void PlayScreen::Update() {
 }
 
 void PlayScreen::CheckCompleteControlTut() {
-    if (_listeningToControls) {
-        if (auto* p = PointerOf(joystick.get()))
-            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
-        if (auto* p = PointerOf(touchPad.get()))
-            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
-        _listeningToControls = false;
-    }
+    ListenToControls(false);
     if (!GameManager::HasInstance()) return;
     UserData& user = GameManager::Instance()->data.user;
     if (user.controlTutFinished) return;
@@ -136,13 +141,7 @@ void PlayScreen::OnDestroy() {
 
 void PlayScreen::RegisterEvent() {
     UIPanel::RegisterEvent();
-    if (!_listeningToControls) {
-        if (auto* p = PointerOf(joystick.get()))
-            p->onPointerDown().Add(this, &PlayScreen::CheckCompleteControlTut);
-        if (auto* p = PointerOf(touchPad.get()))
-            p->onPointerDown().Add(this, &PlayScreen::CheckCompleteControlTut);
-        _listeningToControls = true;
-    }
+    ListenToControls(true);
     QuestManager* quests = QuestManager::Instance();
     if (!quests) {
         engine::Log::Warning("PlayScreen: no quest runner; finished quests pay nothing");
@@ -156,13 +155,7 @@ void PlayScreen::RegisterEvent() {
 
 void PlayScreen::UnregisterEvent() {
     UIPanel::UnregisterEvent();
-    if (_listeningToControls) {
-        if (auto* p = PointerOf(joystick.get()))
-            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
-        if (auto* p = PointerOf(touchPad.get()))
-            p->onPointerDown().Remove(this, &PlayScreen::CheckCompleteControlTut);
-        _listeningToControls = false;
-    }
+    ListenToControls(false);
     if (_quests) _quests->onCompleteQuest.Remove(this, &PlayScreen::OnQuestComplete);
     _quests = nullptr;
 }

@@ -11,7 +11,6 @@
 
 namespace engine {
 class CanvasGroup;
-class OnScreenPointer;
 class OnScreenStick;
 class TouchPad;
 }  // namespace engine
@@ -62,7 +61,8 @@ public:
 
 private:
     void SetControlsEnabled(bool on);
-    engine::OnScreenPointer* PointerOf(engine::Behaviour* control) const;
+    // Hears, or stops hearing, the first touch on the joystick and the look pad.
+    void ListenToControls(bool on);
 
     engine::Ref<QuestManager> _quests;
     engine::Ref<PlayerMovementBase> _movement;
