@@ -314,7 +314,7 @@ TexturePixels GenerateTexture(const TextureRecipe& recipe, std::string* error) {
     if (!why.empty()) {
         if (error) *error = why;
         out.width = out.height = 4;
-        out.rgba.assign(4 * 4 * 4, 255);
+        out.rgba.assign(std::size_t{64}, 255);
         return out;
     }
     const TexturePattern p = recipe.pattern;

@@ -54,7 +54,7 @@ TextureCache::TextureCache() {
     white_ = Upload(1, 1, white, nullptr);
     white_.loaded = false;
     constexpr int kSpot = 64;
-    std::vector<std::uint8_t> spot(kSpot * kSpot * 4);
+    std::vector<std::uint8_t> spot(std::size_t{kSpot} * kSpot * 4);
     for (int y = 0; y < kSpot; ++y)
         for (int x = 0; x < kSpot; ++x) {
             const float dx = (x + 0.5f) / kSpot * 2 - 1, dy = (y + 0.5f) / kSpot * 2 - 1;

@@ -40,7 +40,7 @@ void ButtonAnim::KillTweens() {
     engine::Tweens::KillTweensOf(transform());
 }
 
-void ButtonAnim::ShowAnim(Action onComplete) {
+void ButtonAnim::ShowAnim(const Action& onComplete) {
     KillTweens();
     engine::Transform* t = transform();
     if (_canvasGroup) _canvasGroup->SetAlpha(1);
@@ -83,7 +83,7 @@ void ButtonAnim::ShowAnim(Action onComplete) {
     }
 }
 
-void ButtonAnim::HideAnim(Action onComplete) {
+void ButtonAnim::HideAnim(const Action& onComplete) {
     KillTweens();
     engine::Transform* t = transform();
     switch (hideAnimType) {

@@ -64,8 +64,8 @@ public:
     EasingType hideAnimYAxisEasingType = EasingType::OutQuad;
     engine::AnimationCurve hideAnimYAxisCurve = DefaultEaseCurve();
 
-    void ShowAnim(Action onComplete);
-    void HideAnim(Action onComplete);
+    void ShowAnim(const Action& onComplete);
+    void HideAnim(const Action& onComplete);
     void PointerDownAnim();
     void PointerUpAnim();
     void OnPointerDown(engine::PointerEventData& e) override;
