@@ -1,10 +1,11 @@
 #include "game/ui/panels/MainScreen.h"
 
-#include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
 #include "game/ui/panels/PanelInstance.h"
 #include "game/ui/panels/PlayScreen.h"
+#include "game/ui/popups/PopupNoInternet.h"
+#include "game/ui/popups/PopupSetting.h"
 #include "game/utils/AudioAssistant.h"
 
 namespace game {
@@ -26,13 +27,19 @@ void MainScreen::OnDisappear() {
 void MainScreen::StartGame() {
     AudioAssistant::Shot(TypeSound::Button);
     if (!GameManager::NetworkAvailable()) {
-        engine::Log::Warning("MainScreen: no connection; the game does not start");
+        PopupNoInternet::Show();
         return;
     }
     PlayScreen::Show();
 }
 
+void MainScreen::ShowSetting() {
+    AudioAssistant::Shot(TypeSound::Button);
+    PopupSetting::Show();
+}
+
 LUMORA_REGISTER_COMPONENT(MainScreen);
 LUMORA_REGISTER_OPERATION(MainScreen, StartGame);
+LUMORA_REGISTER_OPERATION(MainScreen, ShowSetting);
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The title screen, shown when the last screen closes: a start button.
+// The title screen, shown when the last screen closes: a start button and a settings button.
 #pragma once
 
 #include "game/ui/UIPanel.h"
@@ -14,8 +14,11 @@ public:
     UiPanelType GetId() const override { return UiPanelType::MainScreen; }
     void OnDisappear() override;
 
-    // The start button: the play screen (which closes this one) when the network is there.
+    // The start button: the play screen (which closes this one) when the network is there, else
+    // the no-connection notice over this screen.
     void StartGame();
+    // The settings button.
+    void ShowSetting();
 };
 
 }  // namespace game

@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Platform.h"
 #include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Canvas.h"
@@ -69,7 +70,8 @@ protected:
                     {"ui/screen/Shop.json", testing::PanelTemplate("TestShopScreen")},
                     {"ui/screen/LevelComplete.json", testing::PanelTemplate("TestLevelComplete")},
                     {"ui/screen/Main.json", testing::PanelTemplate("MainScreen")},
-                    {"ui/screen/Play.json", testing::PanelTemplate("PlayScreen")}});
+                    {"ui/screen/Play.json", testing::PanelTemplate("PlayScreen")},
+                    {"ui/popup/NoInternet.json", testing::PanelTemplate("PopupNoInternet")}});
     }
 
     UIPanel* Show(UiPanelType id) {
@@ -256,6 +258,18 @@ TEST_F(GUIManagerTest, AFillBarEndsOnItsNewValue) {
     EXPECT_LT(bar->fillAmount(), 0.7f);
     world.Advance(0.6f);
     EXPECT_FLOAT_EQ(bar->fillAmount(), 0.7f);
+}
+
+TEST_F(GUIManagerTest, TheTitleScreenStartsTheGameOnlyOnline) {
+    MainScreen::Show();
+    engine::Device::SetInternetReachability(engine::NetworkReachability::NotReachable);
+    MainScreen::Instance()->StartGame();
+    EXPECT_EQ(Screens(), (std::vector{MainScreen}));
+    EXPECT_EQ(Popups(), (std::vector{PopupNoInternet}));
+    engine::Device::SetInternetReachability(
+        engine::NetworkReachability::ReachableViaLocalAreaNetwork);
+    MainScreen::Instance()->StartGame();
+    EXPECT_EQ(Screens(), (std::vector{PlayScreen}));
 }
 
 }  // namespace
