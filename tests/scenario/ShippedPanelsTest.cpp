@@ -1,0 +1,77 @@
+// The shipped panels as their templates make them: the tutorial's lines rise in and a tap ends
+// them before the next tap closes it; the control hint's lines bob and breathe.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "game/quests/QuestManager.h"
+#include "game/ui/GUIManager.h"
+#include "game/ui/anim/UIAnimationFadeLoop.h"
+#include "game/ui/anim/UIAnimationGroup.h"
+#include "game/ui/panels/PlayScreen.h"
+#include "game/ui/popups/PopupTutorial.h"
+#include "tests/scenario/ShippedWorld.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class ShippedPanelsTest : public lumora::testing::ShippedWorldTest {
+protected:
+    ShippedPanelsTest() : ShippedWorldTest("panels") {}
+
+    void Start() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
+            world->Step(kFrame);
+        ASSERT_TRUE(Started()) << "the level did not start";
+    }
+    bool Started() const {
+        game::QuestManager* quests = game::QuestManager::Instance();
+        return quests && !quests->ActiveQuests().empty();
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            world->Step(kFrame);
+    }
+};
+
+TEST_F(ShippedPanelsTest, TheTutorialsFirstTapEndsItsLinesAndTheSecondClosesIt) {
+    Start();
+    game::PopupTutorial::Show();
+    game::PopupTutorial* tutorial = game::PopupTutorial::Instance();
+    ASSERT_NE(tutorial, nullptr);
+    engine::Transform* body = tutorial->transform()->Find("Box/Body");
+    engine::Transform* tap = tutorial->transform()->Find("Box/TapArea");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(tap, nullptr);
+    auto* lines = body->gameObject()->GetComponent<engine::CanvasGroup>();
+    Seconds(0.1f);
+    EXPECT_LT(lines->alpha(), 1);  // still rising in
+    tap->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_FLOAT_EQ(lines->alpha(), 1);
+    EXPECT_NE(game::PopupTutorial::Instance(), nullptr);
+    tap->gameObject()->GetComponent<engine::Button>()->Press();
+    EXPECT_EQ(game::PopupTutorial::Instance(), nullptr);
+}
+
+TEST_F(ShippedPanelsTest, TheControlHintBreathesUntilTheFirstStep) {
+    Start();
+    game::PlayScreen* screen = game::PlayScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    engine::Transform* look = screen->transform()->Find("ControlTutorial/Look");
+    ASSERT_NE(look, nullptr);
+    auto* group = look->gameObject()->GetComponent<engine::CanvasGroup>();
+    float lowest = 1;
+    for (int i = 0; i < 60; ++i) {
+        Seconds(kFrame);
+        lowest = std::min(lowest, group->alpha());
+    }
+    EXPECT_LT(lowest, 0.7f);
+}
+
+}  // namespace
