@@ -132,9 +132,11 @@ void CapRings(std::vector<Builder::Ring>& out, float r, float centerY, bool top,
 
 }  // namespace
 
-Mesh Mesh::CreatePrimitive(PrimitiveType type) {
+Mesh Mesh::CreatePrimitive(PrimitiveType type, PrimitiveDetail detail) {
     Builder b;
-    constexpr int kSegments = 24;
+    const bool coarse = detail == PrimitiveDetail::Coarse;
+    const int segments = coarse ? 12 : 24;
+    const int sphereRings = coarse ? 4 : 8, capsuleRings = coarse ? 3 : 6;
     switch (type) {
         case PrimitiveType::Cube: {
             struct FaceDef {
@@ -158,26 +160,26 @@ Mesh Mesh::CreatePrimitive(PrimitiveType type) {
             return b.Build("Plane");
         case PrimitiveType::Sphere: {
             std::vector<Builder::Ring> rings;
-            CapRings(rings, 0.5f, 0, true, 8, true);
+            CapRings(rings, 0.5f, 0, true, sphereRings, true);
             std::vector<Builder::Ring> lower;
-            CapRings(lower, 0.5f, 0, false, 8, false);
+            CapRings(lower, 0.5f, 0, false, sphereRings, false);
             rings.insert(rings.end(), lower.rbegin(), lower.rend());
-            b.Revolve(rings, kSegments);
+            b.Revolve(rings, segments);
             return b.Build("Sphere");
         }
         case PrimitiveType::Capsule: {
             std::vector<Builder::Ring> rings;
-            CapRings(rings, 0.5f, 0.5f, true, 6, true);
+            CapRings(rings, 0.5f, 0.5f, true, capsuleRings, true);
             std::vector<Builder::Ring> lower;
-            CapRings(lower, 0.5f, -0.5f, false, 6, true);
+            CapRings(lower, 0.5f, -0.5f, false, capsuleRings, true);
             rings.insert(rings.end(), lower.rbegin(), lower.rend());
-            b.Revolve(rings, kSegments);
+            b.Revolve(rings, segments);
             return b.Build("Capsule");
         }
         case PrimitiveType::Cylinder: {
-            b.Revolve({{0.5f, 1, 0, 1}, {0.5f, -1, 0, 1}}, kSegments);
-            b.Disc(1, 0.5f, {0, 1, 0}, kSegments);
-            b.Disc(-1, 0.5f, {0, -1, 0}, kSegments);
+            b.Revolve({{0.5f, 1, 0, 1}, {0.5f, -1, 0, 1}}, segments);
+            b.Disc(1, 0.5f, {0, 1, 0}, segments);
+            b.Disc(-1, 0.5f, {0, -1, 0}, segments);
             return b.Build("Cylinder");
         }
     }

@@ -14,6 +14,10 @@ namespace engine {
 enum class PrimitiveType { Sphere, Capsule, Cylinder, Cube, Plane, Quad };
 LUMORA_ENUM(PrimitiveType, Sphere, Capsule, Cylinder, Cube, Plane, Quad)
 
+// How finely a round primitive is cut: coarse has half the rings and segments, for shapes seen
+// small or only as a shadow. Flat primitives are the same at both.
+enum class PrimitiveDetail { Full, Coarse };
+
 class Mesh {
 public:
     std::string name;
@@ -44,7 +48,7 @@ public:
     // Unit primitives centred on the origin: cube 1 x 1 x 1, sphere diameter 1, capsule and
     // cylinder 2 tall and 1 wide along Y, plane 10 x 10 on XZ facing up, quad 1 x 1 on XY
     // facing -Z (towards a camera looking down +Z).
-    static Mesh CreatePrimitive(PrimitiveType type);
+    static Mesh CreatePrimitive(PrimitiveType type, PrimitiveDetail detail = PrimitiveDetail::Full);
 
 private:
     std::vector<Vector3> vertices_;

@@ -52,6 +52,17 @@ const GpuMesh& MeshCache::Get(const engine::Mesh& mesh, bool unchanging) {
     return *e.gpu;
 }
 
+const GpuMesh& MeshCache::Coarse(engine::PrimitiveType type) {
+    static_assert(static_cast<size_t>(engine::PrimitiveType::Quad) + 1 == 6);
+    std::unique_ptr<GpuMesh>& slot = coarse_.at(static_cast<size_t>(type));
+    if (!slot) {
+        slot = std::make_unique<GpuMesh>();
+        slot->Upload(
+            InterleaveMesh(engine::Mesh::CreatePrimitive(type, engine::PrimitiveDetail::Coarse)));
+    }
+    return *slot;
+}
+
 void MeshCache::EndFrame(int maxIdleFrames) {
     ++frame_;
     std::erase_if(entries_,

@@ -4,15 +4,13 @@
 // while are dropped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
 
+#include "engine/rendering/Mesh.h"
 #include "frontend/gl/GpuMesh.h"
-
-namespace engine {
-class Mesh;
-}
 
 namespace frontend {
 
@@ -23,10 +21,16 @@ class MeshCache {
 public:
     // `unchanging`: the mesh is one of the world's shared primitives or shapes.
     const GpuMesh& Get(const engine::Mesh& mesh, bool unchanging);
+    // The coarse cut of a primitive, made on first use and kept.
+    const GpuMesh& Coarse(engine::PrimitiveType type);
     // Once a frame: forgets copies not drawn in the last `maxIdleFrames` frames.
     void EndFrame(int maxIdleFrames = 600);
     size_t size() const { return entries_.size(); }
-    void Clear() { entries_.clear(); }
+    void Clear() {
+        entries_.clear();
+        for (auto& c : coarse_)
+            c.reset();
+    }
 
 private:
     struct Entry {
@@ -36,6 +40,7 @@ private:
         int lastUsed = 0;
     };
     std::unordered_map<const engine::Mesh*, Entry> entries_;
+    std::array<std::unique_ptr<GpuMesh>, 6> coarse_;
     int frame_ = 0;
 };
 

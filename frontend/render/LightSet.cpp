@@ -37,6 +37,23 @@ GpuLight ToGpu(const engine::Light& light) {
 
 }  // namespace
 
+bool Reaches(const GpuLight& light, const engine::Bounds& box) {
+    if (light.position.w == 0) return true;
+    const engine::Vector3 p(light.position);
+    const engine::Vector3 nearest = glm::clamp(p, box.min(), box.max());
+    const engine::Vector3 d = p - nearest;
+    const float range = std::max(light.color.w, 0.0f);
+    return glm::dot(d, d) <= range * range;
+}
+
+int LightsReaching(const std::vector<GpuLight>& lights, const engine::Bounds& box, int* out,
+                   int capacity) {
+    int n = 0;
+    for (size_t i = 0; i < lights.size() && n < capacity; ++i)
+        if (Reaches(lights[i], box)) out[n++] = static_cast<int>(i);
+    return n;
+}
+
 const engine::Light* SunOf(const engine::RenderWorld& world) {
     const engine::Light* sun = world.settings().sun.get();
     if (sun && !sun->isActiveAndEnabled()) sun = nullptr;

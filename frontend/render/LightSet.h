@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 
 namespace engine {
@@ -39,6 +40,12 @@ inline constexpr float kSkyAmbient = 0.55f;
 // - A scene without any light gets one soft light from above and behind the viewer so shapes
 //   still read.
 LightSet GatherLights(const engine::RenderWorld& world, int maxLights, engine::Vector3 viewer);
+// Whether a light can reach anything inside `box`: directional lights always, the others when
+// the box comes within their range.
+bool Reaches(const GpuLight& light, const engine::Bounds& box);
+// The indices of `lights` that reach `box`, at most `capacity` of them, in order; how many.
+int LightsReaching(const std::vector<GpuLight>& lights, const engine::Bounds& box, int* out,
+                   int capacity);
 // The sun as GatherLights picks it, or null.
 const engine::Light* SunOf(const engine::RenderWorld& world);
 

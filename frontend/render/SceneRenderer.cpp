@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -26,9 +28,12 @@ struct SceneRenderer::Item {
     enum class Kind { Mesh, Sprite, Line, Particles } kind = Kind::Mesh;
     const engine::Mesh* mesh = nullptr;
     bool unchanging = false;
+    // A round primitive seen small, drawn with its coarse cut.
+    std::optional<engine::PrimitiveType> coarse;
     const engine::Component* component = nullptr;
     Surface surface;
     engine::Matrix4x4 model{1.0f};
+    engine::Bounds bounds;  // in the world, for the lights that reach it
     float distance = 0;
 };
 
@@ -50,6 +55,25 @@ PixelBox ToPixels(const engine::FloatRect& r) {
 
 bool Drawable(const engine::Component* c) {
     return c && c->gameObject() && c->gameObject()->activeInHierarchy();
+}
+
+// Below this many pixels of radius on screen a round primitive is drawn coarse, and below the
+// second not at all.
+constexpr float kCoarseBelowPixels = 40;
+constexpr float kUnseenBelowPixels = 0.5f;
+// Shapes smaller than this (in metres of radius) cast no shadow worth its cost.
+constexpr float kSmallestCaster = 0.04f;
+
+std::optional<engine::PrimitiveType> RoundPrimitive(const engine::MeshFilter* filter) {
+    if (!filter || !filter->sharesUnchangingMesh() || !filter->primitive()) return std::nullopt;
+    switch (*filter->primitive()) {
+        case engine::PrimitiveType::Sphere:
+        case engine::PrimitiveType::Capsule:
+        case engine::PrimitiveType::Cylinder:
+            return filter->primitive();
+        default:
+            return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -183,10 +207,12 @@ void SceneRenderer::DrawCamera(engine::RenderWorld& world, engine::Camera& camer
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_STENCIL_TEST);
     glDisable(GL_BLEND);
-    if (camera.clearFlags() == engine::CameraClearFlags::Skybox && settings.skybox)
-        sky_.Draw(*settings.skybox, view.viewProjection, pose.position);
 
-    CollectItems(world, camera, pose.position, pose.rotation);
+    const float pixelsPerMetre =
+        lens.orthographic
+            ? 0.0f
+            : view.viewportSize.y / (2 * std::tan(glm::radians(lens.fieldOfView) * 0.5f));
+    CollectItems(world, camera, pose.position, pixelsPerMetre);
     painter_.Begin(view, GatherLights(world, shaders::kMaxLights, pose.position), &settings,
                    shadowsReady_ ? &shadows_.map() : nullptr);
 
@@ -194,8 +220,18 @@ void SceneRenderer::DrawCamera(engine::RenderWorld& world, engine::Camera& camer
     glCullFace(GL_BACK);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
+    // Nearest first, so the depth test spares the shading of what is hidden behind.
+    std::vector<const Item*> opaque;
     for (const Item& item : items_)
-        if (!item.surface.transparent) DrawItem(item, view);
+        if (!item.surface.transparent) opaque.push_back(&item);
+    std::stable_sort(opaque.begin(), opaque.end(),
+                     [](const Item* a, const Item* b) { return a->distance < b->distance; });
+    for (const Item* item : opaque)
+        DrawItem(*item, view);
+    // The sky only where nothing solid stands.
+    if (camera.clearFlags() == engine::CameraClearFlags::Skybox && settings.skybox)
+        sky_.Draw(*settings.skybox, view.viewProjection, pose.position);
+    glEnable(GL_CULL_FACE);
 
     std::vector<const Item*> blended;
     for (const Item& item : items_)
@@ -220,13 +256,14 @@ void SceneRenderer::DrawCamera(engine::RenderWorld& world, engine::Camera& camer
 }
 
 void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camera& camera,
-                                 engine::Vector3 cameraPosition, engine::Quaternion) {
+                                 engine::Vector3 cameraPosition, float pixelsPerMetre) {
     items_.clear();
     auto distanceTo = [&](const engine::Vector3& p) { return glm::length(p - cameraPosition); };
     for (engine::Renderer* r : world.VisibleRenderers(camera)) {
         if (!Drawable(r)) continue;
         const engine::Matrix4x4 model = r->transform()->localToWorldMatrix();
-        const float distance = distanceTo(r->bounds().center);
+        const engine::Bounds bounds = r->bounds();
+        const float distance = distanceTo(bounds.center);
         const engine::MaterialPropertyBlock* block =
             r->HasPropertyBlock() ? &r->propertyBlock() : nullptr;
         if (auto* mr = dynamic_cast<engine::MeshRenderer*>(r)) {
@@ -234,6 +271,15 @@ void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camer
             if (!mesh || mesh->triangles().empty()) continue;
             const auto* filter = mr->GetComponent<engine::MeshFilter>();
             const bool unchanging = filter && filter->sharesUnchangingMesh();
+            std::optional<engine::PrimitiveType> coarse = RoundPrimitive(filter);
+            if (coarse && pixelsPerMetre > 0) {
+                const float pixels = glm::length(bounds.extents) * pixelsPerMetre /
+                                     std::max(distance - glm::length(bounds.extents), 1e-3f);
+                if (pixels < kUnseenBelowPixels) continue;
+                if (pixels >= kCoarseBelowPixels) coarse.reset();
+            } else {
+                coarse.reset();
+            }
             const auto& materials = mr->sharedMaterials();
             const size_t count = std::max<size_t>(materials.size(), 1);
             for (size_t i = 0; i < count; ++i) {
@@ -241,11 +287,13 @@ void SceneRenderer::CollectItems(engine::RenderWorld& world, const engine::Camer
                 item.kind = Item::Kind::Mesh;
                 item.mesh = mesh;
                 item.unchanging = unchanging;
+                item.coarse = coarse;
                 item.component = mr;
                 item.surface =
                     ResolveSurface(i < materials.size() ? materials[i].get() : nullptr, block);
                 item.surface.receiveShadows = mr->receiveShadows;
                 item.model = model;
+                item.bounds = bounds;
                 item.distance = distance;
                 items_.push_back(std::move(item));
             }
@@ -314,9 +362,14 @@ void SceneRenderer::DrawShadows(engine::RenderWorld& world,
             mr->HasPropertyBlock() ? &mr->propertyBlock() : nullptr;
         if (ResolveSurface(materials.empty() ? nullptr : materials[0].get(), block).transparent)
             continue;
+        const engine::Bounds bounds = mr->bounds();
+        if (glm::length(bounds.extents) < kSmallestCaster) continue;
+        // A shadow's outline is soft, so round shapes cast from their coarse cut.
         const auto* filter = mr->GetComponent<engine::MeshFilter>();
-        casters.push_back({&meshes_.Get(*mesh, filter && filter->sharesUnchangingMesh()),
-                           mr->transform()->localToWorldMatrix()});
+        const std::optional<engine::PrimitiveType> round = RoundPrimitive(filter);
+        const GpuMesh& gpu = round ? meshes_.Coarse(*round)
+                                   : meshes_.Get(*mesh, filter && filter->sharesUnchangingMesh());
+        casters.push_back({&gpu, mr->transform()->localToWorldMatrix(), bounds});
     }
     // The square follows the viewer, reaching further ahead than behind.
     const engine::CameraPose pose = viewer->pose();
@@ -332,7 +385,9 @@ void SceneRenderer::DrawItem(const Item& item, const ViewSetup& view) {
     ++counters_.drawCalls;
     switch (item.kind) {
         case Item::Kind::Mesh:
-            painter_.Draw(meshes_.Get(*item.mesh, item.unchanging), item.model, item.surface);
+            painter_.Draw(item.coarse ? meshes_.Coarse(*item.coarse)
+                                      : meshes_.Get(*item.mesh, item.unchanging),
+                          item.model, item.surface, &item.bounds);
             return;
         case Item::Kind::Sprite: {
             const auto* sr = static_cast<const engine::SpriteRenderer*>(item.component);

@@ -64,8 +64,10 @@ private:
     struct Item;
     void DrawCamera(engine::RenderWorld& world, engine::Camera& camera, GLuint framebuffer,
                     engine::Vector2 targetSize);
+    // `pixelsPerMetre`: how many pixels a metre across covers one metre from the camera (0 for
+    // an orthographic one), which picks the detail of round primitives.
     void CollectItems(engine::RenderWorld& world, const engine::Camera& camera,
-                      engine::Vector3 cameraPosition, engine::Quaternion cameraRotation);
+                      engine::Vector3 cameraPosition, float pixelsPerMetre);
     void DrawItem(const Item& item, const ViewSetup& view);
     void DrawOutlines(engine::RenderWorld& world, const engine::Camera& camera);
     // The shadow map around the first camera drawn on the screen, from what it sees.

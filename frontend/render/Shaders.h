@@ -5,7 +5,8 @@ namespace frontend::shaders {
 
 // Meshes, sprites, lines and particles: one material colour and texture, optional vertex
 // colours, simple lighting (a sky and ground ambient plus up to kMaxLights lights, the first of
-// them shadowed by the sun's shadow map when it is on) and fog. uPixelOffset moves the whole shape
+// them shadowed by the sun's shadow map when it is on; each draw names the ones that reach it, as
+// a lamp's light stops at its range) and fog. uPixelOffset moves the whole shape
 // by screen pixels (the outline pass draws offset copies).
 inline constexpr int kMaxLights = 16;
 
@@ -55,7 +56,8 @@ vec2 SurfaceUv() {
 uniform int uLit;
 uniform vec3 uAmbientSky;         // from above
 uniform vec3 uAmbientGround;      // from below
-uniform int uLightCount;
+uniform int uLightCount;           // how many of uLightIndex light this draw
+uniform int uLightIndex[16];      // which of the frame's lights reach it
 uniform vec4 uLightPosition[16];  // w 0: a direction towards the light; w 1: a position
 uniform vec4 uLightColor[16];     // rgb x intensity; a: range
 uniform vec4 uLightSpot[16];      // xyz: the spot's direction, w: cos of half its angle (-2: none)
@@ -94,7 +96,8 @@ void main() {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
         vec3 light = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
-        for (int i = 0; i < uLightCount; ++i) {
+        for (int k = 0; k < uLightCount; ++k) {
+            int i = uLightIndex[k];
             vec3 l;
             float fade = 1.0;
             if (uLightPosition[i].w == 0.0) {

@@ -110,7 +110,11 @@ const ShadowMap& ShadowPass::Draw(const engine::Light& sun, engine::Vector3 focu
     glPolygonOffset(2.0f, 4.0f);
     program_.Use();
     program_.Set("uLightViewProjection", viewProjection);
+    const float reach = 1.0f / kHalfExtent;
     for (const ShadowCaster& c : casters) {
+        const engine::Vector4 at = viewProjection * engine::Vector4(c.bounds.center, 1.0f);
+        const float margin = 1.0f + glm::length(c.bounds.extents) * reach;
+        if (std::abs(at.x) > margin || std::abs(at.y) > margin) continue;
         program_.Set("uModel", c.model);
         c.mesh->Draw();
     }

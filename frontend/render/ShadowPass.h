@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Bounds.h"
 #include "engine/base/Math.h"
 #include "frontend/gl/GlProgram.h"
 
@@ -29,6 +30,7 @@ struct ShadowMap {
 struct ShadowCaster {
     const GpuMesh* mesh = nullptr;
     engine::Matrix4x4 model{1.0f};
+    engine::Bounds bounds;  // in the world: casters outside the map's square are left out
 };
 
 class ShadowPass {

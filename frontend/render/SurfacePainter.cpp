@@ -32,7 +32,7 @@ void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
     program_.Set("uAmbientSky", lights.ambientSky);
     program_.Set("uAmbientGround", lights.ambientGround);
     const int count = static_cast<int>(std::min<size_t>(lights.lights.size(), shaders::kMaxLights));
-    program_.Set("uLightCount", count);
+    lights_.assign(lights.lights.begin(), lights.lights.begin() + count);
     for (int i = 0; i < count; ++i) {
         const GpuLight& l = lights.lights[static_cast<size_t>(i)];
         char name[32];
@@ -80,20 +80,37 @@ void SurfacePainter::Begin(const ViewSetup& view, const LightSet& lights,
 }
 
 void SurfacePainter::SetModel(const engine::Matrix4x4& model) {
+    // Other passes (the sky) may come between a camera's draws.
+    program_.Use();
     program_.Set("uModel", model);
     program_.Set("uNormalMatrix", glm::mat3(glm::transpose(glm::inverse(model))));
     // A mirrored object turns its triangles' winding around.
     glFrontFace(glm::determinant(model) < 0 ? GL_CCW : GL_CW);
 }
 
+void SurfacePainter::SetLightsReaching(const engine::Bounds* reach) {
+    int indices[shaders::kMaxLights];
+    int count = static_cast<int>(lights_.size());
+    if (reach) {
+        count = LightsReaching(lights_, *reach, indices, shaders::kMaxLights);
+    } else {
+        for (int i = 0; i < count; ++i)
+            indices[i] = i;
+    }
+    program_.Set("uLightCount", count);
+    if (count > 0) glUniform1iv(program_.Location("uLightIndex"), count, indices);
+}
+
 void SurfacePainter::Draw(const GpuMesh& mesh, const engine::Matrix4x4& model,
-                          const Surface& surface) {
-    DrawWith(mesh, model, surface, textures_.Get(surface.texture.get()));
+                          const Surface& surface, const engine::Bounds* reach) {
+    DrawWith(mesh, model, surface, textures_.Get(surface.texture.get()), reach);
 }
 
 void SurfacePainter::DrawWith(const GpuMesh& mesh, const engine::Matrix4x4& model,
-                              const Surface& surface, const TextureInfo& texture) {
+                              const Surface& surface, const TextureInfo& texture,
+                              const engine::Bounds* reach) {
     SetModel(model);
+    if (surface.lit) SetLightsReaching(reach);
     const engine::Color c = surface.color;
     program_.Set("uColor", engine::Vector4(c.r, c.g, c.b, c.a));
     program_.Set("uLit", surface.lit ? 1 : 0);

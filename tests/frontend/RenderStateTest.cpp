@@ -145,6 +145,34 @@ TEST(LightSetTest, WhenMoreLightsAreOnThanFitThoseReachingNearestTheViewerWin) {
     EXPECT_EQ(all.lights[6].position.x, -10);
 }
 
+TEST(LightSetTest, ADrawIsLitOnlyByTheLightsThatReachItsBounds) {
+    GpuLight sun;  // directional: reaches everything
+    GpuLight lamp;
+    lamp.position = {0, 2, 0, 1};
+    lamp.color = {1, 1, 1, 3};
+    const std::vector<GpuLight> lights{sun, lamp};
+    struct Case {
+        const char* what;
+        engine::Bounds box;
+        std::vector<int> lit;
+    };
+    const Case cases[] = {
+        {"around the lamp", engine::Bounds({0, 2, 0}, {1, 1, 1}), {0, 1}},
+        {"a long wall whose end is in reach", engine::Bounds({10, 2, 0}, {18, 3, 0.2f}), {0, 1}},
+        {"just inside the range", engine::Bounds({0, -0.5f, 0}, {1, 1, 1}), {0, 1}},
+        {"past the range", engine::Bounds({0, -2, 0}, {1, 1, 1}), {0}},
+        {"far away", engine::Bounds({40, 0, 0}, {1, 1, 1}), {0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int out[4] = {-1, -1, -1, -1};
+        const int n = LightsReaching(lights, c.box, out, 4);
+        EXPECT_EQ(std::vector<int>(out, out + n), c.lit);
+    }
+    int one[1];
+    EXPECT_EQ(LightsReaching(lights, engine::Bounds({0, 2, 0}, {1, 1, 1}), one, 1), 1);
+}
+
 TEST(LightSetTest, AWorldWithoutLightsGetsAStandIn) {
     engine::testing::TestWorld world;
     engine::RenderWorld::Of(world).settings().ambientLight = {0.5f, 0.25f, 0, 1};

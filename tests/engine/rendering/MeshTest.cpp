@@ -17,27 +17,38 @@ TEST(Mesh, PrimitivesSizeAndFacingTable) {
         {PrimitiveType::Capsule, {1, 2, 1}}, {PrimitiveType::Cylinder, {1, 2, 1}},
         {PrimitiveType::Plane, {10, 0, 10}}, {PrimitiveType::Quad, {1, 1, 0}},
     };
-    for (const Case& c : cases) {
-        const Mesh m = Mesh::CreatePrimitive(c.type);
-        SCOPED_TRACE(m.name);
-        const Vector3 size = m.bounds().size();
-        EXPECT_NEAR(size.x, c.size.x, 1e-4f);
-        EXPECT_NEAR(size.y, c.size.y, 1e-4f);
-        EXPECT_NEAR(size.z, c.size.z, 1e-4f);
-        ASSERT_EQ(m.normals().size(), m.vertices().size());
-        ASSERT_EQ(m.uv().size(), m.vertices().size());
-        ASSERT_FALSE(m.triangles().empty());
-        ASSERT_EQ(m.triangles().size() % 3, 0u);
-        // Every triangle faces the way its vertices' normals point.
-        const auto& v = m.vertices();
-        const auto& n = m.normals();
-        const auto& t = m.triangles();
-        for (std::size_t i = 0; i < t.size(); i += 3) {
-            const Vector3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
-            EXPECT_GT(glm::dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]), 0)
-                << "triangle " << i / 3;
+    for (const Case& c : cases)
+        for (const PrimitiveDetail detail : {PrimitiveDetail::Full, PrimitiveDetail::Coarse}) {
+            const Mesh m = Mesh::CreatePrimitive(c.type, detail);
+            SCOPED_TRACE(m.name + (detail == PrimitiveDetail::Coarse ? " coarse" : ""));
+            const Vector3 size = m.bounds().size();
+            EXPECT_NEAR(size.x, c.size.x, 1e-4f);
+            EXPECT_NEAR(size.y, c.size.y, 1e-4f);
+            EXPECT_NEAR(size.z, c.size.z, 1e-4f);
+            ASSERT_EQ(m.normals().size(), m.vertices().size());
+            ASSERT_EQ(m.uv().size(), m.vertices().size());
+            ASSERT_FALSE(m.triangles().empty());
+            ASSERT_EQ(m.triangles().size() % 3, 0u);
+            // Every triangle faces the way its vertices' normals point.
+            const auto& v = m.vertices();
+            const auto& n = m.normals();
+            const auto& t = m.triangles();
+            for (std::size_t i = 0; i < t.size(); i += 3) {
+                const Vector3 face = glm::cross(v[t[i + 1]] - v[t[i]], v[t[i + 2]] - v[t[i]]);
+                EXPECT_GT(glm::dot(face, n[t[i]] + n[t[i + 1]] + n[t[i + 2]]), 0)
+                    << "triangle " << i / 3;
+            }
+            // Round shapes are cut at least twice as coarse; flat ones are the same.
+            const size_t full = Mesh::CreatePrimitive(c.type).triangles().size();
+            if (c.type == PrimitiveType::Sphere || c.type == PrimitiveType::Capsule ||
+                c.type == PrimitiveType::Cylinder) {
+                if (detail == PrimitiveDetail::Coarse) {
+                    EXPECT_LE(t.size() * 2, full);
+                }
+            } else {
+                EXPECT_EQ(t.size(), full);
+            }
         }
-    }
 }
 
 TEST(Mesh, QuadFacesACameraLookingDownZ) {
