@@ -32,6 +32,18 @@ void CatchInterrupts() {
         sigaction(signal, &action, nullptr);
 }
 
+// "720x1280" into its two sides; false when it is not two whole numbers in the window's range.
+bool ParseWindowSize(const std::string& text, int& width, int& height) {
+    int w = 0, h = 0;
+    char x = 0, rest = 0;
+    if (std::sscanf(text.c_str(), "%d%c%d%c", &w, &x, &h, &rest) != 3 || (x != 'x' && x != 'X'))
+        return false;
+    if (w < 320 || h < 240 || w > 7680 || h > 7680) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
 }  // namespace
 
 // Game code raises no exceptions; one escaping here ends the process as terminate would.
@@ -60,7 +72,19 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     app.add_flag("--realtime", realtime, "Pace the frames of commands at 60 a second of wall time");
     app.add_flag("--strict", strict, "Stop at the first bad command and exit non-zero");
     app.add_option("--screenshot", screenshot, "Window: write the last frame to this PNG file");
+    std::string windowSize;
+    app.add_option("--window-size", windowSize,
+                   "Window: its size as WIDTHxHEIGHT (default 1280x720; 720x1280 stands a phone "
+                   "upright)");
     CLI11_PARSE(app, argc, argv);
+    int windowWidth = 1280, windowHeight = 720;
+    if (!windowSize.empty() && !ParseWindowSize(windowSize, windowWidth, windowHeight)) {
+        std::fprintf(stderr,
+                     "lumora: --window-size takes WIDTHxHEIGHT, from 320x240 to 7680x7680 (\"%s\" "
+                     "is not)\n",
+                     windowSize.c_str());
+        return lumora::kCannotBegin;
+    }
 
     // A path option given with an empty value would quietly fall back to its default.
     const std::pair<const char*, const std::string*> paths[] = {{"--data-dir", &dataDir},
@@ -89,6 +113,8 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
         window.scriptFile = script;
         window.frames = frames < 0 ? 0 : frames;
         window.screenshot = screenshot;
+        window.width = windowWidth;
+        window.height = windowHeight;
         window.realtime = realtime;
         window.strict = strict;
         window.interrupted = &gInterrupted;

@@ -54,6 +54,9 @@ TEST_F(RunnerGuardsTest, CommandLinesThatNameNothingAreErrorsBeforeAnythingRuns)
         {"--headless --script " + Quoted(root) + dataDir, 2,
          "the script " + root.string() + " is a folder"},
         {"--script " + Quoted(root) + dataDir, 2, "is a folder"},
+        {"--window-size 100x100" + dataDir, 2, "--window-size takes WIDTHxHEIGHT"},
+        {"--window-size 720by1280" + dataDir, 2, "--window-size takes WIDTHxHEIGHT"},
+        {"--window-size 720x1280x2" + dataDir, 2, "(\"720x1280x2\" is not)"},
         // No display and no --headless: said so, not run without a window.
         {"--frames 1" + dataDir, 4, "run lumora --headless to play without a window"},
     };
