@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -138,7 +139,16 @@ struct WaitForFixedUpdate {
 };
 
 // Goes on at once when the condition already holds; else checks it once a frame after Update.
+// GCC 12 destroys the temporaries of a co_await operand twice, so a predicate that owns what it
+// captured (a shared_ptr, a tween handle, a string) would free it twice: predicates capture
+// pointers and plain values only, and anything else is refused when it is compiled.
+template <class F>
+concept RoutinePredicate =
+    std::is_invocable_r_v<bool, F&> && std::is_trivially_destructible_v<std::decay_t<F>>;
+
 struct WaitUntil {
+    template <RoutinePredicate F>
+    explicit WaitUntil(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return !predicate || predicate(); }
     void await_suspend(Routine::Handle h) const {
@@ -148,6 +158,8 @@ struct WaitUntil {
 };
 
 struct WaitWhile {
+    template <RoutinePredicate F>
+    explicit WaitWhile(F&& f) : predicate(std::forward<F>(f)) {}
     std::function<bool()> predicate;
     bool await_ready() const { return !predicate || !predicate(); }
     void await_suspend(Routine::Handle h) const {
