@@ -61,32 +61,42 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "game started: level 1, 3 active quests",
                                     "screen PlayScreen(7) shown",
                                     "status: level 1, money 0, stars 0",
-                                    // The play screen shows the quest's banner and pays it.
+                                    // The play screen shows the quest's banner and pays it
+                                    // in coins.
                                     "quest complete: Make yourself at home (reward 30)",
-                                    "money changed: 30",
+                                    "PlayScreen: 30 money claimed (\"CompleteQuest\")",
                                     "popup PopupQuestComplete(29) shown",
                                     "step done: Pick up the milk bottle [Feed the baby]",
                                     "log: Quest - Step done: Pick up the milk bottle",
                                     "step done: Feed the baby with the bottle [Feed the baby]",
                                     "quest complete: Feed the baby (reward 50)",
                                     "PlayScreen: 50 money claimed (\"CompleteQuest\")",
-                                    "money changed: 80",
                                     "quest removed: Feed the baby",
                                     "quest complete: Make breakfast (reward 40)",
-                                    "money changed: 120",
+                                    "PlayScreen: 40 money claimed (\"CompleteQuest\")",
                                     "quest removed: Make breakfast",
+                                    // The coins of the three quests land after them.
+                                    "money changed: 120\n",
                                     "quest added: Tidy up the house",
                                     "quest complete: Tidy up the house (reward 60)",
-                                    "money changed: 180",
                                     "level up: level 2",
                                     "popup PopupQuestComplete(29) shown",
+                                    "money changed: 180\n",
                                     "level loaded: level 2",
                                     "status: level 2, money 180",
                                     "quit: the game quit (a save point)",
                                 });
     EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
-    // Each reward is paid once.
-    EXPECT_EQ(first.output.find("money changed: 80"), first.output.rfind("money changed: 80"));
+    // Each reward is paid once, ten coins each, and to the last coin.
+    size_t coins = 0;
+    for (size_t at = first.output.find("money changed: "); at != std::string::npos;
+         at = first.output.find("money changed: ", at + 1))
+        ++coins;
+    EXPECT_EQ(coins, 40u);
+    EXPECT_EQ(first.output.find("money changed: 180"), first.output.rfind("money changed: 180"));
+    // No money before the coins fly: the three quests finish in one frame, the coins land after.
+    EXPECT_GT(first.output.find("money changed: "),
+              first.output.find("quest removed: Make breakfast"));
 
     const GameRun second = Lumora(Args("status.txt"));
     ASSERT_EQ(second.exitCode, 0) << second.output;

@@ -3,15 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
+#include "game/GameManager.h"
 #include "game/quests/QuestManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/anim/UIAnimationFadeLoop.h"
 #include "game/ui/anim/UIAnimationGroup.h"
+#include "game/ui/hud/currency/MoneyClaimFx.h"
+#include "game/ui/hud/currency/RewardController.h"
+#include "game/ui/hud/currency/StarProgress.h"
+#include "game/ui/hud/interact/InteractPanel.h"
 #include "game/ui/panels/PlayScreen.h"
 #include "game/ui/popups/PopupTutorial.h"
 #include "tests/scenario/ShippedWorld.h"
@@ -72,6 +80,31 @@ TEST_F(ShippedPanelsTest, TheControlHintBreathesUntilTheFirstStep) {
         lowest = std::min(lowest, group->alpha());
     }
     EXPECT_LT(lowest, 0.7f);
+}
+
+TEST_F(ShippedPanelsTest, ThePlayScreensContextButtonsAndCounters) {
+    Start();
+    game::PlayScreen* screen = game::PlayScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->interactPanel.get(), nullptr);
+    ASSERT_NE(screen->moneyClaim.get(), nullptr);
+    // Empty hands at the start: the interact button alone.
+    EXPECT_EQ(screen->interactPanel->ShownButtons(), std::vector<std::string>{"interact"});
+
+    // The star bar and its reward controller sit on the play screen.
+    ASSERT_NE(game::RewardController::Instance(), nullptr);
+    auto* stars = screen->GetComponentInChildren<game::StarProgress>();
+    ASSERT_NE(stars, nullptr);
+    EXPECT_EQ(stars->progressText->text(), "0/10");
+
+    // Money claimed on the screen arrives with the coins.
+    game::GameManager* gm = game::GameManager::Instance();
+    const int before = gm->data.user.money;
+    screen->ClaimMoney(105, "CompleteQuest");
+    EXPECT_EQ(gm->data.user.money, before);
+    Seconds(2.0f);
+    EXPECT_EQ(gm->data.user.money, before + 105);
+    EXPECT_EQ(screen->moneyClaim->coinsInFlight(), 0);
 }
 
 }  // namespace

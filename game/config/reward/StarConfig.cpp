@@ -5,18 +5,23 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/RenderAssets.h"
 #include "game/data/IGameDataOwner.h"
+#include "game/data/IStarRewards.h"
 
 namespace game {
 
 void StarConfig::OnClaimReward(int quantity) {
+    // The growth tracker that counts the stars about to come is not in the game yet.
+    if (IStarRewards* rewards = IStarRewards::Current()) {
+        rewards->ClaimStars(quantity);
+        return;
+    }
     IGameDataOwner* gm = IGameDataOwner::Current();
     if (!gm) {
         engine::Log::Warning("StarConfig: no game manager to credit " + std::to_string(quantity) +
                              " stars");
         return;
     }
-    // The stars are credited at once: the growth tracker and the star fly-in are not part of
-    // the game yet.
+    // Without the star flight the stars are credited at once.
     gm->AddStar(quantity, "Quest");
 }
 

@@ -15,6 +15,8 @@
 #include "game/gameplay/player/movement/PlayerMovementBase.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
+#include "game/ui/hud/currency/MoneyClaimFx.h"
+#include "game/ui/hud/interact/InteractPanel.h"
 #include "game/ui/panels/PanelInstance.h"
 #include "game/ui/popups/PopupQuestComplete.h"
 
@@ -56,6 +58,7 @@ void PlayScreen::OnAppear() {
 }
 
 void PlayScreen::Init() {
+    if (interactPanel) interactPanel->Init();
     SetControlsEnabled(true);
     CheckShowControlTut();
 }
@@ -171,6 +174,10 @@ void PlayScreen::OnQuestComplete(QuestConfig* quest) {
 void PlayScreen::ClaimMoney(int value, const std::string& position) {
     engine::Log::Info("PlayScreen: " + std::to_string(value) + " money claimed (\"" + position +
                       "\")");
+    if (moneyClaim) {
+        moneyClaim->ClaimMoney(value, position, nullptr, 10, 0.05f);
+        return;
+    }
     // Without the coin effect the gain is credited at once, so it is never lost.
     if (GameManager::HasInstance()) GameManager::Instance()->AddMoney(value, position, false);
 }
@@ -180,6 +187,7 @@ void PlayScreen::Reflect(engine::Fields& f) {
     f("controlTutCanvasGroup", controlTutCanvasGroup)("controlCanvasGroup", controlCanvasGroup);
     f("questCanvasGroup", questCanvasGroup)("menuCanvasGroup", menuCanvasGroup);
     f("joystick", joystick)("touchPad", touchPad)("canvasGroup", canvasGroup);
+    f("interactPanel", interactPanel)("moneyClaim", moneyClaim);
 }
 
 LUMORA_REGISTER_COMPONENT(PlayScreen);

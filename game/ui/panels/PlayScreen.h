@@ -17,6 +17,8 @@ class TouchPad;
 
 namespace game {
 
+class InteractPanel;
+class MoneyClaimFx;
 class PlayerMovementBase;
 class QuestConfig;
 class QuestManager;
@@ -30,6 +32,8 @@ public:
     engine::Ref<engine::OnScreenStick> joystick;
     engine::Ref<engine::TouchPad> touchPad;
     engine::Ref<engine::CanvasGroup> canvasGroup;
+    engine::Ref<InteractPanel> interactPanel;
+    engine::Ref<MoneyClaimFx> moneyClaim;
 
     // The shown play screen, or null.
     static PlayScreen* Instance();
@@ -45,7 +49,8 @@ public:
     void Init();
     // Dims the whole display while an activity takes over the view; untouchable at once.
     void SetActiveAlpha(bool isEnable);
-    // Plays the coin flight for a money gain; the money is credited as the coins land.
+    // Plays the coin flight for a money gain; the money is credited as the coins land (at once
+    // when the screen has no coin flight to play).
     void ClaimMoney(int value, const std::string& position);
     // Shows the quest-complete banner and pays the quest's money reward.
     void OnQuestComplete(QuestConfig* quest);
