@@ -146,6 +146,19 @@ TEST_F(QuestPanelTest, AnUnfocusedQuestLeavingKeepsTheFocus) {
     EXPECT_EQ(Alpha(), 1);
 }
 
+TEST_F(QuestPanelTest, ARemovalWhileTheRunnerLostTheFocusKeepsTheExpandedCardExpanded) {
+    QuestConfig* first = TwoStepQuest("First");
+    QuestConfig* second = TwoStepQuest("Second");
+    runner->AddQuest(first);
+    runner->AddQuest(second);
+    runner->UpdateFocusQuest(nullptr);  // someone else cleared it; the card still shows expanded
+    Complete(second);
+    world.Advance(0.6f);
+    EXPECT_EQ(runner->FocusQuest(), first);
+    EXPECT_EQ(panel->FocusedCard(), Card(0));
+    EXPECT_TRUE(Card(0)->Expanded());
+}
+
 TEST_F(QuestPanelTest, TheLastQuestLeavingHidesThePanel) {
     QuestConfig* only = TwoStepQuest("Only");
     runner->AddQuest(only);
