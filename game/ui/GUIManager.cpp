@@ -23,6 +23,8 @@
 #include "game/ui/UILoading.h"
 #include "game/ui/UIPanel.h"
 #include "game/ui/UiConfig.h"
+#include "game/ui/indicators/UIIndicatorManager.h"
+#include "game/ui/indicators/UIPointerController.h"
 #include "game/ui/panels/MainScreen.h"
 #include "game/utilities/GameHelper.h"
 #include "game/utils/Utils.h"
@@ -96,6 +98,8 @@ void GUIManager::OnDestroy() {
 
 void GUIManager::Init() {
     ReloadCamera();
+    if (_uiIndicatorManager && _uiIndicatorManager->pointerController)
+        _uiIndicatorManager->pointerController->HidePointer();
     if (_subscribed) return;
     if (EventGlobalManager* hub = EventGlobalManager::Instance()) {
         hub->OnStartLoadScene.Add(this, &GUIManager::StartLoading);
@@ -333,6 +337,7 @@ void GUIManager::Reflect(engine::Fields& f) {
     f("layerLoading", layerLoading)("layerNotify", layerNotify)("layerPopup", layerPopup);
     f("layerScreen", layerScreen)("mainCamera", mainCamera)("indicatorCanvasGroup",
                                                             indicatorCanvasGroup);
+    f("UIIndicatorManager", _uiIndicatorManager);
     f("root", root)("rootCanvasScaler", rootCanvasScaler)("loadingUi", loadingUi);
     f("rootRect", rootRect);
 }

@@ -26,6 +26,7 @@ class Text;
 
 namespace game {
 
+class UIIndicatorManager;
 class UILoading;
 class UIPanel;
 
@@ -38,6 +39,8 @@ public:
     engine::Ref<engine::Camera> mainCamera;
     // The world indicators' UI.
     engine::Ref<engine::CanvasGroup> indicatorCanvasGroup;
+    // The UI pointer's manager (authored).
+    UIIndicatorManager* uiIndicatorManager() const { return _uiIndicatorManager.get(); }
     engine::Ref<engine::Canvas> root;
     engine::Ref<engine::CanvasScaler> rootCanvasScaler;
     engine::Ref<UILoading> loadingUi;
@@ -97,6 +100,7 @@ private:
     void ClearGui();
     void Unsubscribe();
 
+    engine::Ref<UIIndicatorManager> _uiIndicatorManager;
     std::map<UiPanelType, engine::Ref<UIPanel>> _initiedPanels;
     std::deque<std::function<void()>> _queuePopup;
     std::vector<engine::Ref<UIPanel>> _showingNotifications;

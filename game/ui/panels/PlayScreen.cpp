@@ -17,6 +17,7 @@
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/ui/hud/currency/MoneyClaimFx.h"
 #include "game/ui/hud/interact/InteractPanel.h"
+#include "game/ui/indicators/TargetIndicatorManager.h"
 #include "game/ui/panels/PanelInstance.h"
 #include "game/ui/popups/PopupQuestComplete.h"
 
@@ -32,6 +33,13 @@ void SetGroup(engine::CanvasGroup* group, bool shown, bool blocks) {
     engine::Tweens::KillTweensOf(group);
     group->SetAlpha(shown ? 1.0f : 0.0f);
     group->SetBlocksRaycasts(blocks);
+}
+
+// The world indicators' group, when the scene has an indicator manager.
+engine::CanvasGroup* IndicatorsGroup() {
+    return TargetIndicatorManager::HasInstance()
+               ? TargetIndicatorManager::Instance()->MainCanvasGroup()
+               : nullptr;
 }
 
 // Fades a group in after the overlay has gone, taking touches at once.
@@ -110,6 +118,10 @@ void PlayScreen::CheckShowControlTut() {
     }
     SetGroup(questCanvasGroup.get(), finished, finished);
     SetGroup(menuCanvasGroup.get(), finished, finished);
+    if (engine::CanvasGroup* indicators = IndicatorsGroup()) {
+        engine::Tweens::KillTweensOf(indicators);
+        indicators->SetAlpha(finished ? 1.0f : 0.0f);
+    }
 }
 
 void PlayScreen::Update() {
@@ -136,6 +148,7 @@ void PlayScreen::CheckCompleteControlTut() {
     if (controlCanvasGroup) engine::UITweens::Fade(controlCanvasGroup.get(), 1, 0.3f).Delay(0.3f);
     FadeGroupIn(questCanvasGroup.get());
     FadeGroupIn(menuCanvasGroup.get());
+    FadeGroupIn(IndicatorsGroup());
 }
 
 void PlayScreen::OnDestroy() {
