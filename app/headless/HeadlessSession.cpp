@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/headless/GameEvents.h"
+#include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
 #include "app/headless/PanelCommands.h"
 #include "app/headless/Transcript.h"
@@ -292,6 +293,7 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Focus:
         case CommandKind::Panels:
         case CommandKind::Back:
+        case CommandKind::Hud:
             ok = Play(command, line);
             break;
     }
@@ -502,6 +504,9 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Back:
             answer = PanelCommands::Back();
+            break;
+        case CommandKind::Hud:
+            answer = HudCommands::Describe();
             break;
         default:
             break;

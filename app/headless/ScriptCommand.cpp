@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 31> kSpecs{{
+constexpr std::array<Spec, 32> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -108,6 +108,10 @@ constexpr std::array<Spec, 31> kSpecs{{
     {"panels",
      CommandKind::Panels,
      {"panels", "print the screen stack and the showing popups and notices, with their ids"}},
+    {"hud",
+     CommandKind::Hud,
+     {"hud",
+      "print the interaction buttons shown, the quest cards with their steps, and the indicators"}},
     {"back",
      CommandKind::Back,
      {"back", "the back action of the top panel: close the top popup, else go back a screen"}},

@@ -43,6 +43,7 @@ enum class CommandKind {
     Focus,
     Screenshot,
     Panels,
+    Hud,
     Back,
 };
 

@@ -238,4 +238,33 @@ TEST_F(HeadlessPlayTest, ThePanelsAreListedAndWalkedByTheirButtons) {
                               });
 }
 
+TEST_F(HeadlessPlayTest, TheHeadsUpDisplayFollowsLevelOnesSteps) {
+    const fs::path script = data.string() + "-script.txt";
+    std::ofstream(script) << "hud\n"
+                             "goto Kitchen/Cup\n"
+                             "hud\n"
+                             "tap Kitchen/Cup\n"
+                             "frames 10\n"
+                             "hud\n";
+    const GameRun run = Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
+                               script.string() + "'");
+    fs::remove(script);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {
+                      "hud: buttons interact",
+                      // The first quest's card is expanded; the first step's object is marked.
+                      "hud: quests *Make yourself at home [Begin Pick up the cup in the kitchen; "
+                      "Begin Switch on the lamp in the living room] | Feed the baby [",
+                      "hud: indicators Kitchen/Cup ",
+                      "hud: indicators Kitchen/Cup on screen",
+                      "step done: Pick up the cup in the kitchen",
+                      // Carrying the cup: it can be thrown; the row ticks; the lamp is marked.
+                      "hud: buttons interact, throw",
+                      "hud: quests *Make yourself at home [Done Pick up the cup in the kitchen; "
+                      "Begin Switch on the lamp",
+                      "hud: indicators LivingRoom/Lamp/QuestMarker ",
+                  });
+}
+
 }  // namespace

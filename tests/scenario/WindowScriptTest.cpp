@@ -175,6 +175,18 @@ TEST(WindowScriptTest, TheWindowShowsTheHouseInFirstPersonAndTheCupInTheHands) {
     const auto white = [](int r, int g, int b) {
         return std::min({r, g, b}) > 150 && std::max({r, g, b}) - std::min({r, g, b}) < 30;
     };
+    // The heads-up display at the counter: the quest panel at the top left (its expanded card
+    // a dark box), the cup's quest marker (yellow) at the middle of the view and the use button
+    // lit; once the cup is held its marker is gone from there.
+    const auto dark = [](int r, int g, int b) { return std::max({r, g, b}) < 90; };
+    const auto marker = [](int r, int g, int b) { return r > 200 && g > 140 && b < 90; };
+    const auto lit = [](int r, int g, int b) { return r > 200 && g > 140 && b < 110; };
+    EXPECT_GT(before.ShareIn(0.03f, 0.29f, 0.2f, 0.35f, dark), 0.8f);
+    const float markerThen = before.ShareIn(0.4f, 0.3f, 0.6f, 0.6f, marker);
+    const float markerNow = after.ShareIn(0.4f, 0.3f, 0.6f, 0.6f, marker);
+    EXPECT_GT(markerThen, 0.01f);
+    EXPECT_LT(markerNow * 4, markerThen) << "before " << markerThen << ", after " << markerNow;
+    EXPECT_GT(before.ShareIn(0.9f, 0.76f, 0.93f, 0.82f, lit), 0.8f);
     const float cupThen = before.ShareIn(0.67f, 0.62f, 0.73f, 0.8f, white);
     const float cupNow = after.ShareIn(0.67f, 0.62f, 0.73f, 0.8f, white);
     EXPECT_GT(cupNow, 0.25f);
