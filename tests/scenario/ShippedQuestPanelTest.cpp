@@ -141,8 +141,9 @@ TEST_F(ShippedQuestPanelTest, ThePanelSitsTopLeftClearOfTheTitleStripAndTheContr
         EXPECT_LE(b.top, screenBox.top - 56);  // below the window's title strip
         EXPECT_LT(b.right, screenBox.left + (screenBox.right - screenBox.left) * 0.35f);
     }
-    for (const char* control : {"Joystick", "Controls/Interact", "Controls/Throw", "Controls/Jump",
-                                "Menu/Money", "Menu/SettingsButton"}) {
+    for (const char* control :
+         {"Joystick", "Controls/InteractPanel/Interact", "Controls/InteractPanel/Throw",
+          "Controls/InteractPanel/Jump", "Menu/Money", "Menu/SettingsButton"}) {
         SCOPED_TRACE(control);
         engine::Transform* t = screen->transform()->Find(control);
         ASSERT_NE(t, nullptr);
