@@ -254,15 +254,16 @@ TEST_F(HeadlessPlayTest, TheHeadsUpDisplayFollowsLevelOnesSteps) {
                   {
                       "hud: buttons interact",
                       // The first quest's card is expanded; the first step's object is marked.
-                      "hud: quests *Make yourself at home [Begin Pick up the cup in the kitchen; "
-                      "Begin Switch on the lamp in the living room] | Feed the baby [",
+                      std::string("hud: quests *Make yourself at home [Begin Pick up the cup in "
+                                  "the kitchen; Begin Switch on the lamp in the living room] | "
+                                  "Feed the baby ["),
                       "hud: indicators Kitchen/Cup ",
                       "hud: indicators Kitchen/Cup on screen",
                       "step done: Pick up the cup in the kitchen",
                       // Carrying the cup: it can be thrown; the row ticks; the lamp is marked.
                       "hud: buttons interact, throw",
-                      "hud: quests *Make yourself at home [Done Pick up the cup in the kitchen; "
-                      "Begin Switch on the lamp",
+                      std::string("hud: quests *Make yourself at home [Done Pick up the cup in "
+                                  "the kitchen; Begin Switch on the lamp"),
                       "hud: indicators LivingRoom/Lamp/QuestMarker ",
                   });
 }

@@ -130,12 +130,9 @@ void InteractPanel::OnDisable() {
 
 void InteractPanel::Listen(bool on) {
     if (on == _listening) return;
-    EventGlobalManager* hub = nullptr;
-    if (on) {
-        hub = EventGlobalManager::Instance();
-    } else if (EventGlobalManager::HasInstance()) {
-        hub = EventGlobalManager::Instance();
-    }
+    // Stopping never makes a hub that is already gone.
+    EventGlobalManager* hub =
+        on || EventGlobalManager::HasInstance() ? EventGlobalManager::Instance() : nullptr;
     _listening = on && hub;
     if (!hub) return;
     if (on) {
