@@ -1,4 +1,5 @@
 #include "engine/rendering/Camera.h"
+#include "engine/core/LayerNamesField.h"
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -117,31 +118,7 @@ void Camera::Reflect(Fields& f) {
         });
     f("depth", depth_)("cullingMask", cullingMask_);
     // Authoring may name the layers instead of giving bits; copies keep the bits alone.
-    if (f.reading())
-        f.Property(
-            "cullingLayers",
-            [this] {
-                std::vector<std::string> names;
-                for (int layer = 0; layer < 32; ++layer)
-                    if (DrawsLayer(layer)) {
-                        std::string n = LayerMask::LayerToName(layer);
-                        if (!n.empty()) names.push_back(std::move(n));
-                    }
-                return names;
-            },
-            [this, &f](const std::vector<std::string>& names) {
-                int mask = 0;
-                for (const std::string& n : names) {
-                    const int layer = LayerMask::NameToLayer(n);
-                    if (layer < 0) {
-                        f.Error(f.path().empty() ? "cullingLayers" : f.path() + ".cullingLayers",
-                                "unknown layer '" + n + "'");
-                        continue;
-                    }
-                    mask |= 1 << layer;
-                }
-                cullingMask_ = mask;
-            });
+    LayerNamesField(f, "cullingLayers", cullingMask_);
     f("clearFlags", clearFlags_)("backgroundColor", backgroundColor_);
 }
 

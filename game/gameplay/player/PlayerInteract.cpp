@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/LayerNamesField.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputActionReference.h"
 #include "engine/physics/Collider.h"
@@ -385,29 +386,7 @@ bool PlayerInteract::TryGetCrosshairHit(int layerMask, RaycastHit& hit) const {
 void PlayerInteract::Reflect(engine::Fields& f) {
     f("player", player)("raycastOrigin", raycastOrigin)("interactLayer", interactLayer);
     // Authoring may name the layers instead of giving bits.
-    if (f.reading())
-        f.Property(
-            "interactLayers",
-            [this] {
-                std::vector<std::string> names;
-                for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer)
-                    if ((interactLayer >> layer) & 1)
-                        names.push_back(engine::LayerMask::LayerToName(layer));
-                return names;
-            },
-            [this, &f](const std::vector<std::string>& names) {
-                int mask = 0;
-                for (const std::string& n : names) {
-                    const int layer = engine::LayerMask::NameToLayer(n);
-                    if (layer < 0) {
-                        f.Error(f.path().empty() ? "interactLayers" : f.path() + ".interactLayers",
-                                "unknown layer '" + n + "'");
-                        continue;
-                    }
-                    mask |= 1 << layer;
-                }
-                interactLayer = mask;
-            });
+    engine::LayerNamesField(f, "interactLayers", interactLayer);
     f("interactRange", interactRange)("carryItemContainerMap", carryItemContainerMap)(
         "throwDirection", throwDirection)("cam", cam)("castRadius", castRadius)(
         "LeftHandHold", _leftHandHold)("InteractData", _interactData)(

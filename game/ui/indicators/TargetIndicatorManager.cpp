@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/LayerMask.h"
+#include "engine/core/LayerNamesField.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Platform.h"
 #include "engine/core/System.h"
@@ -216,29 +217,7 @@ void TargetIndicatorManager::DrawIndicator(IndicatorTarget& target, Indicator& i
 void TargetIndicatorManager::Reflect(engine::Fields& f) {
     f("MainCanvasGroup", _mainCanvasGroup)("screenBoundOffset", screenBoundOffset);
     f("obstacleLayerMask", obstacleLayerMask);
-    if (f.reading())
-        f.Property(
-            "obstacleLayers",
-            [this] {
-                std::vector<std::string> names;
-                for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer)
-                    if ((obstacleLayerMask >> layer) & 1)
-                        names.push_back(engine::LayerMask::LayerToName(layer));
-                return names;
-            },
-            [this, &f](const std::vector<std::string>& names) {
-                int mask = 0;
-                for (const std::string& n : names) {
-                    const int layer = engine::LayerMask::NameToLayer(n);
-                    if (layer < 0) {
-                        f.Error(f.path().empty() ? "obstacleLayers" : f.path() + ".obstacleLayers",
-                                "unknown layer '" + n + "'");
-                        continue;
-                    }
-                    mask |= 1 << layer;
-                }
-                obstacleLayerMask = mask;
-            });
+    engine::LayerNamesField(f, "obstacleLayers", obstacleLayerMask);
     f("minScale", minScale)("minScaleDistance", minScaleDistance);
     f("maxScaleDistance", maxScaleDistance);
 }
