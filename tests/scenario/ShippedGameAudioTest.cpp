@@ -35,27 +35,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60;
-
 class ShippedGameAudioTest : public lumora::testing::ShippedWorldTest {
 protected:
     ShippedGameAudioTest() : ShippedWorldTest("audio") {}
 
     // Loads the start scene and plays until the level has started.
-    void Start() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
-        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
-            world->Step(kFrame);
-        ASSERT_TRUE(Started()) << "the level did not start";
-    }
-    bool Started() const {
-        game::QuestManager* quests = game::QuestManager::Instance();
-        return quests && !quests->ActiveQuests().empty();
-    }
-    void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            world->Step(kFrame);
-    }
+    void Start() { StartLevel(); }
     // Marks a shipped step done, as its household object would, then lets a few frames pass.
     void Done(const std::string& step) {
         auto asset = engine::Assets::Load<game::QuestStepConfig>(step);

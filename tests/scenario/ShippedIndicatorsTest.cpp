@@ -22,22 +22,13 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 class ShippedIndicatorsTest : public lumora::testing::ShippedWorldTest {
 protected:
     ShippedIndicatorsTest() : ShippedWorldTest("indicators") {}
 
     void Start() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
-        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
-            world->Step(kFrame);
-        ASSERT_TRUE(Started()) << "the level did not start";
+        StartLevel();
         world->Step(kFrame);
-    }
-    static bool Started() {
-        game::QuestManager* quests = game::QuestManager::Instance();
-        return quests && !quests->ActiveQuests().empty();
     }
     // The names of the objects whose marker shows, in registration order.
     static std::vector<std::string> Shown() {

@@ -26,26 +26,11 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 class ShippedPanelsTest : public lumora::testing::ShippedWorldTest {
 protected:
     ShippedPanelsTest() : ShippedWorldTest("panels") {}
 
-    void Start() {
-        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
-        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
-            world->Step(kFrame);
-        ASSERT_TRUE(Started()) << "the level did not start";
-    }
-    bool Started() const {
-        game::QuestManager* quests = game::QuestManager::Instance();
-        return quests && !quests->ActiveQuests().empty();
-    }
-    void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            world->Step(kFrame);
-    }
+    void Start() { StartLevel(); }
 };
 
 TEST_F(ShippedPanelsTest, TheTutorialsFirstTapEndsItsLinesAndTheSecondClosesIt) {

@@ -25,8 +25,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60;
-
 struct Box {
     float left, bottom, right, top;
     bool Overlaps(const Box& o) const {
@@ -53,23 +51,12 @@ protected:
 
     void Start() {
         engine::Screen::SetResolution(1280, 720, false);
-        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
-        for (int frame = 0; frame < 60 * 20 && !Started(); ++frame)
-            world->Step(kFrame);
-        ASSERT_TRUE(Started()) << "the level did not start";
+        StartLevel();
         Seconds(0.5f);
         screen = game::PlayScreen::Instance();
         ASSERT_NE(screen, nullptr);
         panel = screen->GetComponentInChildren<game::QuestPanel>();
         ASSERT_NE(panel, nullptr);
-    }
-    bool Started() const {
-        game::QuestManager* quests = game::QuestManager::Instance();
-        return quests && !quests->ActiveQuests().empty();
-    }
-    void Seconds(float seconds) {
-        for (float t = 0; t < seconds; t += kFrame)
-            world->Step(kFrame);
     }
     std::vector<std::string> Cards() const {
         std::vector<std::string> names;

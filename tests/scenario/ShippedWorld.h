@@ -12,7 +12,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/testing/TestWorld.h"
+#include "game/quests/QuestManager.h"
 
 namespace lumora::testing {
 
@@ -40,6 +42,24 @@ protected:
         store.reset();
         std::filesystem::remove_all(dir);
         engine::Log::SetStderrEnabled(true);
+    }
+
+    static constexpr float kFrame = 1.0f / 60;
+
+    // Loads the start scene and plays until the first level's quests are active.
+    void StartLevel() {
+        ASSERT_TRUE(engine::SceneManager::LoadScene(0));
+        for (int frame = 0; frame < 60 * 20 && !LevelStarted(); ++frame)
+            world->Step(kFrame);
+        ASSERT_TRUE(LevelStarted()) << "the level did not start";
+    }
+    static bool LevelStarted() {
+        game::QuestManager* quests = game::QuestManager::Instance();
+        return quests && !quests->ActiveQuests().empty();
+    }
+    void Seconds(float seconds) {
+        for (float t = 0; t < seconds; t += kFrame)
+            world->Step(kFrame);
     }
 
     std::filesystem::path dir;
