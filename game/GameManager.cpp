@@ -43,9 +43,10 @@ bool RefuseNegative(const char* operation, int value, const std::string& positio
     return true;
 }
 
+// Without a hub nobody listens; asking for one while the game quits would only warn.
 void RaiseMoneyChange(bool changed) {
-    if (EventGlobalManager* hub = EventGlobalManager::Instance())
-        hub->OnMoneyChange.Invoke(changed);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnMoneyChange.Invoke(changed);
 }
 
 }  // namespace
@@ -186,7 +187,7 @@ bool GameManager::SpendMoney(int value, const std::string& position) {
 void GameManager::AddStar(int value, const std::string& position) {
     if (RefuseNegative("AddStar", value, position)) return;
     data.user.progressCollectible = SaturatedSum(data.user.progressCollectible, value);
-    if (EventGlobalManager* hub = EventGlobalManager::Instance()) hub->onStarCollected.Invoke();
+    if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->onStarCollected.Invoke();
     AnalyticManager::LogEarnCurrency(Currency::Star, value, position);
 }
 
@@ -221,6 +222,8 @@ void GameManager::Test() {
 }
 
 bool GameManager::Logout() {
+    // Coins and stars still flying are credited first, so a quit now loses none of them.
+    if (PlayScreen* screen = PlayScreen::Instance()) screen->SettleRewards();
     data.user.lastTimeLogOut = engine::DateTime::Now();
     return Database::SaveData(data);
 }

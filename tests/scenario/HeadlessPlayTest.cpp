@@ -268,4 +268,20 @@ TEST_F(HeadlessPlayTest, TheHeadsUpDisplayFollowsLevelOnesSteps) {
                   });
 }
 
+TEST_F(HeadlessPlayTest, QuittingWhileTheCoinsFlyKeepsTheirMoney) {
+    const std::string dataDir = "--headless --data-dir '" + data.string() + "'";
+    const fs::path script = data.string() + "-script.txt";
+    std::ofstream(script) << "done config/quests/SettleIn.json#pick_cup\n"
+                             "done config/quests/SettleIn.json#turn_on_lamp\n"
+                             "frames 2\n"
+                             "quit\n";
+    const GameRun first = Lumora(dataDir + " --script '" + script.string() + "'");
+    EXPECT_EQ(first.exitCode, 0) << first.output;
+    EXPECT_EQ(first.output.find("warning"), std::string::npos) << first.output;
+    std::ofstream(script) << "status\n";
+    const GameRun second = Lumora(dataDir + " --script '" + script.string() + "'");
+    fs::remove(script);
+    EXPECT_NE(second.output.find("status: level 1, money 30,"), std::string::npos) << second.output;
+}
+
 }  // namespace

@@ -16,6 +16,8 @@
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/ui/hud/currency/MoneyClaimFx.h"
+#include "game/ui/hud/currency/RewardController.h"
+#include "game/ui/hud/currency/StarClaimFx.h"
 #include "game/ui/hud/interact/InteractPanel.h"
 #include "game/ui/indicators/TargetIndicatorManager.h"
 #include "game/ui/panels/PanelInstance.h"
@@ -193,6 +195,12 @@ void PlayScreen::ClaimMoney(int value, const std::string& position) {
     }
     // Without the coin effect the gain is credited at once, so it is never lost.
     if (GameManager::HasInstance()) GameManager::Instance()->AddMoney(value, position, false);
+}
+
+void PlayScreen::SettleRewards() {
+    if (moneyClaim) moneyClaim->Settle();
+    if (RewardController* rewards = RewardController::Instance())
+        if (rewards->starClaimFx) rewards->starClaimFx->Settle();
 }
 
 void PlayScreen::Reflect(engine::Fields& f) {

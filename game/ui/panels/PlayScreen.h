@@ -52,6 +52,8 @@ public:
     // Plays the coin flight for a money gain; the money is credited as the coins land (at once
     // when the screen has no coin flight to play).
     void ClaimMoney(int value, const std::string& position);
+    // Credits the coins and stars still flying, before a save point, so a quit loses none.
+    void SettleRewards();
     // Shows the quest-complete banner and pays the quest's money reward.
     void OnQuestComplete(QuestConfig* quest);
 

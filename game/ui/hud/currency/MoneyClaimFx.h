@@ -38,6 +38,9 @@ public:
     int coinsInFlight() const { return static_cast<int>(_coins.size()); }
     int uncredited() const;
 
+    // Credits what is still in flight at once and takes the icons away (a save point comes).
+    void Settle();
+
     void OnDisable() override;
     void OnDestroy() override;
     void Reflect(engine::Fields& f) override;
@@ -54,8 +57,6 @@ private:
     void SpawnCoin(const std::shared_ptr<Claim>& claim, int amount, const engine::Vector3& offset);
     void Land(const std::shared_ptr<Claim>& claim, int amount, engine::GameObject* coin);
     void Credit(Claim& claim, int amount);
-    // Credits every claim's rest at once and takes the coins away.
-    void Settle();
 
     engine::Vector3 _maxRdPos{0};
     engine::Vector3 _minRdPos{0};

@@ -39,6 +39,9 @@ public:
     int starsInFlight() const { return static_cast<int>(_stars.size()); }
     int uncredited() const;
 
+    // Credits what is still in flight at once and takes the icons away (a save point comes).
+    void Settle();
+
     void OnDisable() override;
     void OnDestroy() override;
     void Reflect(engine::Fields& f) override;
@@ -54,7 +57,6 @@ private:
     void SpawnStar(const std::shared_ptr<Claim>& claim, bool last, const engine::Vector3& offset);
     void Land(const std::shared_ptr<Claim>& claim, bool last, engine::GameObject* star);
     void Credit(Claim& claim);
-    void Settle();
 
     engine::Vector3 _maxRdPos{0};
     engine::Vector3 _minRdPos{0};
