@@ -19,7 +19,10 @@ target_compile_definitions(lumora_options INTERFACE LUMORA_SOURCE_DIR="${PROJECT
 
 # lumora_module(<target> [DIR <folder> | SOURCES <files...>] [DEPS <targets...>])
 # Modules are linked whole (every object file), so types that register themselves from a static
-# initializer are always present however little of the module a program calls. SOURCES names the
+# initializer are always present however little of the module a program calls. With
+# LUMORA_SHARED_MODULES each module is a shared library instead: the two dozen test and benchmark
+# programs then share one copy of the game rather than carrying it each (half a gigabyte apiece
+# under the sanitizers), and --no-as-needed keeps a module nothing calls by name. SOURCES names the
 # files of a module that is not one folder (the game's ranks). Sources under a testing/ folder are
 # helpers for tests and benchmarks: they go into a testing library (see engine/CMakeLists.txt),
 # never into the module, so the shipped programs do not carry them.
@@ -41,7 +44,12 @@ function(lumora_module target)
     endforeach()
   endif()
   add_library(${target} INTERFACE)
-  if(sources)
+  if(sources AND LUMORA_SHARED_MODULES)
+    add_library(${target}_objects SHARED ${sources})
+    target_link_libraries(${target}_objects PUBLIC lumora_options ${ARG_DEPS})
+    target_link_libraries(${target} INTERFACE ${target}_objects)
+    target_link_options(${target} INTERFACE -Wl,--no-as-needed)
+  elseif(sources)
     add_library(${target}_objects STATIC ${sources})
     target_link_libraries(${target}_objects PUBLIC lumora_options ${ARG_DEPS})
     target_link_libraries(${target} INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${target}_objects>")
