@@ -7,6 +7,8 @@
 #include "engine/base/Prefs.h"
 #include "engine/core/World.h"
 #include "services/ads/LocalAdMediation.h"
+#include "services/ads/LocalAudioAds.h"
+#include "services/ads/LocalBillboardAds.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/messaging/LocalMessaging.h"
 #include "services/notifications/LocalNotifications.h"
@@ -17,6 +19,8 @@ namespace services {
 ServiceHub::ServiceHub(engine::World& world)
     : world_(world),
       ads_(std::make_unique<LocalAdMediation>(*this)),
+      audioAds_(std::make_unique<LocalAudioAds>(*this)),
+      billboardAds_(std::make_unique<LocalBillboardAds>(*this)),
       analytics_(std::make_unique<LocalAnalytics>(*this)),
       remoteConfig_(std::make_unique<LocalRemoteConfig>(*this)),
       messaging_(std::make_unique<LocalMessaging>(*this)),
@@ -95,6 +99,12 @@ void Swap(std::unique_ptr<Service>& slot, std::unique_ptr<Service> next,
 
 void ServiceHub::Use(std::unique_ptr<IAdMediation> ads) {
     Swap(ads_, std::move(ads), retired_);
+}
+void ServiceHub::Use(std::unique_ptr<IAudioAds> audioAds) {
+    Swap(audioAds_, std::move(audioAds), retired_);
+}
+void ServiceHub::Use(std::unique_ptr<IBillboardAds> billboardAds) {
+    Swap(billboardAds_, std::move(billboardAds), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<IAnalytics> analytics) {
     Swap(analytics_, std::move(analytics), retired_);

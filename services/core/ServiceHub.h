@@ -33,6 +33,8 @@ namespace services {
 
 class IAdMediation;
 class IAnalytics;
+class IAudioAds;
+class IBillboardAds;
 class IMessaging;
 class INotifications;
 class IRemoteConfig;
@@ -81,6 +83,8 @@ public:
              engine::Object* owner, Completion completion);
 
     IAdMediation& ads() { return *ads_; }
+    IAudioAds& audioAds() { return *audioAds_; }
+    IBillboardAds& billboardAds() { return *billboardAds_; }
     IAnalytics& analytics() { return *analytics_; }
     IRemoteConfig& remoteConfig() { return *remoteConfig_; }
     IMessaging& messaging() { return *messaging_; }
@@ -89,6 +93,8 @@ public:
     // Replaces an implementation (a test double, another backend). The old one is kept until
     // the hub goes: completions it queued may still run.
     void Use(std::unique_ptr<IAdMediation> ads);
+    void Use(std::unique_ptr<IAudioAds> audioAds);
+    void Use(std::unique_ptr<IBillboardAds> billboardAds);
     void Use(std::unique_ptr<IAnalytics> analytics);
     void Use(std::unique_ptr<IRemoteConfig> remoteConfig);
     void Use(std::unique_ptr<IMessaging> messaging);
@@ -103,6 +109,8 @@ private:
     CallLog log_;
     CompletionQueue queue_;
     std::unique_ptr<IAdMediation> ads_;
+    std::unique_ptr<IAudioAds> audioAds_;
+    std::unique_ptr<IBillboardAds> billboardAds_;
     std::unique_ptr<IAnalytics> analytics_;
     std::unique_ptr<IRemoteConfig> remoteConfig_;
     std::unique_ptr<IMessaging> messaging_;

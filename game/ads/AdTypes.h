@@ -1,0 +1,53 @@
+// The ad kinds and load states the ad code reports, and the game's placement names.
+#pragma once
+
+#include "engine/base/EnumNames.h"
+
+namespace game {
+
+enum class AdsType : int {
+    Unknown = 0,
+    Video = 1,
+    RewardedVideo = 2,
+    Playable = 3,
+    Interstitial = 4,
+    OfferWall = 5,
+    Banner = 6,
+    AppOpen = 7,
+};
+
+enum class AdsStatus : int {
+    Unknown = 0,
+    NoNetwork = 1,
+    NoAds = 2,
+    Loading = 3,
+    LoadFailed = 4,
+    LoadSucceeded = 5,
+};
+
+LUMORA_ENUM(AdsType, Unknown, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner,
+            AppOpen)
+LUMORA_ENUM(AdsStatus, Unknown, NoNetwork, NoAds, Loading, LoadFailed, LoadSucceeded)
+
+// The placements the game names; a placement is a plain string.
+struct AdPlacement {
+    static constexpr const char* Pose = "Pose";
+    static constexpr const char* LivestreamMomClothes = "LiveStream_Mom_Clothes";
+    static constexpr const char* BabyClothes = "Baby_Clothes";
+    static constexpr const char* SisterClothes = "Sister_Clothes";
+    static constexpr const char* HusbandClothes = "Husband_Clothes";
+    static constexpr const char* PetClothes = "Pet_Clothes";
+    static constexpr const char* BreakAdsReward = "BreakAdsReward";
+    static constexpr const char* UnlockPet = "UnlockPet";
+    static constexpr const char* RechargeEnergy = "RechargeEnergy";
+    static constexpr const char* BreakAds = "BreakAds";
+    static constexpr const char* QuestDone = "QuestDone";
+    static constexpr const char* Idle = "Idle";
+    static constexpr const char* AfterRewardUI = "AfterRewardUI";
+    static constexpr const char* ChangeClothes = "ChangeClothes";
+    static constexpr const char* ShoppingOnline = "ShoppingOnline";
+    static constexpr const char* SkipLivestream = "SkipLivestream";
+    static constexpr const char* TvUI = "TvUI";
+};
+
+}  // namespace game
