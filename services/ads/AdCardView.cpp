@@ -42,8 +42,8 @@ std::string AdCardView::KindText(AdFormat format, const std::string& placement) 
 }
 
 AdCardView* AdCardView::Create(const ShowingAd& ad, double endsAt, std::function<void()> close) {
-    using engine::Vector2;
     using engine::TextAnchor;
+    using engine::Vector2;
     engine::Canvas* canvas =
         adview::MakeOverlayCanvas(kName, adview::kFullScreenSortingOrder, /*scaleWithScreen=*/true);
     engine::RectTransform* root = canvas->rectTransform();
@@ -60,10 +60,12 @@ AdCardView* AdCardView::Create(const ShowingAd& ad, double endsAt, std::function
     adview::Paint(card, kCard, /*blocksPointers=*/true);
 
     const Vector2 topLeft{0, 1}, topRight{1, 1};
-    adview::Label(adview::MakeRect("Title", card, topLeft, topRight, {0.5f, 1}, {0, -24}, {-40, 48}),
-                  "Lumora Home", 36, kInk, int(TextAnchor::MiddleCenter), /*bold=*/true);
+    adview::Label(
+        adview::MakeRect("Title", card, topLeft, topRight, {0.5f, 1}, {0, -24}, {-40, 48}),
+        "Lumora Home", 36, kInk, int(TextAnchor::MiddleCenter), /*bold=*/true);
     adview::Label(adview::MakeRect("Kind", card, topLeft, topRight, {0.5f, 1}, {0, -76}, {-40, 28}),
-                  KindText(ad.format, ad.info.placement), 20, kMuted, int(TextAnchor::MiddleCenter));
+                  KindText(ad.format, ad.info.placement), 20, kMuted,
+                  int(TextAnchor::MiddleCenter));
     adview::BuildHouse(card, 1, {0, 10});
 
     engine::RectTransform* countdown =

@@ -36,21 +36,20 @@ engine::Vector2 CornerPoint(BannerCorner corner) {
 
 BannerView* BannerView::Create(const std::string& unitId, const BannerOptions& options,
                                float widthPixels, float heightPixels) {
-    engine::Canvas* canvas = adview::MakeOverlayCanvas("Banner " + unitId,
-                                                       adview::kBannerSortingOrder,
-                                                       /*scaleWithScreen=*/false);
+    engine::Canvas* canvas =
+        adview::MakeOverlayCanvas("Banner " + unitId, adview::kBannerSortingOrder,
+                                  /*scaleWithScreen=*/false);
     auto* view = canvas->gameObject()->AddComponent<BannerView>();
     const engine::Vector2 corner = CornerPoint(options.corner);
-    engine::RectTransform* strip = adview::MakeRect("Strip", canvas->rectTransform(), corner,
-                                                    corner, corner, {0, 0},
-                                                    {widthPixels, heightPixels});
+    engine::RectTransform* strip =
+        adview::MakeRect("Strip", canvas->rectTransform(), corner, corner, corner, {0, 0},
+                         {widthPixels, heightPixels});
     const float* rgba = options.backgroundRgba;
     adview::Paint(strip, {rgba[0], rgba[1], rgba[2], rgba[3]});
     // The line fits the strip's height whatever the density.
     const int fontSize = std::max(8, static_cast<int>(heightPixels * 0.36f));
     engine::Text* text = adview::Label(adview::MakeFill("Text", strip), kText, fontSize,
-                                       engine::Color::white,
-                                       int(engine::TextAnchor::MiddleCenter));
+                                       engine::Color::white, int(engine::TextAnchor::MiddleCenter));
     text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
     view->SetVisible(false);
     return view;

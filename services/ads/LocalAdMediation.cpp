@@ -196,8 +196,10 @@ void LocalAdMediation::Load(AdFormat format, const std::string& unitId) {
                    Unit* u = Find(unitId);
                    if (!u) return std::string("forgotten");
                    u->state.loading = false;
-                   if (!behaviour.succeed) *error = behaviour.error;
-                   else if (!Fills(hub_.settings().ads.fillRate)) *error = "no fill";
+                   if (!behaviour.succeed)
+                       *error = behaviour.error;
+                   else if (!Fills(hub_.settings().ads.fillRate))
+                       *error = "no fill";
                    if (!error->empty()) return CallText::Failed(*error);
                    u->state.ready = true;
                    u->info.networkName = hub_.settings().ads.networkName;
@@ -231,9 +233,12 @@ void LocalAdMediation::Show(const std::string& unitId, const std::string& placem
     const AdFormat format = unit->state.format;
     const std::string args = Describe(format, unitId) + " at " + CallText::Quoted(placement);
     std::string refusal;
-    if (format == AdFormat::Banner) refusal = "a banner shows through ShowBanner";
-    else if (showing_) refusal = "another ad is showing";
-    else if (!unit->state.ready) refusal = "no ad is ready";
+    if (format == AdFormat::Banner)
+        refusal = "a banner shows through ShowBanner";
+    else if (showing_)
+        refusal = "another ad is showing";
+    else if (!unit->state.ready)
+        refusal = "no ad is ready";
     if (!refusal.empty()) {
         AdInfo info = unit->info;
         info.placement = placement;
@@ -334,8 +339,10 @@ void LocalAdMediation::CreateBanner(const std::string& unitId, const BannerOptio
     const std::string args = Describe(AdFormat::Banner, unitId) + ", " +
                              std::to_string(static_cast<int>(options.widthUnits)) + " units wide";
     std::string refusal;
-    if (unitId.empty()) refusal = "no ad unit id";
-    else if (!initialized_) refusal = "the SDK is not initialised";
+    if (unitId.empty())
+        refusal = "no ad unit id";
+    else if (!initialized_)
+        refusal = "the SDK is not initialised";
     const Unit* known = unitId.empty() ? nullptr : Find(unitId);
     if (refusal.empty() && known && known->state.format != AdFormat::Banner)
         refusal = "the unit is a " + std::string(AdFormatName(known->state.format)) + " unit";
@@ -371,8 +378,10 @@ void LocalAdMediation::LoadBanner(const std::string& unitId) {
               {[this, unitId, behaviour, error] {
                    Unit* u = Find(unitId);
                    if (!u) return std::string("forgotten");
-                   if (!behaviour.succeed) *error = behaviour.error;
-                   else if (!Fills(hub_.settings().ads.fillRate)) *error = "no fill";
+                   if (!behaviour.succeed)
+                       *error = behaviour.error;
+                   else if (!Fills(hub_.settings().ads.fillRate))
+                       *error = "no fill";
                    // A banner that fails to load keeps showing the ad it had.
                    if (!error->empty()) return CallText::Failed(*error);
                    u->state.ready = true;

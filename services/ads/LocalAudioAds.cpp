@@ -177,11 +177,16 @@ void LocalAudioAds::ShowAd(const std::string& placementId, engine::Canvas* canva
     Placement* p = Find(placementId);
     engine::RectTransform* parent = rect ? rect : canvas ? canvas->rectTransform() : nullptr;
     std::string refusal;
-    if (!initialized_) refusal = "the SDK is not initialised";
-    else if (!p) refusal = "unknown placement";
-    else if (p->showing) refusal = "an ad is showing";
-    else if (!parent) refusal = "no rectangle to show the ad on";
-    else if (!p->available) refusal = "no audio ad available";
+    if (!initialized_)
+        refusal = "the SDK is not initialised";
+    else if (!p)
+        refusal = "unknown placement";
+    else if (p->showing)
+        refusal = "an ad is showing";
+    else if (!parent)
+        refusal = "no rectangle to show the ad on";
+    else if (!p->available)
+        refusal = "no audio ad available";
     if (!refusal.empty()) {
         FailShow(placementId, refusal);
         if (p && !p->showing) Fill(placementId);  // the next attempt may find one
@@ -203,7 +208,8 @@ void LocalAudioAds::ShowAd(const std::string& placementId, engine::Canvas* canva
                    if (l->shown) l->shown(placementId);
                    if (l->impression) l->impression(line);
                }});
-    hub_.Post(kService, "Impression", line, 0, nullptr, {[] { return std::string("reported"); }, {}});
+    hub_.Post(kService, "Impression", line, 0, nullptr,
+              {[] { return std::string("reported"); }, {}});
     auto ended = std::make_shared<bool>(false);
     const double seconds = hub_.settings().audioAds.adSeconds;
     hub_.Post(kService, "AdEnd", CallText::Quoted(placementId), seconds, OwnerOf(placementId),

@@ -152,7 +152,8 @@ void NotificationSettings::Reflect(engine::Fields& f) {
 }
 
 void ServiceSettings::Reflect(engine::Fields& f) {
-    f("ads", ads)("audioAds", audioAds)("analytics", analytics)("remoteConfig", remoteConfig)("messaging", messaging);
+    f("ads", ads)("audioAds", audioAds)("analytics", analytics)("remoteConfig", remoteConfig)(
+        "messaging", messaging);
     f("notifications", notifications);
 }
 

@@ -87,8 +87,8 @@ struct AdSettings : CommonSettings {
     static constexpr double kMaxBannerHeight = 1000;
     static constexpr double kMaxScreenDensity = 10;
 
-    std::string sdkKey;        // the mediation SDK's key
-    double fillRate = 1;       // 0..1: the chance that a load fills
+    std::string sdkKey;   // the mediation SDK's key
+    double fillRate = 1;  // 0..1: the chance that a load fills
     AdSeconds adSeconds;
     AdRevenue revenue;
     double bannerRefreshSeconds = 30;  // game time between two banner loads while refreshing

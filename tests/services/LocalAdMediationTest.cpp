@@ -44,8 +44,8 @@ protected:
     // Applies the settings, listens to every format and starts the SDK.
     void Start() {
         hub.SetSettings(settings);
-        for (AdFormat f : {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen,
-                           AdFormat::Banner})
+        for (AdFormat f :
+             {AdFormat::Interstitial, AdFormat::Rewarded, AdFormat::AppOpen, AdFormat::Banner})
             ads().SetListener(f, nullptr, testing::RecordInto(events, f));
         ads().Initialize(nullptr, nullptr);
         Frames(std::max(1, int(std::ceil(settings.ads.latency / kFrame))));
@@ -100,7 +100,8 @@ TEST_P(LoadTest, AnswersWithItsReportAndItsLogLine) {
         Start();
     } else {
         hub.SetSettings(settings);
-        ads().SetListener(GetParam().format, nullptr, testing::RecordInto(events, GetParam().format));
+        ads().SetListener(GetParam().format, nullptr,
+                          testing::RecordInto(events, GetParam().format));
     }
     ads().Load(GetParam().format, GetParam().unit);
     EXPECT_TRUE(events.empty()) << "never inside the call";
@@ -209,12 +210,12 @@ TEST_P(CloseTest, TheCloseButtonEndsTheAdAtOnceWithoutAReward) {
     EXPECT_EQ(AnswerOf("ads", "CloseShowing"), "nothing is showing");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Ads, CloseTest,
-    ::testing::Values(CloseCase{"Rewarded", AdFormat::Rewarded, "rewarded hidden \"Place\""},
-                      CloseCase{"Interstitial", AdFormat::Interstitial,
-                                "interstitial hidden \"Place\""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Ads, CloseTest,
+                         ::testing::Values(CloseCase{"Rewarded", AdFormat::Rewarded,
+                                                     "rewarded hidden \"Place\""},
+                                           CloseCase{"Interstitial", AdFormat::Interstitial,
+                                                     "interstitial hidden \"Place\""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalAdMediationTest, ARewardedAdClosedEarlySaysSoInTheLog) {
     Start();
@@ -224,7 +225,8 @@ TEST_F(LocalAdMediationTest, ARewardedAdClosedEarlySaysSoInTheLog) {
     EXPECT_TRUE(ads().CloseShowing());
     Frames(1);
     EXPECT_EQ(AnswerOf("ads", "CloseShowing"), "closed with 2.5 s left, no reward");
-    EXPECT_EQ(hub.log().Of("ads", "CloseShowing").back()->arguments, "rewarded \"reward\" at \"P\"");
+    EXPECT_EQ(hub.log().Of("ads", "CloseShowing").back()->arguments,
+              "rewarded \"reward\" at \"P\"");
 }
 
 TEST_F(LocalAdMediationTest, AShowWithoutAReadyAdOrWhileOneShowsFails) {
@@ -348,7 +350,8 @@ TEST_F(LocalAdMediationTest, TheBannerStripIsSizedByDensityAndShownInItsCorner) 
     EXPECT_TRUE(ads().Units()[0].bannerVisible);
     engine::Screen::SetResolution(1280, 720);
     engine::Canvas::ForceUpdateCanvases();
-    auto* strip = view->transform()->Find("Strip")->gameObject()->GetComponent<engine::RectTransform>();
+    auto* strip =
+        view->transform()->Find("Strip")->gameObject()->GetComponent<engine::RectTransform>();
     const auto corners = strip->GetWorldCorners();
     EXPECT_EQ(engine::Vector2(corners[0]), engine::Vector2(1280 - 512, 720 - 120));
     EXPECT_EQ(engine::Vector2(corners[2]), engine::Vector2(1280, 720));
@@ -386,8 +389,8 @@ TEST_F(LocalAdMediationTest, TheCardCoversTheScreenAndItsPartsSitOnTheCard) {
     EXPECT_EQ(box("Backdrop"), screen);
     const engine::Rect card = box("Card");
     EXPECT_EQ(card, engine::Rect::MinMaxRect(360, 160, 920, 560));
-    for (const char* part : {"Card/Title", "Card/Kind", "Card/House", "Card/Countdown",
-                             "Card/Close"}) {
+    for (const char* part :
+         {"Card/Title", "Card/Kind", "Card/House", "Card/Countdown", "Card/Close"}) {
         const engine::Rect r = box(part);
         EXPECT_TRUE(card.Contains(r.min()) && card.Contains(r.max())) << part;
     }
@@ -419,7 +422,8 @@ TEST_F(LocalAdMediationTest, TheCardsTextsReadAsTheAdIs) {
     EXPECT_EQ(AdCardView::CountdownText(AdFormat::Rewarded, 11.2), "Reward in 12 s");
     EXPECT_EQ(AdCardView::CountdownText(AdFormat::Interstitial, 5), "Ad ends in 5 s");
     EXPECT_EQ(AdCardView::CountdownText(AdFormat::AppOpen, -1), "Ad ends in 0 s");
-    EXPECT_EQ(AdCardView::KindText(AdFormat::Rewarded, "Reward_Pose"), "Rewarded ad \u00b7 Reward_Pose");
+    EXPECT_EQ(AdCardView::KindText(AdFormat::Rewarded, "Reward_Pose"),
+              "Rewarded ad \u00b7 Reward_Pose");
     EXPECT_EQ(AdCardView::KindText(AdFormat::AppOpen, ""), "Advertisement");
 }
 

@@ -182,7 +182,8 @@ TEST_F(ServiceSettingsTest, WithoutADataFolderTheHubReadsTheShippedDefaults) {
     engine::testing::TestWorld world;
     world.content().SetRoot(dir);
     fs::create_directories(dir / "services");
-    std::ofstream(dir / ServiceSettings::kDefaultsFile) << R"({"ads": {"adSeconds": {"rewarded": 9}}})";
+    std::ofstream(dir / ServiceSettings::kDefaultsFile)
+        << R"({"ads": {"adSeconds": {"rewarded": 9}}})";
     ServiceHub& hub = ServiceHub::Of(world);
     EXPECT_EQ(hub.settingsFile(), dir / ServiceSettings::kDefaultsFile);
     EXPECT_EQ(hub.settings().ads.adSeconds.rewarded, 9);
@@ -216,7 +217,8 @@ TEST_F(ServiceSettingsTest, ABadDataFileFallsBackToTheShippedDefaults) {
 }
 
 TEST_F(ServiceSettingsTest, TheShippedDefaultsParseWithoutProblems) {
-    const fs::path shipped = fs::path(LUMORA_SOURCE_DIR) / "assets" / ServiceSettings::kDefaultsFile;
+    const fs::path shipped =
+        fs::path(LUMORA_SOURCE_DIR) / "assets" / ServiceSettings::kDefaultsFile;
     bool read = false;
     const ServiceSettings s = ServiceSettings::Load(shipped, &read);
     EXPECT_TRUE(read) << shipped;
