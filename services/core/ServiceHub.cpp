@@ -31,7 +31,13 @@ ServiceHub::ServiceHub(engine::World& world)
     bool read = false;
     if (engine::PrefsStore* store = engine::Prefs::store())
         read = LoadSettings(store->path().parent_path() / ServiceSettings::kFileName);
-    if (!read) LoadSettings(world_.content().root() / ServiceSettings::kDefaultsFile);
+    if (read) return;
+    // Quietly: the shipped defaults are the usual case (a bad file still logs its error).
+    const std::filesystem::path shipped = world_.content().root() / ServiceSettings::kDefaultsFile;
+    ServiceSettings defaults = ServiceSettings::Load(shipped, &read);
+    if (!read) return;
+    settings_ = std::move(defaults);
+    settingsFile_ = shipped;
 }
 
 ServiceHub::~ServiceHub() = default;
