@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdManager.h"
+#include "game/ads/AudioAdController.h"
 #include "game/utilities/RemoteConfigParam.h"
 #include "services/core/ServiceHub.h"
 #include "services/remote_config/RemoteConfig.h"
@@ -146,9 +147,9 @@ void RemoteConfigManager::StartAsync() {
     services::IRemoteConfig* service = Service();
     AdManager* ads = AdManager::Instance();
     if (!service || !ads) return;
-    // Each default is the current value of its target. The targets of GDPR, TryGetAOATime,
-    // StopStartBannerAutoRefresh and EnableAudioAds belong to ad hosts not built yet: their
-    // defaults are registered, and nothing applies them.
+    AudioAdController* audio = AudioAdController::Instance();
+    // Each default is the current value of its target. GDPR and TryGetAOATime steer the second
+    // ad network, which never starts: their defaults are registered, and nothing applies them.
     const Defaults defaults{
         {RemoteConfigParam::MinValueRevenue, Text(minValueRevenue)},
         {RemoteConfigParam::ConfigMaxDaySendRevenue, Text(configMaxDaySendRevenue)},
@@ -163,7 +164,7 @@ void RemoteConfigManager::StartAsync() {
         {RemoteConfigParam::DisableAdPlacements, Text(ads->disableAdPlacements)},
         {RemoteConfigParam::InterAdsCooldownOverride, Text(ads->interCooldownOverrideMap)},
         {RemoteConfigParam::ShowChooseRole, Text(showChooseRole)},
-        {RemoteConfigParam::EnableAudioAds, Text(true)},
+        {RemoteConfigParam::EnableAudioAds, Text(audio ? audio->enableAds : true)},
     };
     service->SetDefaults(this, defaults, [this](const services::ServiceResult&) { Fetch(); });
 }
@@ -222,10 +223,15 @@ void RemoteConfigManager::ApplyAll() {
     ApplyValue(configMaxDaySendRevenue, RemoteConfigParam::ConfigMaxDaySendRevenue);
     ApplyValue(minValueRevenue, RemoteConfigParam::MinValueRevenue);
     ApplyValue(shouldShowAds, RemoteConfigParam::AdsEnabled);
+    // With ads switched off the banner leaves the screen.
+    if (!shouldShowAds) ads->HideBanner();
     ApplyValue(ads->interCooldown, RemoteConfigParam::InterAdsCooldown);
     ApplyValue(ads->disableAdPlacements, RemoteConfigParam::DisableAdPlacements);
     ApplyValue(ads->interCooldownOverrideMap, RemoteConfigParam::InterAdsCooldownOverride);
     ApplyValue(showChooseRole, RemoteConfigParam::ShowChooseRole);
+    if (AudioAdController* audio = AudioAdController::Instance())
+        ApplyValue(audio->enableAds, RemoteConfigParam::EnableAudioAds);
+    // TODO(lead): StopStartBannerAutoRefresh -> BannerAutoRefreshController::canStopAutoRefresh
 }
 
 LUMORA_REGISTER_COMPONENT(RemoteConfigManager);

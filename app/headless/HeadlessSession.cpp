@@ -6,6 +6,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/headless/AdCommands.h"
 #include "app/headless/GameEvents.h"
 #include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
@@ -294,6 +295,8 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Panels:
         case CommandKind::Back:
         case CommandKind::Hud:
+        case CommandKind::Ads:
+        case CommandKind::AdClose:
             ok = Play(command, line);
             break;
     }
@@ -507,6 +510,12 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Hud:
             answer = HudCommands::Describe();
+            break;
+        case CommandKind::Ads:
+            answer = AdCommands::Describe();
+            break;
+        case CommandKind::AdClose:
+            answer = AdCommands::Close();
             break;
         default:
             break;

@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 32> kSpecs{{
+constexpr std::array<Spec, 34> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -115,6 +115,12 @@ constexpr std::array<Spec, 32> kSpecs{{
     {"back",
      CommandKind::Back,
      {"back", "the back action of the top panel: close the top popup, else go back a screen"}},
+    {"ads",
+     CommandKind::Ads,
+     {"ads",
+      "print the ad units with their state, the interstitial cooldowns left, the full-screen "
+      "state and the banner"}},
+    {"ad", CommandKind::AdClose, {"ad close", "close the full-screen ad on screen, as the player"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -406,6 +412,9 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
             command.text = std::string(words[1].text);
             return Ok(std::move(command));
         }
+        case CommandKind::AdClose:
+            if (words.size() != 2 || words[1].text != "close") return WrongCount(name);
+            return Ok(std::move(command));
         case CommandKind::Stick:
             return ParsePoint(words, spec->kind, kMaxStick);
         case CommandKind::Look:

@@ -45,6 +45,8 @@ enum class CommandKind {
     Panels,
     Hud,
     Back,
+    Ads,
+    AdClose,
 };
 
 struct ScriptCommand {

@@ -140,7 +140,7 @@ bool AdManager::TryShowInterstitialAdRegardingCountDown(const std::string& place
 bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Callback onStart,
                                    Callback onFinish) {
     if (!GameManager::EnableAds() || !IsAdsEnable(placement)) return false;
-    if (!IsInterstitialAdReady()) {
+    if (!ControllerOrWarn("no interstitial can show") || !IsInterstitialAdReady()) {
         AnalyticManager::LogEvent("monetize_novideo_inter");
         return false;
     }
@@ -149,9 +149,15 @@ bool AdManager::ShowInterstitialAd(const std::string& placement, bool notif, Cal
     engine::Ref<AdManager> self(this);
     auto show = [self, sdkPlacement] {
         if (!self) return;
+        IMediationController* controller = self->MediationController();
+        // The ad may have gone while the notice counted down: then nothing shows, and the
+        // callbacks must not wait for a later finish report.
+        if (!controller || !controller->IsInterstitialLoaded()) {
+            self->OnFullscreenAdsFailed();
+            return;
+        }
         // The controller's show reports the start of the full-screen ad, once.
-        if (IMediationController* controller = self->MediationController())
-            controller->ShowInterstitial(sdkPlacement);
+        controller->ShowInterstitial(sdkPlacement);
     };
     if (notif) {
         PopupInterAdsNotif::Show(show, 2);
@@ -170,7 +176,7 @@ bool AdManager::ShowRewardedAds(const std::string& placement, Callback onGetRewa
     if (!GameManager::EnableAds() || !IsAdsEnable(placement)) {
         status = AdsStatus::NoAds;
         if (onGetReward) onGetReward();
-    } else if (IsRewardAdReady()) {
+    } else if (ControllerOrWarn("no rewarded ad can show") && IsRewardAdReady()) {
         RegisterCallback(std::move(onStart), std::move(onFinish), std::move(onGetReward));
         controller->ShowRewardedAd(VerifyRewardAdPlacement(placement));
         result = true;
@@ -216,10 +222,24 @@ void AdManager::OnRewardGranted() {
     RunOnce(_onGetRewardedAds);
 }
 
+void AdManager::OnFullscreenAdsFailed() {
+    _isWatchingFullscreenAds = false;
+    // Nothing was watched: the show's callbacks, the reward of a fallback among them, are
+    // dropped unrun.
+    _onStartFullscreenAds = nullptr;
+    _onFinishFullscreenAds = nullptr;
+    _onGetRewardedAds = nullptr;
+    _logAdRewardReceiveFlag = false;
+}
+
 bool AdManager::ShowBanner() {
     _isBannerEnable = false;
-    if (!GameManager::EnableAds()) return false;
-    IMediationController* controller = MediationController();
+    if (!GameManager::EnableAds()) {
+        // With ads off the banner leaves the screen, not only its reported height.
+        HideBanner();
+        return false;
+    }
+    IMediationController* controller = ControllerOrWarn("no banner can show");
     if (controller && controller->IsBannerAdLoaded()) {
         controller->ShowBanner();
         _isBannerEnable = true;

@@ -124,6 +124,9 @@ public:
     void OnStartWatchFullscreenAds();
     void OnFinishWatchFullscreenAds();
     void OnRewardGranted();
+    // A full-screen show that could not be displayed: the full-screen state ends and the show's
+    // callbacks are dropped without running.
+    void OnFullscreenAdsFailed();
 
     void Awake() override;
     void Reflect(engine::Fields& f) override;

@@ -145,6 +145,9 @@ void PrimaryMediationController::SetUpInterstitial() {
     listener.displayFailed = [self](const services::AdInfo&, const std::string& error) {
         if (!self) return;
         engine::Log::Warning("[Ads] interstitial display failed: " + error);
+        // The show is over without an ad: the full-screen state must not stay on (it holds
+        // back the app-open ad), and a fallback's reward must not come from it.
+        if (AdManager* ads = Ads()) ads->OnFullscreenAdsFailed();
         self->LoadInterstitial();
     };
     listener.revenuePaid = [self](const services::AdInfo& info) {
@@ -293,7 +296,8 @@ void PrimaryMediationController::ShowBanner() {
 }
 
 void PrimaryMediationController::HideBanner() {
-    if (services::IAdMediation* sdk = Sdk()) sdk->HideBanner(UnitId(&LMGameSetting::bannerId));
+    services::IAdMediation* sdk = Sdk();
+    if (sdk && _bannerInited) sdk->HideBanner(UnitId(&LMGameSetting::bannerId));
     if (AdManager* ads = Ads()) ads->onHideBanner.Invoke();
 }
 

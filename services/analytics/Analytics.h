@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -17,6 +18,15 @@ namespace services {
 struct EventParam {
     std::string name;
     std::variant<std::string, long long, double> value;
+};
+
+// One paid ad impression as the attribution SDK records it.
+struct AdRevenueRecord {
+    std::string monetizationNetwork;  // the network that served the ad
+    std::string mediationNetwork;     // the mediation SDK that chose it
+    double revenue = 0;
+    std::string currency;
+    std::vector<std::pair<std::string, std::string>> extraParameters;
 };
 
 class IAnalytics {
@@ -35,6 +45,8 @@ public:
     // Sends one event to the cloud analytics service (refused before the cloud is ready).
     virtual void LogEvent(const std::string& name, const std::vector<EventParam>& params) = 0;
     virtual void SetSessionTimeout(double seconds) = 0;
+    // Hands one ad impression's revenue to the attribution SDK's ad-revenue module.
+    virtual void LogAdRevenue(const AdRevenueRecord& record) = 0;
     // The cloud analytics instance id, from the settings.
     virtual void GetAnalyticsInstanceId(
         engine::Object* owner,

@@ -82,6 +82,17 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
     hub_.Record(kService, "LogEvent", Describe(name, params), std::move(answer));
 }
 
+void LocalAnalytics::LogAdRevenue(const AdRevenueRecord& record) {
+    const CallBehaviour behaviour = hub_.Behaviour(kService, "LogAdRevenue");
+    std::string arguments = CallText::Quoted(record.monetizationNetwork) + " via " +
+                            CallText::Quoted(record.mediationNetwork) + " " +
+                            std::to_string(record.revenue) + " " + record.currency;
+    for (const auto& [name, value] : record.extraParameters)
+        arguments += ", " + name + ": " + CallText::Quoted(value);
+    hub_.Record(kService, "LogAdRevenue", std::move(arguments),
+                behaviour.succeed ? "recorded" : CallText::Failed(behaviour.error));
+}
+
 void LocalAnalytics::SetSessionTimeout(double seconds) {
     sessionTimeout_ = seconds;
     hub_.Record(kService, "SetSessionTimeout", CallText::Seconds(seconds), "set");

@@ -24,6 +24,7 @@ public:
     bool cloudReady() const override { return cloudReady_; }
     void LogEvent(const std::string& name, const std::vector<EventParam>& params) override;
     void SetSessionTimeout(double seconds) override;
+    void LogAdRevenue(const AdRevenueRecord& record) override;
     void GetAnalyticsInstanceId(
         engine::Object* owner,
         std::function<void(const ServiceResult&, const std::string& id)> done) override;

@@ -41,8 +41,9 @@ protected:
 };
 
 TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
-    // A second after the level started, the unit loads it asked for have been answered too.
-    const lumora::RunResult result = Run("seconds 1\nservices\n");
+    // Three seconds after the level started, the first app-open ad has run its 3 s and the unit
+    // loads the level asked for have been answered too.
+    const lumora::RunResult result = Run("seconds 3\nservices\n");
     ASSERT_EQ(result.exitCode, 0) << output;
     ASSERT_TRUE(result.started) << output;
     EXPECT_TRUE(Printed("services: ")) << output;
@@ -52,20 +53,25 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
         "messaging.SetTokenRegistrationOnInitEnabled(true) -> set",
         "analytics.StartAttribution(appId \"lumora-home-local\", devKey not set) -> started",
         "analytics.StartAdRevenue() -> started",
-        "ads.Initialize(sdkKey not set) -> initialised",
         "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\", "
         "importance high) -> registered",
         "notifications.Schedule(\"Where are you?\" at ",
         "analytics.InitializeCloud() -> ready",
+        "ads.Initialize(sdkKey not set) -> initialised",
         "remoteConfig.SetDefaults(14 values: min_value_revenue,",
         "analytics.SetSessionTimeout(1800 s) -> set",
         "messaging.ListenForToken() -> a token of 21 characters",
         "analytics.GetAnalyticsInstanceId() -> id \"local-analytics-instance\"",
+        "ads.Load(appOpen \"local-app-open\") -> loaded",
         "remoteConfig.Fetch(cache expiration 0 s) -> fetched 0 values",
+        "ads.Show(appOpen \"local-app-open\" at \"\") -> displayed",
+        "analytics.LogEvent(\"ad_impression_vantor\" {ad_platform: \"local\", ad_source: "
+        "\"LocalHouseAds\", ad_unit_name: \"local-app-open\", currency: \"USD\", value: 0.005, "
+        "placement: \"\", country_code: \"US\", ad_format: \"app_open\"}) -> sent",
+        "analytics.LogAdRevenue(\"LocalHouseAds\" via \"local\"",
         "remoteConfig.Activate() -> activated 0 values",
-        "remoteConfig.Activate() -> nothing new to activate",
-        "ads.LoadInterstitial(unit \"local-interstitial\") -> loaded",
-        "ads.LoadRewarded(unit \"local-rewarded\") -> loaded",
+        "ads.Load(interstitial \"local-interstitial\") -> loaded",
+        "ads.Load(rewarded \"local-rewarded\") -> loaded",
         "analytics.LogEvent(\"vantor_tutorial_complete\" {time: ",
     };
     size_t at = 0;
@@ -83,14 +89,14 @@ TEST_F(ServicesCommandTest, SettingsInTheDataFolderChangeTheAnswers) {
     fs::create_directories(dir / "data");
     std::ofstream(dir / "data" / "services.json")
         << R"({"notifications": {"grantPermission": false},
-              "ads": {"calls": {"LoadRewarded": {"succeed": false, "error": "no fill"}}}})";
+              "ads": {"calls": {"Load": {"succeed": false, "error": "no fill"}}}})";
     const lumora::RunResult result = Run("seconds 1\nservices\n");
     ASSERT_EQ(result.exitCode, 0) << output;
     EXPECT_TRUE(Printed("[Services] settings from ")) << output;
     EXPECT_TRUE(Printed("notifications.RequestPermission() -> denied")) << output;
     EXPECT_FALSE(Printed("notifications.Schedule(")) << output;
-    EXPECT_TRUE(Printed("ads.LoadRewarded(unit \"local-rewarded\") -> failed: no fill")) << output;
-    EXPECT_TRUE(Printed("AdManager: the rewarded load failed: no fill")) << output;
+    EXPECT_TRUE(Printed("ads.Load(rewarded \"local-rewarded\") -> failed: no fill")) << output;
+    EXPECT_TRUE(Printed("[Ads] rewarded load failed: no fill")) << output;
 }
 
 TEST_F(ServicesCommandTest, ABadSettingsFileIsReportedAndTheGameStillStarts) {

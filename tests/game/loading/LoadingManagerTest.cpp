@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "game/LoadingManager.h"
 #include "game/RemoteConfigManager.h"
+#include "game/ads/AdManager.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UILoading.h"
@@ -270,6 +271,19 @@ TEST_F(LoadingManagerTest, TheManagerAndItsLoadSurviveTheSceneItReplaces) {
     ASSERT_TRUE(LoadingManager::HasInstance());
     EXPECT_EQ(LoadingManager::Instance(), loading);
     EXPECT_EQ(log.back(), "splash");
+}
+
+// Without a query of its own the loading screen waits for the ad manager's first app-open ad.
+TEST_F(LoadingManagerTest, TheAdManagersFirstAppOpenAdReleasesTheHeldLoad) {
+    SetAds(true);
+    AdManager* ads = AdManager::Instance();
+    loading->LoadScene(SceneIndex::Gameplay, nullptr, false);
+    Step(127);
+    EXPECT_EQ(loadedFrame, -1);
+    ads->showedFirstOpenAd = true;
+    Step(2);
+    EXPECT_GT(loadedFrame, 127);
+    EXPECT_LE(loadedFrame, 129);  // not the 392 of the full wait
 }
 
 }  // namespace

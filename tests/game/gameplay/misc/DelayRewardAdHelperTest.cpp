@@ -27,6 +27,8 @@ struct DelayFixture : ::testing::Test {
     std::vector<std::string> heard;
 
     void SetUp() override {
+        // With ads switched off the reward comes at once, without an ad: the countdown alone.
+        RemoteConfigManager::Instance()->shouldShowAds = false;
         hub->OnInteractDelay.Add(this, [this](float remaining, float total) {
             heard.push_back("delay " + std::to_string(remaining) + "/" + std::to_string(total));
         });
@@ -127,18 +129,23 @@ TEST(AdManagerRewarded, PlacementsReachTheSdkWithTheRewardPrefixOnce) {
     EXPECT_EQ(AdManager::VerifyRewardAdPlacement("My_Reward_Fridge"), "Reward_My_Reward_Fridge");
 }
 
-TEST(AdManagerRewarded, GrantsOnceWithoutAnAdAndSaysWhyWhenNoAdCanShow) {
+// With ads on and no ad to show the player is told so and gets nothing.
+TEST(AdManagerRewarded, WithAdsOnAndNoAdNoRewardComes) {
     engine::testing::TestWorld world;
     AdManager* ads = AdManager::Instance();
     int rewards = 0;
     EXPECT_FALSE(ads->ShowRewardedAds("Fridge", [&rewards] { ++rewards; }));
-    EXPECT_EQ(rewards, 1);
-    EXPECT_TRUE(engine::Log::RecentContains(
-        engine::LogLevel::Info,
-        "AdManager: no rewarded ad can be shown yet; Reward_Fridge grants its reward without one"));
     EXPECT_FALSE(ads->ShowRewardedAds("Fridge", {}));  // no callback: nothing to call
     world.StepFrames(10);
-    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(rewards, 0);
+}
+
+TEST_F(DelayFixture, WithAdsOnAndNoAdTheWaitEndsWithoutAReward) {
+    RemoteConfigManager::Instance()->shouldShowAds = true;
+    helper->duration = 0.5f;
+    helper->Begin("Fridge");
+    world.StepFrames(4, kFrame);
+    EXPECT_EQ(heard, (std::vector<std::string>{Delay(0.25f, 0.5f), "end"}));
 }
 
 TEST(AdManagerRewarded, AdsSwitchedOffOrADisabledPlacementGrantAtOnce) {

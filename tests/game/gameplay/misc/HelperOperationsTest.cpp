@@ -18,6 +18,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/rendering/Camera.h"
+#include "game/RemoteConfigManager.h"
 #include "game/config/interactable_items/PickableItemConfig.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/misc/BoxScanner.h"
@@ -125,6 +126,8 @@ struct HelperContentFixture : ::testing::Test {
 };
 
 TEST_F(HelperContentFixture, WiredCallsReachTheHelpers) {
+    // Ads off: the delayed reward comes without an ad.
+    RemoteConfigManager::Instance()->shouldShowAds = false;
     std::vector<std::string> hubHeard;
     hub->OnSetInteractRangeMultiplier.Add(
         &hubHeard, [&hubHeard](float m) { hubHeard.push_back("range " + std::to_string(m)); });
