@@ -133,4 +133,34 @@ void AnalyticManager::TrackTutFunnel(const std::string& id) {
 
 LUMORA_REGISTER_COMPONENT(AnalyticManager);
 
+// Break ads ------------------------------------------------------------------------------------
+
+namespace {
+
+void LogBreakAdsEvent(const char* name, const std::string& questId) {
+    AnalyticManager::LogEvent(name, {{"quest", questId}});
+}
+
+}  // namespace
+
+void AnalyticManager::TrackBreakAdsShow(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Show", questId);
+}
+
+void AnalyticManager::TrackBreakAdsInter(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Inter", questId);
+}
+
+void AnalyticManager::TrackBreakAdsReward(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Reward_Item", questId);
+}
+
+void AnalyticManager::TrackBreakAdsInterComeback(const std::string& questId) {
+    LogBreakAdsEvent("Comeback_After_BreakAds_Inter", questId);
+}
+
+void AnalyticManager::TrackBreakAdsRewardComeback(const std::string& questId) {
+    LogBreakAdsEvent("Comeback_After_BreakAds_Reward", questId);
+}
+
 }  // namespace game

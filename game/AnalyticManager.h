@@ -43,6 +43,16 @@ private:
 
     bool _isServiceInitialized = false;
     bool _isServiceOpen = false;
+
+    // Break ads --------------------------------------------------------------------------------
+public:
+    // The break-ad offer shown, refused, claimed, and the first touch after a refused or claimed
+    // offer; `questId` is the focus quest's name ("" without one).
+    static void TrackBreakAdsShow(const std::string& questId);
+    static void TrackBreakAdsInter(const std::string& questId);
+    static void TrackBreakAdsReward(const std::string& questId);
+    static void TrackBreakAdsInterComeback(const std::string& questId);
+    static void TrackBreakAdsRewardComeback(const std::string& questId);
 };
 
 }  // namespace game
