@@ -131,6 +131,43 @@ void AnalyticManager::TrackTutFunnel(const std::string& id) {
     LogTutorialComplete(id, engine::Time::timeAsDouble());
 }
 
+// The ads rows carry the placement as "location" and the ad kind as "type"; the network is the
+// "source" and the mediation the "platform".
+void AnalyticManager::LogAdButtonClicked(const std::string& location, AdsType adsType,
+                                         AdsStatus status) {
+    SendPackageEvent("vantor_ad_button_clicked", {{"status", std::string(engine::NameOf(status))},
+                                                  {"location", location},
+                                                  {"type", std::string(engine::NameOf(adsType))}});
+}
+
+void AnalyticManager::LogAdShowStart(const std::string& location, AdsType adsType,
+                                     const std::string& source, const std::string& network) {
+    SendPackageEvent("vantor_ad_displayed", {{"source", network},
+                                             {"platform", source},
+                                             {"location", location},
+                                             {"type", std::string(engine::NameOf(adsType))}});
+}
+
+void AnalyticManager::LogAdRewardReceived(const std::string& location, AdsType adsType,
+                                          const std::string& source, const std::string& network) {
+    SendPackageEvent("vantor_ad_reward_received", {{"source", network},
+                                                   {"platform", source},
+                                                   {"location", location},
+                                                   {"type", std::string(engine::NameOf(adsType))}});
+}
+
+void AnalyticManager::LogAdShowCompleted(const std::string& location, AdsType adsType,
+                                         const std::string& source, const std::string& network,
+                                         double valueInUsd, double duration) {
+    SendPackageEvent("vantor_ad_hidden", {{"source", network},
+                                          {"platform", source},
+                                          {"value", valueInUsd},
+                                          {"duration", duration},
+                                          {"currency", std::string("USD")},
+                                          {"location", location},
+                                          {"type", std::string(engine::NameOf(adsType))}});
+}
+
 LUMORA_REGISTER_COMPONENT(AnalyticManager);
 
 // Break ads ------------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/AdTypes.h"
 #include "game/utilities/Currency.h"
 #include "game/utilities/Singleton.h"
 #include "services/analytics/Analytics.h"
@@ -34,6 +35,17 @@ public:
 
     // Records a tutorial-funnel step once per saved game and reports it the first time.
     static void TrackTutFunnel(const std::string& id);
+
+    // The ad reports: a button asked for an ad, a full-screen ad started, a reward was granted,
+    // an impression was paid (its value in US dollars).
+    static void LogAdButtonClicked(const std::string& location, AdsType adsType, AdsStatus status);
+    static void LogAdShowStart(const std::string& location, AdsType adsType,
+                               const std::string& source, const std::string& network);
+    static void LogAdRewardReceived(const std::string& location, AdsType adsType,
+                                    const std::string& source, const std::string& network);
+    static void LogAdShowCompleted(const std::string& location, AdsType adsType,
+                                   const std::string& source, const std::string& network,
+                                   double valueInUsd, double duration);
 
 private:
     // A report of the package: names and string values lower-cased, dropped while it is closed.

@@ -25,16 +25,6 @@ namespace game {
 
 namespace {
 
-// The ad manager's flag, once it has one.
-template <class Ads>
-bool ShowedFirstOpenAdOf(const Ads* ads) {
-    if constexpr (requires { ads->showedFirstOpenAd; }) {
-        return ads && ads->showedFirstOpenAd;
-    } else {
-        return false;
-    }
-}
-
 // Hands the memory freed by the old scene back to the system.
 void ReleaseUnusedMemory() {
 #ifdef __GLIBC__
@@ -75,7 +65,7 @@ void LoadingManager::LoadScene(SceneIndex type, SceneAction action, bool overrid
 
 bool LoadingManager::ShowedFirstOpenAd() const {
     if (_firstOpenAdShown) return _firstOpenAdShown();
-    return AdManager::HasInstance() && ShowedFirstOpenAdOf(AdManager::Instance());
+    return AdManager::HasInstance() && AdManager::Instance()->showedFirstOpenAd;
 }
 
 engine::Routine LoadingManager::LoadSceneRoutine(SceneIndex scene) {

@@ -27,6 +27,7 @@ class PrimaryMediationController;
 
 // Which mediation implementation serves the ads.
 enum class AdsNetwork : int { Primary = 0, Alternate = 1 };
+LUMORA_ENUM(AdsNetwork, Primary, Alternate)
 
 class AdManager : public Singleton<AdManager> {
 public:
@@ -37,12 +38,13 @@ public:
     // The ad source reported with every ad event: the mediation SDK in use.
     static constexpr const char* CurrentAdSource = "local";
 
-    // App-open switches, one copy for the process (remote keys "AppOpenAds",
-    // "FirstSessionAppOpenAds", "AppResumeAds"); showedFirstOpenAd releases the loading screen.
-    static inline bool shouldShowOpenAds = true;
-    static inline bool shouldShowOpenAdsFirstSession = true;
-    static inline bool shouldShowResumeAds = true;
-    static inline bool showedFirstOpenAd = false;
+    // App-open switches (remote keys "AppOpenAds", "FirstSessionAppOpenAds", "AppResumeAds");
+    // showedFirstOpenAd releases the loading screen. One manager serves the whole run, so they
+    // live on it rather than in statics that would outlive a world.
+    bool shouldShowOpenAds = true;
+    bool shouldShowOpenAdsFirstSession = true;
+    bool shouldShowResumeAds = true;
+    bool showedFirstOpenAd = false;
 
     AdsNetwork network = AdsNetwork::Primary;
 

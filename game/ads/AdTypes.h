@@ -1,6 +1,8 @@
 // The ad kinds and load states the ad code reports, and the game's placement names.
 #pragma once
 
+#include "engine/base/EnumNames.h"
+
 namespace game {
 
 enum class AdsType : int {
@@ -22,6 +24,10 @@ enum class AdsStatus : int {
     LoadFailed = 4,
     LoadSucceeded = 5,
 };
+
+LUMORA_ENUM(AdsType, Unknown, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner,
+            AppOpen)
+LUMORA_ENUM(AdsStatus, Unknown, NoNetwork, NoAds, Loading, LoadFailed, LoadSucceeded)
 
 // The placements the game names; a placement is a plain string.
 struct AdPlacement {

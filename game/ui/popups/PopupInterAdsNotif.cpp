@@ -1,6 +1,5 @@
 #include "game/ui/popups/PopupInterAdsNotif.h"
 
-#include <sstream>
 #include <utility>
 
 #include "engine/core/Fields.h"
@@ -19,31 +18,29 @@ PopupInterAdsNotif* PopupInterAdsNotif::Instance() {
     return PanelInstance<PopupInterAdsNotif>::Get();
 }
 
-void PopupInterAdsNotif::Show(std::function<void()> onClose, float delay) {
+void PopupInterAdsNotif::Show(std::function<void()> onClose, int delay) {
     auto* panel = PanelInstance<PopupInterAdsNotif>::New(UiPanelType::PopupInterAdsNotif);
     if (!panel) return;
     panel->OnAppear();
     panel->Init(std::move(onClose), delay);
 }
 
-std::string PopupInterAdsNotif::Label(float remaining) {
-    std::ostringstream text;
-    text << "Ads in " << remaining << "s";
-    return text.str();
+std::string PopupInterAdsNotif::Label(int remaining) {
+    return "Ads in " + std::to_string(remaining) + "s";
 }
 
-void PopupInterAdsNotif::Init(std::function<void()> onClose, float delay) {
+void PopupInterAdsNotif::Init(std::function<void()> onClose, int delay) {
     _onClose = std::move(onClose);
     if (_timerCoroutine) StopRoutine(_timerCoroutine);
     _timerCoroutine = StartRoutine(Timer(delay));
 }
 
-engine::Routine PopupInterAdsNotif::Timer(float delay) {
-    float remaining = delay;
+engine::Routine PopupInterAdsNotif::Timer(int delay) {
+    int remaining = delay;
     if (fill) {
         engine::Tweens::KillTweensOf(fill.get());
         fill->SetFillAmount(1);
-        engine::UITweens::FillAmount(fill.get(), 0, delay).Easing(engine::Ease::Linear);
+        engine::UITweens::FillAmount(fill.get(), 0, float(delay)).Easing(engine::Ease::Linear);
     }
     while (remaining >= 0) {
         if (timer) timer->SetText(Label(remaining));

@@ -23,18 +23,18 @@ public:
     engine::Ref<engine::Text> timer;
 
     static PopupInterAdsNotif* Instance();
-    static void Show(std::function<void()> onClose, float delay);
+    static void Show(std::function<void()> onClose, int delay);
 
     // "Ads in 2s".
-    static std::string Label(float remaining);
+    static std::string Label(int remaining);
 
     UiPanelType GetId() const override { return UiPanelType::PopupInterAdsNotif; }
     void OnDisappear() override;
     void Reflect(engine::Fields& f) override;
 
 private:
-    void Init(std::function<void()> onClose, float delay);
-    engine::Routine Timer(float delay);
+    void Init(std::function<void()> onClose, int delay);
+    engine::Routine Timer(int delay);
 
     engine::RoutineHandle _timerCoroutine;
     std::function<void()> _onClose;

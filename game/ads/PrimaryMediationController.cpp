@@ -1,0 +1,374 @@
+#include "game/ads/PrimaryMediationController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/base/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "game/AnalyticManager.h"
+#include "game/AnalyticsRevenueAds.h"
+#include "game/GameManager.h"
+#include "game/LMGameSetting.h"
+#include "game/ads/AdManager.h"
+#include "game/utilities/Yielders.h"
+#include "services/core/ServiceHub.h"
+
+namespace game {
+
+namespace {
+
+services::IAdMediation* Sdk() {
+    services::ServiceHub* hub = services::ServiceHub::Current();
+    return hub ? &hub->ads() : nullptr;
+}
+
+AdManager* Ads() {
+    return AdManager::HasInstance() ? AdManager::Instance() : nullptr;
+}
+
+// The unit ids are authored in the game-setting asset.
+std::string UnitId(std::string LMGameSetting::*id) {
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    const LMGameSetting* setting = gm ? gm->gameSetting.get() : nullptr;
+    return setting ? setting->*id : std::string();
+}
+
+const char* FormatName(AdsType type) {
+    switch (type) {
+        case AdsType::RewardedVideo:
+            return "video_reward";
+        case AdsType::Interstitial:
+            return "interstitial";
+        case AdsType::Banner:
+            return "banner";
+        case AdsType::AppOpen:
+            return "app_open";
+        default:
+            return "unknown";
+    }
+}
+
+}  // namespace
+
+float PrimaryMediationController::RetryDelay(int attempt) {
+    return std::pow(2.0f, float(std::min(6, std::max(0, attempt))));
+}
+
+void PrimaryMediationController::Init() {
+    StartRoutine(StartSdk());
+}
+
+engine::Routine PrimaryMediationController::StartSdk() {
+    co_await Yielders::Get(0.5f);
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) co_return;
+    engine::Ref<PrimaryMediationController> self(this);
+    sdk->Initialize(this, [self](const services::ServiceResult& result) {
+        if (!self) return;
+        if (!result.ok) {
+            engine::Log::Warning("[Ads] the mediation SDK did not start: " + result.error);
+            return;
+        }
+        services::IAdMediation* started = Sdk();
+        if (!started) return;
+        // The revenue listeners ride on each format's listener (SetUp* below); the app-open
+        // unit has none of its own set-up, so its listener goes on here.
+        engine::Log::Info("[Ads] mediation SDK initialised");
+        self->_isInited = true;
+        self->SetUpAppOpen();
+    });
+}
+
+void PrimaryMediationController::InitInterRewardBanner() {
+    if (_unitsStarted) return;
+    _unitsStarted = true;
+    StartRoutine(SetUpUnits());
+}
+
+engine::Routine PrimaryMediationController::SetUpUnits() {
+    float waited = 0;
+    while (!_isInited) {
+        waited += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    SetUpInterstitial();
+    SetUpRewarded();
+    if (waited < AdManager::BannerInitDelay)
+        co_await engine::WaitForSeconds{AdManager::BannerInitDelay - waited};
+    SetUpBanner();
+}
+
+void PrimaryMediationController::OnStartWatchFullscreenAds() {
+    if (AdManager* ads = Ads()) ads->OnStartWatchFullscreenAds();
+    engine::Log::Info("[Ads] full-screen ad started");
+}
+
+void PrimaryMediationController::OnFinishWatchFullscreenAds() {
+    if (AdManager* ads = Ads()) ads->OnFinishWatchFullscreenAds();
+    engine::Log::Info("[Ads] full-screen ad finished");
+}
+
+// --- interstitial ---------------------------------------------------------------------------
+
+void PrimaryMediationController::SetUpInterstitial() {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    engine::Ref<PrimaryMediationController> self(this);
+    services::AdListener listener;
+    listener.loaded = [self](const services::AdInfo& info) {
+        if (!self) return;
+        self->_interAdStatus = AdsStatus::LoadSucceeded;
+        self->_currentInterAdInfo = info;
+        self->_interRetryAttempt = 0;
+    };
+    listener.loadFailed = [self](const std::string& error) {
+        if (!self) return;
+        self->_interAdStatus = AdsStatus::LoadFailed;
+        self->OnFinishWatchFullscreenAds();
+        engine::Log::Warning("[Ads] interstitial load failed: " + error);
+        self->_interRetryAttempt += 1;
+        self->StartRoutine(self->ReloadAfter(RetryDelay(self->_interRetryAttempt),
+                                             services::AdFormat::Interstitial));
+    };
+    listener.displayed = [self](const services::AdInfo& info) {
+        if (!self) return;
+        if (AdManager* ads = Ads())
+            ads->TryLogAdRewardReceived(info.placement, AdsType::Interstitial, info.networkName);
+        self->OnFinishWatchFullscreenAds();
+    };
+    listener.hidden = [self](const services::AdInfo&) {
+        if (self) self->LoadInterstitial();
+    };
+    listener.displayFailed = [self](const services::AdInfo&, const std::string& error) {
+        if (!self) return;
+        engine::Log::Warning("[Ads] interstitial display failed: " + error);
+        self->LoadInterstitial();
+    };
+    listener.revenuePaid = [self](const services::AdInfo& info) {
+        if (self) self->ForwardRevenue(info, AdsType::Interstitial);
+    };
+    sdk->SetListener(services::AdFormat::Interstitial, this, std::move(listener));
+    LoadInterstitial();
+}
+
+engine::Routine PrimaryMediationController::ReloadAfter(float seconds, services::AdFormat format) {
+    co_await engine::WaitForSeconds{seconds};
+    if (format == services::AdFormat::Interstitial) {
+        LoadInterstitial();
+    } else {
+        LoadRewarded();
+    }
+}
+
+void PrimaryMediationController::LoadInterstitial() {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    sdk->Load(services::AdFormat::Interstitial, UnitId(&LMGameSetting::interId));
+    _interAdStatus = AdsStatus::Loading;
+    engine::Log::Info("[Ads] loading an interstitial");
+}
+
+bool PrimaryMediationController::IsInterstitialLoaded() const {
+    services::IAdMediation* sdk = Sdk();
+    return sdk && sdk->IsReady(UnitId(&LMGameSetting::interId));
+}
+
+void PrimaryMediationController::ShowInterstitial(const std::string& placement) {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk || !IsInterstitialLoaded()) return;
+    sdk->Show(UnitId(&LMGameSetting::interId), placement);
+    AnalyticManager::LogAdShowStart(placement, AdsType::Interstitial, AdManager::CurrentAdSource,
+                                    _currentInterAdInfo.networkName);
+    OnStartWatchFullscreenAds();
+}
+
+// --- rewarded -------------------------------------------------------------------------------
+
+void PrimaryMediationController::SetUpRewarded() {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    engine::Ref<PrimaryMediationController> self(this);
+    services::AdListener listener;
+    listener.loaded = [self](const services::AdInfo& info) {
+        if (!self) return;
+        self->_rewardAdStatus = AdsStatus::LoadSucceeded;
+        self->_currentRewardAdInfo = info;
+        self->_rewardRetryAttempt = 0;
+    };
+    listener.loadFailed = [self](const std::string& error) {
+        if (!self) return;
+        self->_rewardAdStatus = AdsStatus::LoadFailed;
+        engine::Log::Warning("[Ads] rewarded load failed: " + error);
+        self->_rewardRetryAttempt += 1;
+        self->StartRoutine(
+            self->ReloadAfter(RetryDelay(self->_rewardRetryAttempt), services::AdFormat::Rewarded));
+    };
+    listener.displayed = [self](const services::AdInfo&) {
+        if (self) self->OnFinishWatchFullscreenAds();
+    };
+    listener.displayFailed = [self](const services::AdInfo&, const std::string& error) {
+        if (!self) return;
+        engine::Log::Warning("[Ads] rewarded display failed: " + error);
+        self->OnFinishWatchFullscreenAds();
+        self->LoadRewarded();
+    };
+    listener.hidden = [self](const services::AdInfo&) {
+        if (self) self->LoadRewarded();
+    };
+    listener.rewardReceived = [](const services::AdInfo& info) {
+        AdManager* ads = Ads();
+        if (!ads) return;
+        ads->OnRewardGranted();
+        ads->TryLogAdRewardReceived(info.placement, AdsType::RewardedVideo, info.networkName);
+    };
+    listener.revenuePaid = [self](const services::AdInfo& info) {
+        if (self) self->ForwardRevenue(info, AdsType::RewardedVideo);
+    };
+    sdk->SetListener(services::AdFormat::Rewarded, this, std::move(listener));
+    LoadRewarded();
+}
+
+void PrimaryMediationController::LoadRewarded() {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    sdk->Load(services::AdFormat::Rewarded, UnitId(&LMGameSetting::rewardId));
+    _rewardAdStatus = AdsStatus::Loading;
+    engine::Log::Info("[Ads] loading a rewarded ad");
+}
+
+bool PrimaryMediationController::IsRewardedAdLoaded() const {
+    services::IAdMediation* sdk = Sdk();
+    return sdk && sdk->IsReady(UnitId(&LMGameSetting::rewardId));
+}
+
+void PrimaryMediationController::ShowRewardedAd(const std::string& placement) {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk || !IsRewardedAdLoaded()) return;
+    sdk->Show(UnitId(&LMGameSetting::rewardId), placement);
+    AnalyticManager::LogAdShowStart(placement, AdsType::RewardedVideo, AdManager::CurrentAdSource,
+                                    _currentRewardAdInfo.networkName);
+    OnStartWatchFullscreenAds();
+}
+
+// --- banner ---------------------------------------------------------------------------------
+
+void PrimaryMediationController::SetUpBanner() {
+    if (!GameManager::EnableAds()) return;
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    const std::string unit = UnitId(&LMGameSetting::bannerId);
+    services::BannerOptions options;
+    options.corner = services::BannerCorner::TopRight;
+    options.extraParameters = {{"adaptive_banner", "false"}};
+    options.widthUnits = float(engine::Screen::width()) / sdk->ScreenDensity() * 0.4f;
+    options.backgroundRgba[3] = 0.01f;
+
+    engine::Ref<PrimaryMediationController> self(this);
+    services::AdListener listener;
+    listener.loaded = [](const services::AdInfo& info) {
+        if (AdManager* ads = Ads()) ads->onBannerLoaded.Invoke();
+        AnalyticManager::LogAdShowStart("", AdsType::Banner, AdManager::CurrentAdSource,
+                                        info.networkName);
+        engine::Log::Info("[Ads] banner loaded");
+    };
+    listener.loadFailed = [](const std::string& error) {
+        engine::Log::Warning("[Ads] banner load failed: " + error);
+    };
+    listener.revenuePaid = [self](const services::AdInfo& info) {
+        if (self) self->ForwardRevenue(info, AdsType::Banner);
+    };
+    sdk->SetListener(services::AdFormat::Banner, this, std::move(listener));
+    sdk->CreateBanner(unit, options);
+    _bannerInited = true;
+    engine::Log::Info("[Ads] banner created");
+    if (AdManager* ads = Ads()) ads->ShowBanner();
+}
+
+void PrimaryMediationController::ShowBanner() {
+    if (services::IAdMediation* sdk = Sdk()) sdk->ShowBanner(UnitId(&LMGameSetting::bannerId));
+    if (AdManager* ads = Ads()) ads->onShowBanner.Invoke();
+}
+
+void PrimaryMediationController::HideBanner() {
+    if (services::IAdMediation* sdk = Sdk()) sdk->HideBanner(UnitId(&LMGameSetting::bannerId));
+    if (AdManager* ads = Ads()) ads->onHideBanner.Invoke();
+}
+
+float PrimaryMediationController::GetBannerHeight() const {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk || !_bannerInited) return 0;
+    return sdk->ScreenDensity() * sdk->BannerHeightUnits(UnitId(&LMGameSetting::bannerId));
+}
+
+// --- app-open -------------------------------------------------------------------------------
+
+void PrimaryMediationController::SetUpAppOpen() {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    engine::Ref<PrimaryMediationController> self(this);
+    services::AdListener listener;
+    listener.loaded = [self](const services::AdInfo& info) {
+        if (!self) return;
+        self->_currentAoaAdInfo = info;
+        AdManager* ads = Ads();
+        GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+        if (!ads) return;
+        bool wanted = ads->shouldShowOpenAds;
+        if (gm && gm->data.user.sessionPlayed == 1)
+            wanted = wanted && ads->shouldShowOpenAdsFirstSession;
+        if (wanted && !ads->showedFirstOpenAd) self->ShowAppOpenIfReady();
+    };
+    listener.displayed = [](const services::AdInfo&) {
+        if (AdManager* ads = Ads()) ads->showedFirstOpenAd = true;
+    };
+    listener.hidden = [](const services::AdInfo&) {
+        if (services::IAdMediation* again = Sdk())
+            again->Load(services::AdFormat::AppOpen, UnitId(&LMGameSetting::aoaId));
+    };
+    listener.revenuePaid = [self](const services::AdInfo& info) {
+        if (self) self->ForwardRevenue(info, AdsType::AppOpen);
+    };
+    sdk->SetListener(services::AdFormat::AppOpen, this, std::move(listener));
+    sdk->Load(services::AdFormat::AppOpen, UnitId(&LMGameSetting::aoaId));
+}
+
+void PrimaryMediationController::ShowAppOpenIfReady() {
+    AdManager* ads = Ads();
+    if (!GameManager::EnableAds() || (ads && ads->IsWatchingFullscreenAds())) return;
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk) return;
+    const std::string unit = UnitId(&LMGameSetting::aoaId);
+    if (sdk->IsReady(unit)) {
+        sdk->Show(unit, "");
+        AnalyticManager::LogAdShowStart("", AdsType::AppOpen, AdManager::CurrentAdSource,
+                                        _currentAoaAdInfo.networkName);
+    } else {
+        sdk->Load(services::AdFormat::AppOpen, unit);
+    }
+}
+
+void PrimaryMediationController::OnApplicationPause(bool paused) {
+    AdManager* ads = Ads();
+    if (!paused && _isInited && ads && ads->shouldShowResumeAds) ShowAppOpenIfReady();
+}
+
+// --- revenue --------------------------------------------------------------------------------
+
+void PrimaryMediationController::ForwardRevenue(const services::AdInfo& info, AdsType type) {
+    ImpressionData data;
+    data.AdFormat = FormatName(type);
+    data.AdUnitIdentifier = info.adUnitId;
+    data.NetworkName = info.networkName;
+    data.Placement = info.placement;
+    data.Revenue = info.revenue;
+    if (services::IAdMediation* sdk = Sdk()) data.CountryCode = sdk->countryCode();
+    AnalyticsRevenueAds::SendEvent(data, type);
+    engine::Log::Info("[Ads] " + std::string(engine::NameOf(type)) + " Revenue Paid");
+}
+
+LUMORA_REGISTER_COMPONENT(PrimaryMediationController);
+
+}  // namespace game
