@@ -6,6 +6,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
 #include "game/LMGameSetting.h"
+#include "game/ads/AdManager.h"
 #include "game/utilities/LMInput.h"
 #include "services/ads/AdMediation.h"
 #include "services/core/ServiceHub.h"
@@ -26,14 +27,17 @@ void BannerAutoRefreshController::Update() {
 }
 
 void BannerAutoRefreshController::Check() {
-    const bool idle = engine::Time::time() - _lastTimeInteract >= IdleSeconds;
-    if (_isAutoRefresh == idle) return;
-    _isAutoRefresh = idle;
-    // With ads off there is no banner to refresh.
-    if (!GameManager::EnableAds()) return;
+    // Nothing to decide before the banner exists (it is made refreshing) or with ads off: a
+    // decision told to no banner would leave the one made later refreshing under a finger.
+    if (!GameManager::EnableAds() || !AdManager::HasInstance() ||
+        !AdManager::Instance()->IsBannerAdReady())
+        return;
     const GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
     services::ServiceHub* hub = services::ServiceHub::Current();
     if (!gm || !gm->gameSetting || !hub) return;
+    const bool idle = engine::Time::time() - _lastTimeInteract >= IdleSeconds;
+    if (_isAutoRefresh == idle) return;
+    _isAutoRefresh = idle;
     const std::string& bannerId = gm->gameSetting->bannerId;
     if (idle)
         hub->ads().StartBannerAutoRefresh(bannerId);

@@ -1,6 +1,6 @@
 // Holds the banner still while the player is touching the screen: its automatic refresh stops
 // at the first check after a touch and starts again once the screen was left alone for 5 s.
-// Checks once a second.
+// Checks once a second, once the banner exists and while ads are on.
 #pragma once
 
 #include "game/utilities/LMBehaviour.h"

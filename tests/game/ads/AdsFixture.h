@@ -61,8 +61,8 @@ public:
         shows.push_back(unitId + " " + placement);
         ready[unitId] = false;
         showing_ = services::AdInfo{unitId, "scripted", placement, 0};
-        showingFormat_ = unitId == "reward" ? services::AdFormat::Rewarded
-                                            : services::AdFormat::Interstitial;
+        showingFormat_ =
+            unitId == "reward" ? services::AdFormat::Rewarded : services::AdFormat::Interstitial;
     }
     void CreateBanner(const std::string& unitId, const services::BannerOptions&) override {
         bannerCalls.push_back("create " + unitId);

@@ -1,109 +1,111 @@
 // The banner's refresh holds still while the player touches the screen and runs again once the
-// screen was left alone for 5 s.
+// screen was left alone for 5 s; nothing is decided before the banner exists or with ads off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
-#include "engine/core/Asset.h"
-#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/InputInjector.h"
-#include "game/GameManager.h"
-#include "game/LMGameSetting.h"
-#include "game/RemoteConfigManager.h"
 #include "game/ads/BannerAutoRefreshController.h"
-#include "services/core/ServiceHub.h"
-#include "tests/game/framework/GameManagerFixture.h"
+#include "tests/game/ads/AdsFixture.h"
 
 namespace game {
 namespace {
 
-constexpr float kFrame = 1.0f / 30;
+// The fixture's banner is made 20 s after its start.
+constexpr float kBannerMade = 20.5f;
 
-class BannerAutoRefreshTest : public testing::PrefsFixture {
+class BannerAutoRefreshTest : public testing::AdsFixture {
 protected:
     void SetUp() override {
-        PrefsFixture::SetUp();
-        world.content().AddFile("config/GameSetting.json",
-                                R"({"type": "LMGameSetting", "bannerId": "banner-unit"})");
-        GameManager::Instance()->gameSetting =
-            engine::Assets::Load<LMGameSetting>("config/GameSetting.json");
+        AdsFixture::SetUp();
+        ads->interCooldownOverrideMap["BreakAds"] = 1000;
         BannerAutoRefreshController::canStopAutoRefresh = true;
     }
     void TearDown() override {
         BannerAutoRefreshController::canStopAutoRefresh = true;
-        PrefsFixture::TearDown();
+        AdsFixture::TearDown();
     }
 
     BannerAutoRefreshController* Make() {
         return engine::GameObject::Create("BannerRefresh")
             ->AddComponent<BannerAutoRefreshController>();
     }
-    std::size_t Calls(const char* call) {
-        return services::ServiceHub::Of(world).log().Of("ads", call).size();
+    // How often the banner's refresh was started ("start") or stopped ("stop").
+    std::size_t Calls(const std::string& call) {
+        return std::size_t(
+            std::count(sdk->bannerCalls.begin(), sdk->bannerCalls.end(), call + " banner"));
     }
     void Tap() {
         in.TouchBegan(0, {300, 300});
         in.TouchEnded(0, {300, 300});
     }
-    // Plays until the clock reaches `time`.
-    void Until(float time) {
-        while (engine::Time::time() < time)
-            world.Step(kFrame);
+    // Taps every 3 s (or sooner), the last one at `time`.
+    void TapEveryThreeSecondsUntil(float time) {
+        for (float tap = engine::Time::time() + 3; tap < time; tap += 3) {
+            Until(tap);
+            Tap();
+        }
+        Until(time);
+        Tap();
     }
-
-    engine::InputInjector in{world};
 };
 
 TEST_F(BannerAutoRefreshTest, TappingEveryThreeSecondsKeepsItStoppedAndFiveIdleSecondsStartIt) {
     BannerAutoRefreshController* refresh = Make();
-    Until(1.1f);
-    // Being made counts as a touch: the first check stops the refresh.
-    EXPECT_EQ(Calls("StopBannerAutoRefresh"), 1u);
-    EXPECT_FALSE(refresh->IsAutoRefresh());
-    for (float tap = 3; tap <= 12; tap += 3) {
-        Until(tap);
-        Tap();
-    }
-    Until(16.9f);
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 0u);
-    EXPECT_EQ(Calls("StopBannerAutoRefresh"), 1u);
-    // Five seconds after the last tap, within the next check.
-    Until(18.1f);
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 1u);
+    TapEveryThreeSecondsUntil(kBannerMade - 1);
+    EXPECT_EQ(Calls("stop"), 0u);  // no banner yet
     EXPECT_TRUE(refresh->IsAutoRefresh());
-    EXPECT_EQ(services::ServiceHub::Of(world).log().Of("ads", "StartBannerAutoRefresh")[0]->arguments,
-              "\"banner-unit\"");
+    Until(kBannerMade + 1.1f);
+    EXPECT_TRUE(ads->IsBannerAdReady());
+    EXPECT_EQ(Calls("stop"), 1u);
+    EXPECT_FALSE(refresh->IsAutoRefresh());
+    const float lastTap = kBannerMade + 12;
+    TapEveryThreeSecondsUntil(lastTap);
+    Until(lastTap + 4.9f);
+    EXPECT_EQ(Calls("start"), 0u);
+    EXPECT_EQ(Calls("stop"), 1u);
+    // Five seconds after the last tap, within the next check.
+    Until(lastTap + 6.1f);
+    EXPECT_EQ(Calls("start"), 1u);
+    EXPECT_TRUE(refresh->IsAutoRefresh());
 }
 
 TEST_F(BannerAutoRefreshTest, AFingerHeldDownKeepsItStopped) {
     Make();
     in.TouchBegan(0, {300, 300});
-    Until(12);
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 0u);
+    Until(kBannerMade + 12);
+    EXPECT_EQ(Calls("stop"), 1u);
+    EXPECT_EQ(Calls("start"), 0u);
     in.TouchEnded(0, {300, 300});
-    Until(18.1f);
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 1u);
+    Until(kBannerMade + 18.1f);
+    EXPECT_EQ(Calls("start"), 1u);
 }
 
 TEST_F(BannerAutoRefreshTest, WhenItMayNotBeStoppedTheStateStillFlipsButNothingIsStopped) {
     BannerAutoRefreshController::canStopAutoRefresh = false;
     BannerAutoRefreshController* refresh = Make();
-    Until(1.1f);
+    in.TouchBegan(0, {300, 300});
+    Until(kBannerMade + 1.1f);
     EXPECT_FALSE(refresh->IsAutoRefresh());
-    EXPECT_EQ(Calls("StopBannerAutoRefresh"), 0u);
-    Until(6.1f);
+    EXPECT_EQ(Calls("stop"), 0u);
+    in.TouchEnded(0, {300, 300});
+    Until(kBannerMade + 7.1f);
     EXPECT_TRUE(refresh->IsAutoRefresh());
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 1u);
+    EXPECT_EQ(Calls("start"), 1u);
 }
 
 TEST_F(BannerAutoRefreshTest, WithAdsOffTheBannerIsLeftAlone) {
-    RemoteConfigManager::Instance()->shouldShowAds = false;
-    Make();
-    Until(7);
-    EXPECT_EQ(Calls("StopBannerAutoRefresh"), 0u);
-    EXPECT_EQ(Calls("StartBannerAutoRefresh"), 0u);
+    BannerAutoRefreshController* refresh = Make();
+    in.TouchBegan(0, {300, 300});
+    Until(kBannerMade + 1.1f);
+    EXPECT_EQ(Calls("stop"), 1u);
+    AdsEnabled(false);
+    in.TouchEnded(0, {300, 300});
+    Until(kBannerMade + 10);
+    EXPECT_EQ(Calls("start"), 0u);
+    EXPECT_FALSE(refresh->IsAutoRefresh());
 }
 
 }  // namespace

@@ -19,10 +19,11 @@ protected:
     void SetUp() override {
         PrefsFixture::SetUp();
         testing::MakeGui(
-            world, {{"ui/popup/InterAdsNotif.json",
-                     testing::PanelTemplate(
-                         "PopupInterAdsNotif", R"("fill": {"ref": "fill"}, "timer": {"ref": "timer"})",
-                         R"([{"id": "fill", "name": "Fill", "components": [{"type": "RectTransform"},
+            world,
+            {{"ui/popup/InterAdsNotif.json",
+              testing::PanelTemplate(
+                  "PopupInterAdsNotif", R"("fill": {"ref": "fill"}, "timer": {"ref": "timer"})",
+                  R"([{"id": "fill", "name": "Fill", "components": [{"type": "RectTransform"},
                               {"type": "Image", "imageType": 3, "fillMethod": 4}]},
                              {"id": "timer", "name": "Timer", "components": [{"type": "RectTransform"},
                               {"type": "Text"}]}])")}});
