@@ -1,32 +1,41 @@
-// The ad mediation of a desktop: no network, so loads are answered after the settings' latency
-// with the settings' success or failure, and a shown ad stays "on screen" for a few seconds of
-// game time. Loads before the SDK is initialised fail.
+// The ad mediation of a desktop: a house-ad network with no network behind it. Loads answer
+// after the settings' latency and fill with the settings' fill rate (drawn from a generator of
+// its own with a fixed seed, so a run repeats and the game's random numbers stay untouched). A
+// full-screen ad runs its format's length in game time as a house card (AdCardView) that the
+// player may close; the banner is a strip in its corner (BannerView) that loads again every
+// bannerRefreshSeconds while auto-refresh is on and it is visible. Every impression pays the
+// settings' revenue of its format. Every call and report is in the call log.
 #pragma once
 
+#include <cstdint>
 #include <functional>
-#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/base/RandomGenerator.h"
 #include "engine/core/Ref.h"
 #include "services/ads/AdMediation.h"
 
 namespace services {
 
+class AdCardView;
+class BannerView;
 class ServiceHub;
 
 class LocalAdMediation final : public IAdMediation {
 public:
     static constexpr const char* kService = "ads";
-    static constexpr double kAdSeconds = 5;
+    static constexpr std::uint64_t kFillSeed = 20240611;
 
-    explicit LocalAdMediation(ServiceHub& hub) : hub_(hub) {}
+    explicit LocalAdMediation(ServiceHub& hub);
+    ~LocalAdMediation() override;
 
     void Initialize(engine::Object* owner, Done done) override;
     bool initialized() const override { return initialized_; }
-    std::string countryCode() const override { return initialized_ ? "US" : ""; }
+    std::string countryCode() const override;
     void SetListener(AdFormat format, engine::Object* owner, AdListener listener) override;
 
     void Load(AdFormat format, const std::string& unitId) override;
@@ -39,11 +48,16 @@ public:
     void StartBannerAutoRefresh(const std::string& unitId) override;
     void StopBannerAutoRefresh(const std::string& unitId) override;
     float BannerHeightUnits(const std::string& unitId) const override;
-    float ScreenDensity() const override { return 1; }
+    float ScreenDensity() const override;
 
     std::optional<ShowingAd> Showing() const override;
     bool CloseShowing() override;
     std::vector<AdUnitState> Units() const override;
+
+    // The card on screen (null while none is drawn) and a banner's strip (null before it is
+    // created), for tests and the debug overlay.
+    AdCardView* card() const;
+    BannerView* bannerView(const std::string& unitId) const;
 
 private:
     struct Listener {
@@ -54,21 +68,46 @@ private:
     struct Unit {
         AdUnitState state;
         AdInfo info;
+        // Banner only.
+        bool created = false;
+        float heightUnits = 0;
+        int refreshRound = 0;  // a refresh waiting for an older round is void
+        engine::Ref<BannerView> view;
+    };
+    struct OnScreen {
+        int id = 0;
+        AdFormat format = AdFormat::Interstitial;
+        AdInfo info;
+        double endsAt = 0;  // game time
+        engine::Ref<AdCardView> card;
     };
 
-    Unit& UnitOf(AdFormat format, const std::string& unitId);
+    Unit* Find(const std::string& unitId);
+    const Unit* Find(const std::string& unitId) const;
+    Unit& Add(AdFormat format, const std::string& unitId);
     const AdListener* ListenerOf(AdFormat format) const;
-    // Runs a report of the format's listener at a later frame.
-    void Report(AdFormat format, std::string_view call, std::string arguments,
+    engine::Object* OwnerOf(AdFormat format) const;
+    // Answers a call at the next frame with `answer` and runs `report` on the format's listener.
+    void Report(AdFormat format, std::string_view call, std::string arguments, std::string answer,
                 std::function<void(const AdListener&)> report);
-    void EndShow(bool completed);
+    bool Fills(double rate);
+    double Now() const;
+    double SecondsOf(AdFormat format) const;
+    double RevenueOf(AdFormat format) const;
+    // Ends the show on screen: its card goes at once.
+    OnScreen EndShow();
+    void LoadBanner(const std::string& unitId);
+    void ScheduleRefresh(const std::string& unitId);
+    // The banner unit of `unitId` when it was created; otherwise records why `call` fails.
+    Unit* CreatedBanner(std::string_view call, const std::string& unitId);
 
     ServiceHub& hub_;
     bool initialized_ = false;
-    std::map<AdFormat, Listener> listeners_;
+    std::vector<std::pair<AdFormat, Listener>> listeners_;
     std::vector<Unit> units_;
-    std::optional<ShowingAd> showing_;
-    int showId_ = 0;
+    std::optional<OnScreen> showing_;
+    int lastShowId_ = 0;
+    engine::RandomGenerator fill_{kFillSeed};
 };
 
 }  // namespace services

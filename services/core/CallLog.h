@@ -14,8 +14,8 @@ namespace services {
 struct ServiceCall {
     int id = 0;
     std::string service;    // "ads"
-    std::string call;       // "LoadInterstitial"
-    std::string arguments;  // "unit \"local-interstitial\""; secrets never appear in clear
+    std::string call;       // "Load"
+    std::string arguments;  // "interstitial \"local-interstitial\""; secrets never in clear
     double time = 0;        // game time of the call, in seconds
     std::string answer;     // empty while pending
     std::optional<double> answeredAt;  // game time of the answer

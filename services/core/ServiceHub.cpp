@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
+#include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "services/ads/LocalAdMediation.h"
 #include "services/ads/LocalAudioAds.h"
@@ -25,9 +26,18 @@ ServiceHub::ServiceHub(engine::World& world)
       remoteConfig_(std::make_unique<LocalRemoteConfig>(*this)),
       messaging_(std::make_unique<LocalMessaging>(*this)),
       notifications_(std::make_unique<LocalNotifications>(*this)) {
-    // prefs.db lives in the data folder, and so does services.json.
+    // prefs.db lives in the data folder, and so does services.json; without one (or with a bad
+    // one) the defaults shipped with the content count.
+    bool read = false;
     if (engine::PrefsStore* store = engine::Prefs::store())
-        LoadSettings(store->path().parent_path() / ServiceSettings::kFileName);
+        read = LoadSettings(store->path().parent_path() / ServiceSettings::kFileName);
+    if (read) return;
+    // Quietly: the shipped defaults are the usual case (a bad file still logs its error).
+    const std::filesystem::path shipped = world_.content().root() / ServiceSettings::kDefaultsFile;
+    ServiceSettings defaults = ServiceSettings::Load(shipped, &read);
+    if (!read) return;
+    settings_ = std::move(defaults);
+    settingsFile_ = shipped;
 }
 
 ServiceHub::~ServiceHub() = default;

@@ -8,8 +8,10 @@
 // one frame is answered at the earliest in the next one, once its latency (game time) passed.
 //
 // When the hub is made it reads services.json from the data folder, the folder of the
-// installed preference store (prefs.db), when there is one; SetSettings and LoadSettings
-// replace the settings at any time, from the next call on.
+// installed preference store (prefs.db), when there is one; when that is missing or bad, the
+// shipped defaults (ServiceSettings::kDefaultsFile under the world's content root, which the
+// session points at the assets folder); when those are missing too, the built-in defaults.
+// SetSettings and LoadSettings replace the settings at any time, from the next call on.
 #pragma once
 
 #include <filesystem>
@@ -62,7 +64,8 @@ public:
     void SetSettings(ServiceSettings settings) { settings_ = std::move(settings); }
     // Reads the settings file (see ServiceSettings::Load); true when it was there and good.
     bool LoadSettings(const std::filesystem::path& file);
-    // The file the settings came from; empty when they are the defaults.
+    // The file the settings came from (the data folder's or the shipped defaults); empty when
+    // they are the built-in defaults.
     const std::filesystem::path& settingsFile() const { return settingsFile_; }
 
     CallLog& log() { return log_; }

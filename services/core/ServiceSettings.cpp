@@ -1,5 +1,6 @@
 #include "services/core/ServiceSettings.h"
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -28,6 +29,65 @@ void CheckCommon(const std::string& service, const CommonSettings& common,
     }
 }
 
+// A number that must lie in [min, max] (above min when `minOpen`).
+void CheckRange(const std::string& path, double value, double min, double max, bool minOpen,
+                const char* what, std::vector<std::string>& problems) {
+    const bool below = minOpen ? !(value > min) : !(value >= min);
+    if (std::isfinite(value) && !below && value <= max) return;
+    std::ostringstream text;
+    text << path << ": " << what << " must be a number " << (minOpen ? "above " : "from ") << min
+         << " to " << max;
+    problems.push_back(text.str());
+}
+
+void CheckFillRate(const std::string& path, double rate, std::vector<std::string>& problems) {
+    CheckRange(path, rate, 0, 1, false, "the fill rate", problems);
+}
+
+void CheckAdSeconds(const std::string& path, double seconds, std::vector<std::string>& problems) {
+    CheckRange(path, seconds, 0, AdSettings::kMaxAdSeconds, true, "an ad's length in seconds",
+               problems);
+}
+
+void CheckRevenue(const std::string& path, double dollars, std::vector<std::string>& problems) {
+    if (!std::isfinite(dollars) || dollars < 0)
+        problems.push_back(path + ": the revenue must be a number of US dollars, 0 or more");
+}
+
+void CheckCountry(const std::string& path, const std::string& code,
+                  std::vector<std::string>& problems) {
+    const bool good = code.size() == 2 && std::isupper(static_cast<unsigned char>(code[0])) &&
+                      std::isupper(static_cast<unsigned char>(code[1]));
+    if (!good) problems.push_back(path + ": the country code must be two capital letters (\"US\")");
+}
+
+void CheckAds(const AdSettings& ads, std::vector<std::string>& problems) {
+    CheckFillRate("ads.fillRate", ads.fillRate, problems);
+    CheckAdSeconds("ads.adSeconds.interstitial", ads.adSeconds.interstitial, problems);
+    CheckAdSeconds("ads.adSeconds.rewarded", ads.adSeconds.rewarded, problems);
+    CheckAdSeconds("ads.adSeconds.appOpen", ads.adSeconds.appOpen, problems);
+    CheckRevenue("ads.revenue.interstitial", ads.revenue.interstitial, problems);
+    CheckRevenue("ads.revenue.rewarded", ads.revenue.rewarded, problems);
+    CheckRevenue("ads.revenue.banner", ads.revenue.banner, problems);
+    CheckRevenue("ads.revenue.appOpen", ads.revenue.appOpen, problems);
+    CheckRange("ads.bannerRefreshSeconds", ads.bannerRefreshSeconds, AdSettings::kMinBannerRefresh,
+               AdSettings::kMaxBannerRefresh, false, "the banner refresh period in seconds",
+               problems);
+    CheckRange("ads.bannerHeight", ads.bannerHeight, 0, AdSettings::kMaxBannerHeight, true,
+               "the banner height in units", problems);
+    CheckRange("ads.screenDensity", ads.screenDensity, 0, AdSettings::kMaxScreenDensity, true,
+               "the screen density in pixels per unit", problems);
+    CheckCountry("ads.countryCode", ads.countryCode, problems);
+    if (ads.networkName.empty()) problems.push_back("ads.networkName: the name must not be empty");
+}
+
+void CheckAudioAds(const AudioAdSettings& audio, std::vector<std::string>& problems) {
+    CheckFillRate("audioAds.fillRate", audio.fillRate, problems);
+    CheckAdSeconds("audioAds.adSeconds", audio.adSeconds, problems);
+    CheckRevenue("audioAds.revenue", audio.revenue, problems);
+    CheckCountry("audioAds.countryCode", audio.countryCode, problems);
+}
+
 }  // namespace
 
 void CallSettings::Reflect(engine::Fields& f) {
@@ -50,9 +110,25 @@ CallBehaviour CommonSettings::For(std::string_view call) const {
     return behaviour;
 }
 
+void AdSeconds::Reflect(engine::Fields& f) {
+    f("interstitial", interstitial)("rewarded", rewarded)("appOpen", appOpen);
+}
+
+void AdRevenue::Reflect(engine::Fields& f) {
+    f("interstitial", interstitial)("rewarded", rewarded)("banner", banner)("appOpen", appOpen);
+}
+
 void AdSettings::Reflect(engine::Fields& f) {
     CommonSettings::Reflect(f);
-    f("sdkKey", sdkKey);
+    f("sdkKey", sdkKey)("fillRate", fillRate)("adSeconds", adSeconds)("revenue", revenue);
+    f("bannerRefreshSeconds", bannerRefreshSeconds)("bannerHeight", bannerHeight);
+    f("screenDensity", screenDensity)("countryCode", countryCode)("networkName", networkName);
+}
+
+void AudioAdSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("appKey", appKey)("fillRate", fillRate)("adSeconds", adSeconds)("revenue", revenue);
+    f("countryCode", countryCode);
 }
 
 void AnalyticsSettings::Reflect(engine::Fields& f) {
@@ -76,12 +152,14 @@ void NotificationSettings::Reflect(engine::Fields& f) {
 }
 
 void ServiceSettings::Reflect(engine::Fields& f) {
-    f("ads", ads)("analytics", analytics)("remoteConfig", remoteConfig)("messaging", messaging);
+    f("ads", ads)("audioAds", audioAds)("analytics", analytics)("remoteConfig", remoteConfig)(
+        "messaging", messaging);
     f("notifications", notifications);
 }
 
 const CommonSettings* ServiceSettings::Of(std::string_view service) const {
     if (service == "ads") return &ads;
+    if (service == "audioAds") return &audioAds;
     if (service == "analytics") return &analytics;
     if (service == "remoteConfig") return &remoteConfig;
     if (service == "messaging") return &messaging;
@@ -103,6 +181,9 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::vector<std::s
         problems.push_back(problem.ToString());
     }
     CheckCommon("ads", settings.ads, problems);
+    CheckAds(settings.ads, problems);
+    CheckCommon("audioAds", settings.audioAds, problems);
+    CheckAudioAds(settings.audioAds, problems);
     CheckCommon("analytics", settings.analytics, problems);
     CheckCommon("remoteConfig", settings.remoteConfig, problems);
     CheckCommon("messaging", settings.messaging, problems);

@@ -1,17 +1,20 @@
 // How the local services answer: per service a latency in seconds of game time, success or
 // failure with the failure's text, overrides per call, and the keys and ids a real service
-// would be given. Read from services.json in the data folder:
+// would be given. Read from services.json in the data folder (services/README.md lists every
+// member and the shipped defaults):
 //
-//   { "ads": { "latency": 0.5, "sdkKey": "",
-//              "calls": { "LoadRewarded": { "succeed": false, "error": "no fill" } } },
+//   { "ads": { "latency": 0.5, "sdkKey": "", "fillRate": 0.8,
+//              "adSeconds": { "interstitial": 5, "rewarded": 15, "appOpen": 3 },
+//              "calls": { "Initialize": { "succeed": false, "error": "offline" } } },
+//     "audioAds": { "appKey": "", "fillRate": 0.5, "adSeconds": 10 },
 //     "analytics": { "attributionDevKey": "", "instanceId": "local-analytics-instance" },
 //     "remoteConfig": { "values": { "InterAdsCooldown": 60, "AdsEnabled": false } },
 //     "messaging": { "token": "local-messaging-token" },
 //     "notifications": { "grantPermission": true } }
 //
 // Every member is optional. A missing file gives the defaults; a file that cannot be read, is
-// not JSON, names an unknown member or holds a value of the wrong kind gives the defaults and one
-// error line in the log naming the file and the problem.
+// not JSON, names an unknown member, holds a value of the wrong kind or out of its range gives the
+// defaults and one error line in the log naming the file and the problems.
 #pragma once
 
 #include <filesystem>
@@ -57,8 +60,53 @@ struct CommonSettings {
     CallBehaviour For(std::string_view call) const;
 };
 
+// Seconds of game time a full-screen ad of each format runs before it ends by itself.
+struct AdSeconds {
+    double interstitial = 5;
+    double rewarded = 15;
+    double appOpen = 3;
+
+    void Reflect(engine::Fields& f);
+};
+
+// What one impression of each format pays, in US dollars.
+struct AdRevenue {
+    double interstitial = 0.01;
+    double rewarded = 0.02;
+    double banner = 0.0005;
+    double appOpen = 0.005;
+
+    void Reflect(engine::Fields& f);
+};
+
+// The ad network of a desktop. `latency` is how long a load takes.
 struct AdSettings : CommonSettings {
-    std::string sdkKey;  // the mediation SDK's key
+    static constexpr double kMaxAdSeconds = 3600;
+    static constexpr double kMinBannerRefresh = 1;
+    static constexpr double kMaxBannerRefresh = 3600;
+    static constexpr double kMaxBannerHeight = 1000;
+    static constexpr double kMaxScreenDensity = 10;
+
+    std::string sdkKey;   // the mediation SDK's key
+    double fillRate = 1;  // 0..1: the chance that a load fills
+    AdSeconds adSeconds;
+    AdRevenue revenue;
+    double bannerRefreshSeconds = 30;  // game time between two banner loads while refreshing
+    double bannerHeight = 50;          // the banner layout's height, density-independent units
+    double screenDensity = 1;          // screen pixels per density-independent unit
+    std::string countryCode = "US";    // two capital letters
+    std::string networkName = "LocalHouseAds";
+
+    void Reflect(engine::Fields& f);
+};
+
+// The audio-ad SDK of a desktop. `latency` is how long start-up and a fill take.
+struct AudioAdSettings : CommonSettings {
+    std::string appKey;  // the audio-ad SDK's app key
+    double fillRate = 1;
+    double adSeconds = 10;   // how long the icon ad plays
+    double revenue = 0.002;  // US dollars an impression pays
+    std::string countryCode = "US";
 
     void Reflect(engine::Fields& f);
 };
@@ -98,8 +146,12 @@ struct NotificationSettings : CommonSettings {
 
 struct ServiceSettings {
     static constexpr const char* kFileName = "services.json";
+    // The shipped defaults, relative to the assets folder: read when the data folder has no
+    // services.json (or a bad one).
+    static constexpr const char* kDefaultsFile = "services/services.json";
 
     AdSettings ads;
+    AudioAdSettings audioAds;
     AnalyticsSettings analytics;
     RemoteConfigSettings remoteConfig;
     MessagingSettings messaging;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "services/ads/AdMediation.h"
+#include "services/ads/AudioAds.h"
 #include "services/analytics/Analytics.h"
 #include "services/messaging/Messaging.h"
 #include "services/notifications/Notifications.h"
@@ -24,29 +25,32 @@ protected:
 
 TEST_F(LocalServicesTest, AnswerAfterTheirLatencyAsTheSettingsSay) {
     ServiceSettings settings = Quick(0.5);
-    settings.ads.calls["LoadRewarded"].succeed = false;
-    settings.ads.calls["LoadRewarded"].error = "no fill";
-    settings.ads.calls["LoadRewarded"].latency = 1.0;
+    settings.ads.calls["Load"].latency = 1.0;
+    settings.remoteConfig.calls["Fetch"].succeed = false;
+    settings.remoteConfig.calls["Fetch"].error = "offline";
     hub.SetSettings(settings);
 
-    std::optional<ServiceResult> init, inter, rewarded;
+    std::optional<ServiceResult> init;
     hub.ads().Initialize(nullptr, Keep(init));
-    Frames(2);
+    Frames(1);
+    EXPECT_FALSE(init);
+    Frames(1);
     ASSERT_TRUE(init && init->ok);
     EXPECT_TRUE(hub.ads().initialized());
 
-    hub.ads().LoadInterstitial(nullptr, "inter", Keep(inter));
-    hub.ads().LoadRewarded(nullptr, "reward", Keep(rewarded));
+    hub.ads().Load(AdFormat::Interstitial, "inter");
     Frames(2);
-    ASSERT_TRUE(inter && inter->ok);
-    EXPECT_TRUE(hub.ads().IsLoaded("inter"));
-    EXPECT_FALSE(rewarded) << "the override's latency is 1 s";
+    EXPECT_FALSE(hub.ads().IsReady("inter")) << "the override's latency is 1 s";
     Frames(2);
-    ASSERT_TRUE(rewarded);
-    EXPECT_FALSE(rewarded->ok);
-    EXPECT_EQ(rewarded->error, "no fill");
-    EXPECT_FALSE(hub.ads().IsLoaded("reward"));
-    EXPECT_EQ(AnswerOf("ads", "LoadRewarded"), "failed: no fill");
+    EXPECT_TRUE(hub.ads().IsReady("inter"));
+
+    std::optional<ServiceResult> fetch;
+    hub.remoteConfig().Fetch(nullptr, 0, Keep(fetch));
+    Frames(2);
+    ASSERT_TRUE(fetch);
+    EXPECT_FALSE(fetch->ok);
+    EXPECT_EQ(fetch->error, "offline");
+    EXPECT_EQ(AnswerOf("remoteConfig", "Fetch"), "failed: offline");
 }
 
 struct FailureCase {
@@ -68,14 +72,14 @@ const FailureCase kFailures[] = {
      [](ServiceHub& h) { h.ads().Initialize(nullptr, nullptr); }, "ads", "Initialize",
      "failed: down"},
     {"LoadBeforeInitialize", [](ServiceSettings&) {},
-     [](ServiceHub& h) { h.ads().LoadInterstitial(nullptr, "inter", nullptr); }, "ads",
-     "LoadInterstitial", "failed: the SDK is not initialised"},
+     [](ServiceHub& h) { h.ads().Load(AdFormat::Interstitial, "inter"); }, "ads", "Load",
+     "failed: the SDK is not initialised"},
     {"BannerWithoutUnit", [](ServiceSettings&) {},
-     [](ServiceHub& h) {
-         h.ads().Initialize(nullptr, nullptr);
-         h.ads().CreateBanner(nullptr, "", nullptr);
-     },
-     "ads", "CreateBanner", "failed: no ad unit id"},
+     [](ServiceHub& h) { h.ads().CreateBanner("", {}); }, "ads", "CreateBanner",
+     "failed: no ad unit id"},
+    {"AudioAdsWithoutAppKey", [](ServiceSettings&) {},
+     [](ServiceHub& h) { h.audioAds().Initialize(nullptr, "", nullptr); }, "audioAds", "Initialize",
+     "failed: no app key"},
     {"Attribution", [](ServiceSettings& s) { Fail(s.analytics); },
      [](ServiceHub& h) { h.analytics().StartAttribution(nullptr, "", nullptr); }, "analytics",
      "StartAttribution", "failed: down"},

@@ -4,10 +4,12 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/base/Prefs.h"
 #include "engine/base/PrefsStore.h"
+#include "engine/core/Content.h"
 #include "engine/core/testing/TestWorld.h"
 #include "services/core/ServiceHub.h"
 #include "services/core/ServiceSettings.h"
@@ -130,7 +132,28 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"HugeCallLatency", R"({"ads": {"calls": {"Initialize": {"latency": 1e9}}}})",
                 "ads.calls.Initialize.latency"},
         BadFile{"NullRemoteValue", R"({"remoteConfig": {"values": {"AdsEnabled": null}}})",
-                "remoteConfig.values.AdsEnabled"}),
+                "remoteConfig.values.AdsEnabled"},
+        BadFile{"FillRateAboveOne", R"({"ads": {"fillRate": 1.5}})",
+                "ads.fillRate: the fill rate must be a number from 0 to 1"},
+        BadFile{"NegativeAudioFillRate", R"({"audioAds": {"fillRate": -0.1}})",
+                "audioAds.fillRate"},
+        BadFile{"AdOfNoLength", R"({"ads": {"adSeconds": {"rewarded": 0}}})",
+                "ads.adSeconds.rewarded: an ad's length in seconds must be a number above 0 to "
+                "3600"},
+        BadFile{"MisspeltFormat", R"({"ads": {"adSeconds": {"reward": 5}}})", "reward"},
+        BadFile{"NegativeRevenue", R"({"ads": {"revenue": {"banner": -1}}})",
+                "ads.revenue.banner: the revenue must be a number of US dollars, 0 or more"},
+        BadFile{"RefreshTooOften", R"({"ads": {"bannerRefreshSeconds": 0.5}})",
+                "ads.bannerRefreshSeconds: the banner refresh period in seconds must be a number "
+                "from 1 to 3600"},
+        BadFile{"FlatBanner", R"({"ads": {"bannerHeight": 0}})", "ads.bannerHeight"},
+        BadFile{"NoDensity", R"({"ads": {"screenDensity": -2}})", "ads.screenDensity"},
+        BadFile{"LongCountry", R"({"ads": {"countryCode": "USA"}})",
+                "ads.countryCode: the country code must be two capital letters"},
+        BadFile{"LowerCaseCountry", R"({"audioAds": {"countryCode": "us"}})",
+                "audioAds.countryCode"},
+        BadFile{"NoNetworkName", R"({"ads": {"networkName": ""}})", "ads.networkName"},
+        BadFile{"AppKeyNotText", R"({"audioAds": {"appKey": 5}})", "audioAds.appKey"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceSettingsTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
@@ -155,11 +178,98 @@ TEST_F(ServiceSettingsTest, TheHubReadsTheFileBesideThePreferenceStore) {
     engine::Prefs::SetStore(nullptr);
 }
 
-TEST_F(ServiceSettingsTest, WithoutADataFolderTheHubUsesTheDefaults) {
+TEST_F(ServiceSettingsTest, WithoutADataFolderTheHubReadsTheShippedDefaults) {
     engine::testing::TestWorld world;
+    world.content().SetRoot(dir);
+    fs::create_directories(dir / "services");
+    std::ofstream(dir / ServiceSettings::kDefaultsFile)
+        << R"({"ads": {"adSeconds": {"rewarded": 9}}})";
+    ServiceHub& hub = ServiceHub::Of(world);
+    EXPECT_EQ(hub.settingsFile(), dir / ServiceSettings::kDefaultsFile);
+    EXPECT_EQ(hub.settings().ads.adSeconds.rewarded, 9);
+}
+
+TEST_F(ServiceSettingsTest, WithoutAnyFileTheHubUsesTheBuiltInDefaults) {
+    engine::testing::TestWorld world;
+    world.content().SetRoot(dir / "nowhere");
     ServiceHub& hub = ServiceHub::Of(world);
     EXPECT_TRUE(hub.settingsFile().empty());
     EXPECT_TRUE(hub.settings().ads.sdkKey.empty());
+}
+
+TEST_F(ServiceSettingsTest, ABadDataFileFallsBackToTheShippedDefaults) {
+    Write(R"({"ads": {"fillRate": 2}})");
+    auto store = engine::PrefsStore::Open(dir / "prefs.db");
+    ASSERT_NE(store, nullptr);
+    engine::Prefs::SetStore(store.get());
+    {
+        engine::testing::TestWorld world;
+        world.content().SetRoot(dir / "assets");
+        fs::create_directories(dir / "assets" / "services");
+        std::ofstream(dir / "assets" / ServiceSettings::kDefaultsFile)
+            << R"({"ads": {"fillRate": 0.25}})";
+        ServiceHub& hub = ServiceHub::Of(world);
+        EXPECT_EQ(hub.settings().ads.fillRate, 0.25);
+        EXPECT_EQ(hub.settingsFile(), dir / "assets" / ServiceSettings::kDefaultsFile);
+        EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Error, "ads.fillRate"));
+    }
+    engine::Prefs::SetStore(nullptr);
+}
+
+TEST_F(ServiceSettingsTest, TheShippedDefaultsParseWithoutProblems) {
+    const fs::path shipped =
+        fs::path(LUMORA_SOURCE_DIR) / "assets" / ServiceSettings::kDefaultsFile;
+    bool read = false;
+    const ServiceSettings s = ServiceSettings::Load(shipped, &read);
+    EXPECT_TRUE(read) << shipped;
+    EXPECT_FALSE(engine::Log::RecentContains(engine::LogLevel::Error, "[Services]"));
+    // Keys are never shipped.
+    EXPECT_TRUE(s.ads.sdkKey.empty());
+    EXPECT_TRUE(s.audioAds.appKey.empty());
+    EXPECT_TRUE(s.analytics.attributionDevKey.empty());
+}
+
+TEST_F(ServiceSettingsTest, TheAdNetworkMembersAreRead) {
+    std::vector<std::string> problems;
+    const ServiceSettings s = ServiceSettings::Parse(R"({
+      "ads": { "fillRate": 0.75, "adSeconds": { "interstitial": 6, "rewarded": 20, "appOpen": 2 },
+               "revenue": { "interstitial": 0.5, "rewarded": 1.5, "banner": 0.001, "appOpen": 0 },
+               "bannerRefreshSeconds": 45, "bannerHeight": 90, "screenDensity": 2.625,
+               "countryCode": "DE", "networkName": "Garden" },
+      "audioAds": { "appKey": "k", "fillRate": 0, "adSeconds": 12, "revenue": 0.1,
+                    "countryCode": "FR", "latency": 0 }
+    })",
+                                                     problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(s.ads.fillRate, 0.75);
+    EXPECT_EQ(s.ads.adSeconds.interstitial, 6);
+    EXPECT_EQ(s.ads.adSeconds.rewarded, 20);
+    EXPECT_EQ(s.ads.adSeconds.appOpen, 2);
+    EXPECT_EQ(s.ads.revenue.interstitial, 0.5);
+    EXPECT_EQ(s.ads.revenue.rewarded, 1.5);
+    EXPECT_EQ(s.ads.revenue.banner, 0.001);
+    EXPECT_EQ(s.ads.revenue.appOpen, 0);
+    EXPECT_EQ(s.ads.bannerRefreshSeconds, 45);
+    EXPECT_EQ(s.ads.bannerHeight, 90);
+    EXPECT_EQ(s.ads.screenDensity, 2.625);
+    EXPECT_EQ(s.ads.countryCode, "DE");
+    EXPECT_EQ(s.ads.networkName, "Garden");
+    EXPECT_EQ(s.audioAds.appKey, "k");
+    EXPECT_EQ(s.audioAds.fillRate, 0);
+    EXPECT_EQ(s.audioAds.adSeconds, 12);
+    EXPECT_EQ(s.audioAds.revenue, 0.1);
+    EXPECT_EQ(s.audioAds.countryCode, "FR");
+    EXPECT_EQ(s.audioAds.latency, 0);
+
+    const ServiceSettings defaults;
+    EXPECT_EQ(defaults.ads.fillRate, 1);
+    EXPECT_EQ(defaults.ads.adSeconds.interstitial, 5);
+    EXPECT_EQ(defaults.ads.adSeconds.rewarded, 15);
+    EXPECT_EQ(defaults.ads.adSeconds.appOpen, 3);
+    EXPECT_EQ(defaults.ads.bannerRefreshSeconds, 30);
+    EXPECT_EQ(defaults.ads.bannerHeight, 50);
+    EXPECT_EQ(defaults.ads.screenDensity, 1);
+    EXPECT_EQ(defaults.ads.countryCode, "US");
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ protected:
     // Settings with every latency the same, so tests count frames.
     static ServiceSettings Quick(double latency = 0.5) {
         ServiceSettings s;
-        s.ads.latency = s.analytics.latency = s.remoteConfig.latency = s.messaging.latency =
-            s.notifications.latency = latency;
+        s.ads.latency = s.audioAds.latency = s.analytics.latency = s.remoteConfig.latency =
+            s.messaging.latency = s.notifications.latency = latency;
         return s;
     }
 
