@@ -80,7 +80,8 @@ bool AnalyticManager::IsServiceOpen() {
     return self && self->_isServiceOpen;
 }
 
-void AnalyticManager::LogEvent(const std::string& name, std::vector<services::EventParam> params) {
+void AnalyticManager::LogEvent(const std::string& name,
+                               const std::vector<services::EventParam>& params) {
     if (!GameServices::CloudInited()) return;
     if (services::ServiceHub* hub = services::ServiceHub::Current())
         hub->analytics().LogEvent(name, params);

@@ -26,7 +26,8 @@ public:
 
     // One of the game's own events, sent only once the cloud platform is ready
     // (GameServices::CloudInited); dropped before.
-    static void LogEvent(const std::string& name, std::vector<services::EventParam> params = {});
+    static void LogEvent(const std::string& name,
+                         const std::vector<services::EventParam>& params = {});
 
     static void LogEarnCurrency(Currency currency, double volume, const std::string& position);
     static void LogSpendCurrency(Currency currency, double volume, const std::string& position);
