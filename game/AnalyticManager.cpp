@@ -80,7 +80,8 @@ bool AnalyticManager::IsServiceOpen() {
     return self && self->_isServiceOpen;
 }
 
-void AnalyticManager::LogEvent(const std::string& name, std::vector<services::EventParam> params) {
+void AnalyticManager::LogEvent(const std::string& name,
+                               const std::vector<services::EventParam>& params) {
     if (!GameServices::CloudInited()) return;
     if (services::ServiceHub* hub = services::ServiceHub::Current())
         hub->analytics().LogEvent(name, params);
@@ -169,5 +170,35 @@ void AnalyticManager::LogAdShowCompleted(const std::string& location, AdsType ad
 }
 
 LUMORA_REGISTER_COMPONENT(AnalyticManager);
+
+// Break ads ------------------------------------------------------------------------------------
+
+namespace {
+
+void LogBreakAdsEvent(const char* name, const std::string& questId) {
+    AnalyticManager::LogEvent(name, {{"quest", questId}});
+}
+
+}  // namespace
+
+void AnalyticManager::TrackBreakAdsShow(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Show", questId);
+}
+
+void AnalyticManager::TrackBreakAdsInter(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Inter", questId);
+}
+
+void AnalyticManager::TrackBreakAdsReward(const std::string& questId) {
+    LogBreakAdsEvent("Break_Ads_Reward_Item", questId);
+}
+
+void AnalyticManager::TrackBreakAdsInterComeback(const std::string& questId) {
+    LogBreakAdsEvent("Comeback_After_BreakAds_Inter", questId);
+}
+
+void AnalyticManager::TrackBreakAdsRewardComeback(const std::string& questId) {
+    LogBreakAdsEvent("Comeback_After_BreakAds_Reward", questId);
+}
 
 }  // namespace game

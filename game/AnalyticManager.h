@@ -26,7 +26,8 @@ public:
 
     // One of the game's own events, sent only once the cloud platform is ready
     // (GameServices::CloudInited); dropped before.
-    static void LogEvent(const std::string& name, std::vector<services::EventParam> params = {});
+    static void LogEvent(const std::string& name,
+                         const std::vector<services::EventParam>& params = {});
 
     static void LogEarnCurrency(Currency currency, double volume, const std::string& position);
     static void LogSpendCurrency(Currency currency, double volume, const std::string& position);
@@ -55,6 +56,16 @@ private:
 
     bool _isServiceInitialized = false;
     bool _isServiceOpen = false;
+
+    // Break ads --------------------------------------------------------------------------------
+public:
+    // The break-ad offer shown, refused, claimed, and the first touch after a refused or claimed
+    // offer; `questId` is the focus quest's name ("" without one).
+    static void TrackBreakAdsShow(const std::string& questId);
+    static void TrackBreakAdsInter(const std::string& questId);
+    static void TrackBreakAdsReward(const std::string& questId);
+    static void TrackBreakAdsInterComeback(const std::string& questId);
+    static void TrackBreakAdsRewardComeback(const std::string& questId);
 };
 
 }  // namespace game

@@ -188,6 +188,13 @@ bool ScriptedAdMediation::GrantReward(const std::string& unitId) {
     return true;
 }
 
+bool ScriptedAdMediation::Expire(const std::string& unitId) {
+    Unit* unit = Find(unitId);
+    if (!unit || !unit->state.ready) return false;
+    unit->state.ready = false;
+    return true;
+}
+
 bool ScriptedAdMediation::PayRevenue(AdFormat format, double value) {
     auto it = std::find_if(units_.rbegin(), units_.rend(),
                            [format](const Unit& u) { return u.state.format == format; });

@@ -87,6 +87,8 @@ public:
     bool Hide(const std::string& unitId);
     // An impression of the format paid `value` dollars: revenuePaid with the format's last unit
     // and placement. False when the game has no unit of the format.
+    // The unit's loaded ad expires: it is no longer ready, and nothing is reported.
+    bool Expire(const std::string& unitId);
     bool PayRevenue(AdFormat format, double value);
     // The banner (re)loaded: its listener's loaded. False when the banner was never created.
     bool BannerLoaded(const std::string& unitId);

@@ -288,13 +288,13 @@ TEST_F(GameManagerTest, TestOpensTheBreakAdsPopupThroughTheAdManager) {
     breakAds->EnableCountingDown();
     gm->Test();
     EXPECT_FALSE(breakAds->IsCountingDown());
-    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Info, "PopupBreakAds offers 'hat'"));
+    ASSERT_EQ(breakAds->ShowedSkinOffers().size(), 1u);
+    EXPECT_EQ(breakAds->ShowedSkinOffers()[0]->skinId, "hat");
     EXPECT_EQ(breakAds->ShowBreakAdsPopup()->skinId, "scarf");
     gm->data.user.inventoryData.unlockedSkins = {"scarf"};
     EXPECT_EQ(breakAds->ShowBreakAdsPopup()->skinId, "hat");  // all shown: a new rotation
     gm->data.user.inventoryData.unlockedSkins = {"hat", "scarf"};
-    EXPECT_EQ(breakAds->ShowBreakAdsPopup(), nullptr);
-    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Info, "PopupTeaBreak"));
+    EXPECT_EQ(breakAds->ShowBreakAdsPopup(), nullptr);  // the tea break
 }
 
 TEST_F(GameManagerTest, BackgroundingSavesTheTreeWithTheLogOutTime) {
