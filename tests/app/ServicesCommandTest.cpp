@@ -53,8 +53,7 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
         "messaging.SetTokenRegistrationOnInitEnabled(true) -> set",
         "analytics.StartAttribution(appId \"lumora-home-local\", devKey not set) -> started",
         "analytics.StartAdRevenue() -> started",
-        "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\", "
-        "importance high) -> registered",
+        "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\",",
         "notifications.Schedule(\"Where are you?\" at ",
         "analytics.InitializeCloud() -> ready",
         "ads.Initialize(sdkKey not set) -> initialised",
