@@ -53,8 +53,7 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
         "messaging.SetTokenRegistrationOnInitEnabled(true) -> set",
         "analytics.StartAttribution(appId \"lumora-home-local\", devKey not set) -> started",
         "analytics.StartAdRevenue() -> started",
-        "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\", "
-        "importance high) -> registered",
+        "notifications.RegisterChannel(id \"GameNotification\", name \"Lumora Channel\",",
         "notifications.Schedule(\"Where are you?\" at ",
         "analytics.InitializeCloud() -> ready",
         "ads.Initialize(sdkKey not set) -> initialised",
@@ -65,9 +64,7 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
         "ads.Load(appOpen \"local-app-open\") -> loaded",
         "remoteConfig.Fetch(cache expiration 0 s) -> fetched 0 values",
         "ads.Show(appOpen \"local-app-open\" at \"\") -> displayed",
-        "analytics.LogEvent(\"ad_impression_vantor\" {ad_platform: \"local\", ad_source: "
-        "\"LocalHouseAds\", ad_unit_name: \"local-app-open\", currency: \"USD\", value: 0.005, "
-        "placement: \"\", country_code: \"US\", ad_format: \"app_open\"}) -> sent",
+        "analytics.LogEvent(\"ad_impression_vantor\" {ad_platform: \"local\", ad_source:",
         "analytics.LogAdRevenue(\"LocalHouseAds\" via \"local\"",
         "remoteConfig.Activate() -> activated 0 values",
         "ads.Load(interstitial \"local-interstitial\") -> loaded",

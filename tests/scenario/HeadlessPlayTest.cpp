@@ -112,13 +112,14 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
 TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
     const GameRun run = Lumora(Args("status.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    // Start-up waits 0.1 s, loads over a few frames and holds 6 s for the app-open ad, then
-    // fills the bar for 0.5 s: the level starts a little after 6.6 s of game time.
+    // Start-up holds the loaded scene for the first app-open ad: the ad SDK starts after 0.5 s
+    // and its 0.5 s, the ad loads in 0.5 s and shows, then the bar fills for 0.5 s: the level
+    // starts a little after 2 s of game time (not after the 6 s the screen waits at most).
     ExpectInOrder(run.output, {"[   0.000] scene loaded: Splash", "] game started: level 1"});
     const size_t started = run.output.find("] game started");
     const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
-    EXPECT_GT(at, 6.5);
-    EXPECT_LT(at, 7.0);
+    EXPECT_GT(at, 2.0);
+    EXPECT_LT(at, 2.5);
 }
 
 // The JSON of the n-th "inspect: " answer (0 for the first).

@@ -141,10 +141,12 @@ TEST(WindowScriptTest, TheWindowShowsTheHouseInFirstPersonAndTheCupInTheHands) {
     const std::string door = (root / "door.png").string();
     const std::string empty = (root / "empty.png").string();
     const std::string held = (root / "held.png").string();
-    // From the front door to the kitchen counter, then the cup picked up.
+    // From the front door to the kitchen counter, then the cup picked up; first the first
+    // session's app-open ad runs its 3 s over the house.
     std::ofstream(root / "script.txt")
-        << "frames 60\nscreenshot " << door << "\ngoto Kitchen/Cup\naim Kitchen/Cup\nscreenshot "
-        << empty << "\nbutton interact\nframes 20\nscreenshot " << held << "\nquit\n";
+        << "seconds 3\nframes 60\nscreenshot " << door
+        << "\ngoto Kitchen/Cup\naim Kitchen/Cup\nscreenshot " << empty
+        << "\nbutton interact\nframes 20\nscreenshot " << held << "\nquit\n";
     std::string output;
     const int code = RunWindow("--strict --data-dir '" + (root / "data").string() + "' --script '" +
                                    (root / "script.txt").string() + "'",
@@ -198,10 +200,10 @@ TEST(WindowScriptTest, ThePlayScreenShowsItsControlsAndItsSettingsOpenAndClose) 
     const fs::path root = RunFolder("play-screen");
     const std::string play = (root / "play.png").string();
     const std::string settings = (root / "settings.png").string();
-    // A first step on the joystick ends the control hint; then the settings button, then the
-    // settings' close button.
+    // Once the first session's app-open ad has run its 3 s, a first step on the joystick ends
+    // the control hint; then the settings button, then the settings' close button.
     std::ofstream(root / "script.txt")
-        << "frames 30\nstick 0 1\nframes 3\nstick 0 0\nseconds 1\nscreenshot " << play
+        << "seconds 3\nframes 30\nstick 0 1\nframes 3\nstick 0 0\nseconds 1\nscreenshot " << play
         << "\nclick Managers/UI/LayerScreen/PlayScreen/Menu/SettingsButton\nseconds 0.5\n"
            "panels\nscreenshot "
         << settings

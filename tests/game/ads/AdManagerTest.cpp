@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "game/GameServices.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace game {
@@ -187,6 +188,23 @@ TEST_F(AdsFixture, TheBannerHeightIsZeroUntilShownAndWithAdsOff) {
     EXPECT_EQ(ads->GetBannerHeight(), 0);
     EXPECT_FALSE(ads->ShowBanner());
     EXPECT_FALSE(sdk->Units().back().bannerVisible);
+}
+
+TEST_F(AdsFixture, TheRemoteSwitchesReachTheAudioHostAndAdsOffHideTheBanner) {
+    StartUnits();
+    Step(20.1f);
+    ASSERT_TRUE(sdk->Units().back().bannerVisible);
+    services::ServiceHub& hub = services::ServiceHub::Of(world);
+    services::ServiceSettings settings = hub.settings();
+    settings.remoteConfig.values["AdsEnabled"] = {"false"};
+    settings.remoteConfig.values["EnableAudioAds"] = {"false"};
+    hub.SetSettings(settings);
+    GameServices::Instance()->Init();
+    Step(5);
+    ASSERT_TRUE(RemoteConfigManager::Instance()->isReady);
+    EXPECT_FALSE(AudioAdController::Instance()->enableAds);
+    EXPECT_FALSE(sdk->Units().back().bannerVisible);
+    EXPECT_FALSE(ads->IsBannerEnable());
 }
 
 class AlternateNetwork : public AdsFixture {
