@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/ads/AdManager.h"
 #include "game/ads/AudioAdController.h"
+#include "game/ads/BannerAutoRefreshController.h"
 #include "game/utilities/RemoteConfigParam.h"
 #include "services/core/ServiceHub.h"
 #include "services/remote_config/RemoteConfig.h"
@@ -148,6 +149,7 @@ void RemoteConfigManager::StartAsync() {
     AdManager* ads = AdManager::Instance();
     if (!service || !ads) return;
     AudioAdController* audio = AudioAdController::Instance();
+    const auto* refresh = engine::Object::FindObjectOfType<BannerAutoRefreshController>(true);
     // Each default is the current value of its target. GDPR and TryGetAOATime steer the second
     // ad network, which never starts: their defaults are registered, and nothing applies them.
     const Defaults defaults{
@@ -160,7 +162,8 @@ void RemoteConfigManager::StartAsync() {
         {RemoteConfigParam::AppResumeAds, Text(ads->shouldShowResumeAds)},
         {RemoteConfigParam::TryGetAOATime, Text(-1)},
         {RemoteConfigParam::InterAdsCooldown, Text(ads->interCooldown)},
-        {RemoteConfigParam::StopStartBannerAutoRefresh, Text(true)},
+        {RemoteConfigParam::StopStartBannerAutoRefresh,
+         Text(refresh ? refresh->canStopAutoRefresh : true)},
         {RemoteConfigParam::DisableAdPlacements, Text(ads->disableAdPlacements)},
         {RemoteConfigParam::InterAdsCooldownOverride, Text(ads->interCooldownOverrideMap)},
         {RemoteConfigParam::ShowChooseRole, Text(showChooseRole)},
@@ -231,7 +234,9 @@ void RemoteConfigManager::ApplyAll() {
     ApplyValue(showChooseRole, RemoteConfigParam::ShowChooseRole);
     if (AudioAdController* audio = AudioAdController::Instance())
         ApplyValue(audio->enableAds, RemoteConfigParam::EnableAudioAds);
-    // TODO(lead): StopStartBannerAutoRefresh -> BannerAutoRefreshController::canStopAutoRefresh
+    for (BannerAutoRefreshController* refresh :
+         engine::Object::FindObjectsOfType<BannerAutoRefreshController>(true))
+        ApplyValue(refresh->canStopAutoRefresh, RemoteConfigParam::StopStartBannerAutoRefresh);
 }
 
 LUMORA_REGISTER_COMPONENT(RemoteConfigManager);

@@ -13,7 +13,7 @@ public:
     // Seconds without a touch after which the banner refreshes again.
     static constexpr float IdleSeconds = 5;
     // Whether the refresh may be stopped at all (remote key "StopStartBannerAutoRefresh").
-    static inline bool canStopAutoRefresh = true;
+    bool canStopAutoRefresh = true;
 
     // The refresh state last decided.
     bool IsAutoRefresh() const { return _isAutoRefresh; }

@@ -48,7 +48,7 @@ void LocalAudioAds::Initialize(engine::Object* owner, const std::string& appKey,
     const CallBehaviour behaviour = hub_.Behaviour(kService, "Initialize");
     ServiceResult result =
         behaviour.succeed ? ServiceResult::Success() : ServiceResult::Failure(behaviour.error);
-    if (result.ok && appKey.empty()) result = ServiceResult::Failure("no app key");
+    // The local network has no accounts: any key, or none, starts it.
     hub_.Post(kService, "Initialize", "appKey " + CallText::Secret(appKey), behaviour.latency,
               owner,
               {[this, result] {

@@ -53,25 +53,29 @@ protected:
     engine::RectTransform* rect = nullptr;
 };
 
-TEST_F(LocalAudioAdsTest, StartUpNeedsAnAppKeyAndAnswersWithItsCode) {
+TEST_F(LocalAudioAdsTest, AFailedStartUpAnswersWithItsCode) {
+    settings.audioAds.succeed = false;
+    settings.audioAds.error = "the audio network is down";
     hub.SetSettings(settings);
     std::optional<ServiceResult> result;
     int code = -1;
-    audio().Initialize(nullptr, "", [&](const ServiceResult& r, int c) {
+    audio().Initialize(nullptr, "key", [&](const ServiceResult& r, int c) {
         result = r;
         code = c;
     });
     Frames(1);
     ASSERT_TRUE(result);
     EXPECT_FALSE(result->ok);
-    EXPECT_EQ(result->error, "no app key");
+    EXPECT_EQ(result->error, "the audio network is down");
     EXPECT_EQ(code, LocalAudioAds::kInitFailedCode);
     EXPECT_FALSE(audio().initialized());
     audio().CreateAdUnit("icon", AudioAdKind::AudioIcon);
     EXPECT_FALSE(audio().HasPlacement("icon"));
     EXPECT_EQ(AnswerOf("audioAds", "CreateAdUnit"), "failed: the SDK is not initialised");
 
-    audio().Initialize(nullptr, "key", [&](const ServiceResult& r, int c) {
+    settings.audioAds.succeed = true;
+    hub.SetSettings(settings);
+    audio().Initialize(nullptr, "", [&](const ServiceResult& r, int c) {
         result = r;
         code = c;
     });

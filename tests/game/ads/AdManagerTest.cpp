@@ -9,6 +9,7 @@
 
 #include "engine/base/Log.h"
 #include "game/GameServices.h"
+#include "game/ads/BannerAutoRefreshController.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace game {
@@ -190,7 +191,7 @@ TEST_F(AdsFixture, TheBannerHeightIsZeroUntilShownAndWithAdsOff) {
     EXPECT_FALSE(sdk->Units().back().bannerVisible);
 }
 
-TEST_F(AdsFixture, TheRemoteSwitchesReachTheAudioHostAndAdsOffHideTheBanner) {
+TEST_F(AdsFixture, TheRemoteSwitchesReachTheAdHostsAndAdsOffHideTheBanner) {
     StartUnits();
     Step(20.1f);
     ASSERT_TRUE(sdk->Units().back().bannerVisible);
@@ -198,11 +199,14 @@ TEST_F(AdsFixture, TheRemoteSwitchesReachTheAudioHostAndAdsOffHideTheBanner) {
     services::ServiceSettings settings = hub.settings();
     settings.remoteConfig.values["AdsEnabled"] = {"false"};
     settings.remoteConfig.values["EnableAudioAds"] = {"false"};
+    settings.remoteConfig.values["StopStartBannerAutoRefresh"] = {"false"};
     hub.SetSettings(settings);
     GameServices::Instance()->Init();
     Step(5);
     ASSERT_TRUE(RemoteConfigManager::Instance()->isReady);
     EXPECT_FALSE(AudioAdController::Instance()->enableAds);
+    EXPECT_FALSE(
+        engine::Object::FindObjectOfType<BannerAutoRefreshController>()->canStopAutoRefresh);
     EXPECT_FALSE(sdk->Units().back().bannerVisible);
     EXPECT_FALSE(ads->IsBannerEnable());
 }

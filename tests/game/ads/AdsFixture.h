@@ -56,6 +56,7 @@ protected:
             {"type": "PrimaryMediationController"},
             {"type": "BreakAdsController"},
             {"type": "AudioAdController", "placementId": "icon"},
+            {"type": "BannerAutoRefreshController"},
             {"type": "BillboardAdInit"},
             {"type": "AdManager", "network": )" +
                std::to_string(network) + R"(, "primaryMediation": {"ref": "ads"},

@@ -7,6 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "game/RemoteConfigManager.h"
 #include "game/ads/BannerAutoRefreshController.h"
 #include "tests/game/ads/BreakAdsFixture.h"
 
@@ -21,11 +22,6 @@ protected:
     void SetUp() override {
         BreakAdsFixture::SetUp();
         ads->interCooldownOverrideMap["BreakAds"] = 1000;
-        BannerAutoRefreshController::canStopAutoRefresh = true;
-    }
-    void TearDown() override {
-        BannerAutoRefreshController::canStopAutoRefresh = true;
-        BreakAdsFixture::TearDown();
     }
 
     BannerAutoRefreshController* Make() {
@@ -84,8 +80,11 @@ TEST_F(BannerAutoRefreshTest, AFingerHeldDownKeepsItStopped) {
 }
 
 TEST_F(BannerAutoRefreshTest, WhenItMayNotBeStoppedTheStateStillFlipsButNothingIsStopped) {
-    BannerAutoRefreshController::canStopAutoRefresh = false;
     BannerAutoRefreshController* refresh = Make();
+    // Set as remote configuration would, once it has applied its values.
+    while (!RemoteConfigManager::Instance()->isReady)
+        Frame();
+    refresh->canStopAutoRefresh = false;
     in.TouchBegan(0, {300, 300});
     Until(kBannerMade + 1.1f);
     EXPECT_FALSE(refresh->IsAutoRefresh());
