@@ -12,6 +12,7 @@
 #include "game/AnalyticsRevenueAds.h"
 #include "game/GameManager.h"
 #include "game/LMGameSetting.h"
+#include "game/RemoteConfigManager.h"
 #include "game/ads/AdManager.h"
 #include "game/utilities/Yielders.h"
 #include "services/core/ServiceHub.h"
@@ -318,12 +319,7 @@ void PrimaryMediationController::SetUpAppOpen() {
         if (!self) return;
         self->_currentAoaAdInfo = info;
         AdManager* ads = Ads();
-        GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
-        if (!ads) return;
-        bool wanted = ads->shouldShowOpenAds;
-        if (gm && gm->data.user.sessionPlayed == 1)
-            wanted = wanted && ads->shouldShowOpenAdsFirstSession;
-        if (wanted && !ads->showedFirstOpenAd) self->ShowAppOpenIfReady();
+        if (ads && !ads->showedFirstOpenAd) self->StartRoutine(self->ShowFirstOpenAd());
     };
     listener.displayed = [](const services::AdInfo&) {
         if (AdManager* ads = Ads()) ads->showedFirstOpenAd = true;
@@ -337,6 +333,24 @@ void PrimaryMediationController::SetUpAppOpen() {
     };
     sdk->SetListener(services::AdFormat::AppOpen, this, std::move(listener));
     sdk->Load(services::AdFormat::AppOpen, UnitId(&LMGameSetting::aoaId));
+}
+
+engine::Routine PrimaryMediationController::ShowFirstOpenAd() {
+    // Remote configuration may switch app-open ads, or every ad, off: the first ad waits for
+    // its answer (a few seconds at most), so a switch that comes just after the load still holds.
+    float waited = 0;
+    while (RemoteConfigManager::HasInstance() && !RemoteConfigManager::Instance()->isReady &&
+           waited < kRemoteConfigWait) {
+        waited += engine::Time::deltaTime();
+        co_await engine::NextFrame{};
+    }
+    AdManager* ads = Ads();
+    if (!ads || ads->showedFirstOpenAd) co_return;
+    GameManager* gm = GameManager::HasInstance() ? GameManager::Instance() : nullptr;
+    bool wanted = ads->shouldShowOpenAds;
+    if (gm && gm->data.user.sessionPlayed == 1)
+        wanted = wanted && ads->shouldShowOpenAdsFirstSession;
+    if (wanted) ShowAppOpenIfReady();
 }
 
 void PrimaryMediationController::ShowAppOpenIfReady() {

@@ -20,6 +20,8 @@ public:
     int RewardRetryAttempt() const { return _rewardRetryAttempt; }
     // Seconds of game time before a load that failed `attempt` times in a row is tried again.
     static float RetryDelay(int attempt);
+    // Seconds the first app-open ad waits for remote configuration's answer.
+    static constexpr float kRemoteConfigWait = 4;
 
     void Init() override;
     void InitInterRewardBanner();
@@ -48,6 +50,7 @@ private:
     void LoadRewarded();
     void SetUpBanner();
     void SetUpAppOpen();
+    engine::Routine ShowFirstOpenAd();
     void ShowAppOpenIfReady();
     void ForwardRevenue(const services::AdInfo& info, AdsType type);
 

@@ -63,10 +63,11 @@ TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
         "analytics.GetAnalyticsInstanceId() -> id \"local-analytics-instance\"",
         "ads.Load(appOpen \"local-app-open\") -> loaded",
         "remoteConfig.Fetch(cache expiration 0 s) -> fetched 0 values",
+        // The first app-open ad waits for remote configuration's answer.
+        "remoteConfig.Activate() -> activated 0 values",
         "ads.Show(appOpen \"local-app-open\" at \"\") -> displayed",
         "analytics.LogEvent(\"ad_impression_vantor\" {ad_platform: \"local\", ad_source:",
         "analytics.LogAdRevenue(\"LocalHouseAds\" via \"local\"",
-        "remoteConfig.Activate() -> activated 0 values",
         "ads.Load(interstitial \"local-interstitial\") -> loaded",
         "ads.Load(rewarded \"local-rewarded\") -> loaded",
         "analytics.LogEvent(\"vantor_tutorial_complete\" {time: ",

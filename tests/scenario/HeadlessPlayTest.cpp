@@ -113,13 +113,14 @@ TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
     const GameRun run = Lumora(Args("status.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Start-up holds the loaded scene for the first app-open ad: the ad SDK starts after 0.5 s
-    // and its 0.5 s, the ad loads in 0.5 s and shows, then the bar fills for 0.5 s: the level
-    // starts a little after 2 s of game time (not after the 6 s the screen waits at most).
+    // and its 0.5 s, the ad loads in 0.5 s, then waits for remote configuration's answer (at
+    // 2.5 s) and shows, then the bar fills for 0.5 s: the level starts a little after 3 s of
+    // game time (not after the 6 s the screen waits at most).
     ExpectInOrder(run.output, {"[   0.000] scene loaded: Splash", "] game started: level 1"});
     const size_t started = run.output.find("] game started");
     const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
-    EXPECT_GT(at, 2.0);
-    EXPECT_LT(at, 2.5);
+    EXPECT_GT(at, 3.0);
+    EXPECT_LT(at, 3.5);
 }
 
 // The JSON of the n-th "inspect: " answer (0 for the first).
@@ -267,6 +268,54 @@ TEST_F(HeadlessPlayTest, TheHeadsUpDisplayFollowsLevelOnesSteps) {
                                   "the kitchen; Begin Switch on the lamp"),
                       "hud: indicators LivingRoom/Lamp/QuestMarker ",
                   });
+}
+
+TEST_F(HeadlessPlayTest, LevelOneWithAdsMeetsTheAppOpenAdTheBreakAndItsInterstitial) {
+    const GameRun run = Lumora(Args("ads-level-1.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(
+        run.output,
+        {
+            // The loading screen holds the house for the first app-open ad.
+            "scene loaded: Splash",
+            "[Ads] AppOpen Revenue Paid",
+            "scene loaded: Gameplay",
+            "ads: appOpen \"local-app-open\" showing",
+            // The break: its countdown, then the outfit offer.
+            "countdown yes",
+            "popup PopupBreakAds(26) shown",
+            // Refused, the offer shows the interstitial, which the player closes.
+            "popup PopupBreakAds(26) closed",
+            "ads: full-screen not watching, interstitial at \"Inter_BreakAds\"",
+            "ad close: closed the interstitial at \"Inter_BreakAds\"",
+            // The services log lists the loads and the shows.
+            "ads.Load(appOpen \"local-app-open\") -> loaded",
+            "ads.Show(appOpen \"local-app-open\" at \"\") -> displayed",
+            "ads.Load(interstitial \"local-interstitial\") -> loaded",
+            "ads.CreateBanner(banner \"local-banner\"",
+            "ads.Show(interstitial \"local-interstitial\" at \"Inter_BreakAds\") -> displayed",
+            "ads.CloseShowing(interstitial",
+        });
+}
+
+TEST_F(HeadlessPlayTest, WithAdsSwitchedOffNoAdShows) {
+    fs::create_directories(data);
+    std::ofstream(data / "services.json")
+        << R"({"remoteConfig": {"values": {"AdsEnabled": false}}})";
+    const fs::path script = data.string() + "-script.txt";
+    // Idle for two minutes: past the idle ad's and the break ad's cooldowns.
+    std::ofstream(script) << "seconds 120\nads\npanels\nservices\n";
+    const GameRun run = Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
+                               script.string() + "'");
+    fs::remove(script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output, {"game started: level 1",
+                               "ads: full-screen not watching, none on screen; countdown no",
+                               "ads: banner not created, not shown, 0 px high",
+                               "panels: screens PlayScreen(7); popups none; notices none"});
+    for (const char* never : {"ads.Show(", "ads.CreateBanner(", "popup PopupBreakAds",
+                              "popup PopupTeaBreak", "audioAds.Initialize("})
+        EXPECT_EQ(run.output.find(never), std::string::npos) << never << "\n" << run.output;
 }
 
 TEST_F(HeadlessPlayTest, QuittingWhileTheCoinsFlyKeepsTheirMoney) {

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/core/Platform.h"
+#include "game/RemoteConfigManager.h"
 #include "tests/game/ads/AdsFixture.h"
 
 namespace game {
@@ -133,6 +134,31 @@ TEST_F(AdsFixture, TheFirstAppOpenAdShowsOnLoadAndReleasesTheLoadingScreen) {
     EXPECT_EQ(LoadsOf(kAppOpen), 2);
     // Loaded again, it waits for a return from the background.
     ASSERT_TRUE(sdk->FinishLoad(kAppOpen, true));
+    EXPECT_EQ(sdk->CallsNamed("Show").size(), 1u);
+}
+
+// The first app-open ad waits for remote configuration's answer, which may switch it off, and
+// shows with the built-in switches when the answer does not come in time.
+TEST_F(AdsFixture, TheFirstAppOpenAdWaitsForRemoteConfiguration) {
+    RemoteConfigManager* remote = RemoteConfigManager::Instance();
+    ASSERT_FALSE(remote->isReady);
+    StartSdk();
+    ASSERT_TRUE(sdk->FinishLoad(kAppOpen, true));
+    Step(1);
+    EXPECT_TRUE(sdk->CallsNamed("Show").empty());
+    ads->shouldShowOpenAds = false;  // the answer switches app-open ads off
+    remote->isReady = true;
+    Step(PrimaryMediationController::kRemoteConfigWait);
+    EXPECT_TRUE(sdk->CallsNamed("Show").empty());
+}
+
+TEST_F(AdsFixture, WithoutRemoteConfigurationsAnswerTheFirstAppOpenAdShowsAfterTheWait) {
+    ASSERT_FALSE(RemoteConfigManager::Instance()->isReady);
+    StartSdk();
+    ASSERT_TRUE(sdk->FinishLoad(kAppOpen, true));
+    Step(PrimaryMediationController::kRemoteConfigWait - 0.5f);
+    EXPECT_TRUE(sdk->CallsNamed("Show").empty());
+    Step(1);
     EXPECT_EQ(sdk->CallsNamed("Show").size(), 1u);
 }
 
