@@ -1,6 +1,9 @@
 // lumora: the game, in a window or headless.
 #include <CLI/CLI.hpp>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
@@ -17,12 +20,17 @@ namespace {
 // Ctrl-C, a terminate signal or a hang-up (the terminal went away): the game quits through its
 // save point.
 volatile std::sig_atomic_t gInterrupted = 0;
+// /dev/null, opened ahead: a signal that comes just before the next read of a command would
+// otherwise leave that read waiting for ever, so the handler puts it in place of standard input.
+int gNoInput = -1;
 
 void OnInterrupt(int) {
     gInterrupted = 1;
+    if (gNoInput >= 0) dup2(gNoInput, STDIN_FILENO);
 }
 
 void CatchInterrupts() {
+    gNoInput = open("/dev/null", O_RDONLY | O_CLOEXEC);
     struct sigaction action = {};
     action.sa_handler = OnInterrupt;
     sigemptyset(&action.sa_mask);

@@ -112,36 +112,50 @@ void PrimaryMediationController::OnFinishWatchFullscreenAds() {
     engine::Log::Info("[Ads] full-screen ad finished");
 }
 
-// --- interstitial ---------------------------------------------------------------------------
+// --- interstitial and rewarded --------------------------------------------------------------
+
+// What both full-screen units do alike: keep the loaded ad, retry a failed load with the backoff,
+// reload after a show, and hand every paid impression on.
+services::AdListener PrimaryMediationController::UnitListener(
+    FullscreenUnit PrimaryMediationController::*unit) {
+    engine::Ref<PrimaryMediationController> self(this);
+    services::AdListener listener;
+    listener.loaded = [self, unit](const services::AdInfo& info) {
+        if (!self) return;
+        FullscreenUnit& u = self.get()->*unit;
+        u.status = AdsStatus::LoadSucceeded;
+        u.info = info;
+        u.retryAttempt = 0;
+    };
+    listener.loadFailed = [self, unit](const std::string& error) {
+        if (!self) return;
+        FullscreenUnit& u = self.get()->*unit;
+        u.status = AdsStatus::LoadFailed;
+        // A failed interstitial load ends the full-screen state, as its display would.
+        if (u.type == AdsType::Interstitial) self->OnFinishWatchFullscreenAds();
+        engine::Log::Warning(std::string("[Ads] ") + u.name + " load failed: " + error);
+        u.retryAttempt += 1;
+        self->StartRoutine(self->ReloadAfter(RetryDelay(u.retryAttempt), unit));
+    };
+    listener.hidden = [self, unit](const services::AdInfo&) {
+        if (self) self->Load(self.get()->*unit);
+    };
+    listener.revenuePaid = [self, unit](const services::AdInfo& info) {
+        if (self) self->ForwardRevenue(info, (self.get()->*unit).type);
+    };
+    return listener;
+}
 
 void PrimaryMediationController::SetUpInterstitial() {
     services::IAdMediation* sdk = Sdk();
     if (!sdk) return;
     engine::Ref<PrimaryMediationController> self(this);
-    services::AdListener listener;
-    listener.loaded = [self](const services::AdInfo& info) {
-        if (!self) return;
-        self->_interAdStatus = AdsStatus::LoadSucceeded;
-        self->_currentInterAdInfo = info;
-        self->_interRetryAttempt = 0;
-    };
-    listener.loadFailed = [self](const std::string& error) {
-        if (!self) return;
-        self->_interAdStatus = AdsStatus::LoadFailed;
-        self->OnFinishWatchFullscreenAds();
-        engine::Log::Warning("[Ads] interstitial load failed: " + error);
-        self->_interRetryAttempt += 1;
-        self->StartRoutine(self->ReloadAfter(RetryDelay(self->_interRetryAttempt),
-                                             services::AdFormat::Interstitial));
-    };
+    services::AdListener listener = UnitListener(&PrimaryMediationController::_inter);
     listener.displayed = [self](const services::AdInfo& info) {
         if (!self) return;
         if (AdManager* ads = Ads())
             ads->TryLogAdRewardReceived(info.placement, AdsType::Interstitial, info.networkName);
         self->OnFinishWatchFullscreenAds();
-    };
-    listener.hidden = [self](const services::AdInfo&) {
-        if (self) self->LoadInterstitial();
     };
     listener.displayFailed = [self](const services::AdInfo&, const std::string& error) {
         if (!self) return;
@@ -149,67 +163,17 @@ void PrimaryMediationController::SetUpInterstitial() {
         // The show is over without an ad: the full-screen state must not stay on (it holds
         // back the app-open ad), and a fallback's reward must not come from it.
         if (AdManager* ads = Ads()) ads->OnFullscreenAdsFailed();
-        self->LoadInterstitial();
-    };
-    listener.revenuePaid = [self](const services::AdInfo& info) {
-        if (self) self->ForwardRevenue(info, AdsType::Interstitial);
+        self->Load(self->_inter);
     };
     sdk->SetListener(services::AdFormat::Interstitial, this, std::move(listener));
-    LoadInterstitial();
+    Load(_inter);
 }
-
-engine::Routine PrimaryMediationController::ReloadAfter(float seconds, services::AdFormat format) {
-    co_await engine::WaitForSeconds{seconds};
-    if (format == services::AdFormat::Interstitial) {
-        LoadInterstitial();
-    } else {
-        LoadRewarded();
-    }
-}
-
-void PrimaryMediationController::LoadInterstitial() {
-    services::IAdMediation* sdk = Sdk();
-    if (!sdk) return;
-    sdk->Load(services::AdFormat::Interstitial, UnitId(&LMGameSetting::interId));
-    _interAdStatus = AdsStatus::Loading;
-    engine::Log::Info("[Ads] loading an interstitial");
-}
-
-bool PrimaryMediationController::IsInterstitialLoaded() const {
-    services::IAdMediation* sdk = Sdk();
-    return sdk && sdk->IsReady(UnitId(&LMGameSetting::interId));
-}
-
-void PrimaryMediationController::ShowInterstitial(const std::string& placement) {
-    services::IAdMediation* sdk = Sdk();
-    if (!sdk || !IsInterstitialLoaded()) return;
-    sdk->Show(UnitId(&LMGameSetting::interId), placement);
-    AnalyticManager::LogAdShowStart(placement, AdsType::Interstitial, AdManager::CurrentAdSource,
-                                    _currentInterAdInfo.networkName);
-    OnStartWatchFullscreenAds();
-}
-
-// --- rewarded -------------------------------------------------------------------------------
 
 void PrimaryMediationController::SetUpRewarded() {
     services::IAdMediation* sdk = Sdk();
     if (!sdk) return;
     engine::Ref<PrimaryMediationController> self(this);
-    services::AdListener listener;
-    listener.loaded = [self](const services::AdInfo& info) {
-        if (!self) return;
-        self->_rewardAdStatus = AdsStatus::LoadSucceeded;
-        self->_currentRewardAdInfo = info;
-        self->_rewardRetryAttempt = 0;
-    };
-    listener.loadFailed = [self](const std::string& error) {
-        if (!self) return;
-        self->_rewardAdStatus = AdsStatus::LoadFailed;
-        engine::Log::Warning("[Ads] rewarded load failed: " + error);
-        self->_rewardRetryAttempt += 1;
-        self->StartRoutine(
-            self->ReloadAfter(RetryDelay(self->_rewardRetryAttempt), services::AdFormat::Rewarded));
-    };
+    services::AdListener listener = UnitListener(&PrimaryMediationController::_reward);
     listener.displayed = [self](const services::AdInfo&) {
         if (self) self->OnFinishWatchFullscreenAds();
     };
@@ -217,10 +181,7 @@ void PrimaryMediationController::SetUpRewarded() {
         if (!self) return;
         engine::Log::Warning("[Ads] rewarded display failed: " + error);
         self->OnFinishWatchFullscreenAds();
-        self->LoadRewarded();
-    };
-    listener.hidden = [self](const services::AdInfo&) {
-        if (self) self->LoadRewarded();
+        self->Load(self->_reward);
     };
     listener.rewardReceived = [](const services::AdInfo& info) {
         AdManager* ads = Ads();
@@ -228,33 +189,52 @@ void PrimaryMediationController::SetUpRewarded() {
         ads->OnRewardGranted();
         ads->TryLogAdRewardReceived(info.placement, AdsType::RewardedVideo, info.networkName);
     };
-    listener.revenuePaid = [self](const services::AdInfo& info) {
-        if (self) self->ForwardRevenue(info, AdsType::RewardedVideo);
-    };
     sdk->SetListener(services::AdFormat::Rewarded, this, std::move(listener));
-    LoadRewarded();
+    Load(_reward);
 }
 
-void PrimaryMediationController::LoadRewarded() {
+engine::Routine PrimaryMediationController::ReloadAfter(
+    float seconds, FullscreenUnit PrimaryMediationController::*unit) {
+    co_await engine::WaitForSeconds{seconds};
+    Load(this->*unit);
+}
+
+void PrimaryMediationController::Load(FullscreenUnit& unit) {
     services::IAdMediation* sdk = Sdk();
     if (!sdk) return;
-    sdk->Load(services::AdFormat::Rewarded, UnitId(&LMGameSetting::rewardId));
-    _rewardAdStatus = AdsStatus::Loading;
-    engine::Log::Info("[Ads] loading a rewarded ad");
+    sdk->Load(unit.format, UnitId(unit.id));
+    unit.status = AdsStatus::Loading;
+    engine::Log::Info(std::string("[Ads] loading ") + unit.loading);
+}
+
+bool PrimaryMediationController::IsLoaded(const FullscreenUnit& unit) const {
+    services::IAdMediation* sdk = Sdk();
+    return sdk && sdk->IsReady(UnitId(unit.id));
+}
+
+void PrimaryMediationController::Show(const FullscreenUnit& unit, const std::string& placement) {
+    services::IAdMediation* sdk = Sdk();
+    if (!sdk || !IsLoaded(unit)) return;
+    sdk->Show(UnitId(unit.id), placement);
+    AnalyticManager::LogAdShowStart(placement, unit.type, AdManager::CurrentAdSource,
+                                    unit.info.networkName);
+    OnStartWatchFullscreenAds();
+}
+
+bool PrimaryMediationController::IsInterstitialLoaded() const {
+    return IsLoaded(_inter);
+}
+
+void PrimaryMediationController::ShowInterstitial(const std::string& placement) {
+    Show(_inter, placement);
 }
 
 bool PrimaryMediationController::IsRewardedAdLoaded() const {
-    services::IAdMediation* sdk = Sdk();
-    return sdk && sdk->IsReady(UnitId(&LMGameSetting::rewardId));
+    return IsLoaded(_reward);
 }
 
 void PrimaryMediationController::ShowRewardedAd(const std::string& placement) {
-    services::IAdMediation* sdk = Sdk();
-    if (!sdk || !IsRewardedAdLoaded()) return;
-    sdk->Show(UnitId(&LMGameSetting::rewardId), placement);
-    AnalyticManager::LogAdShowStart(placement, AdsType::RewardedVideo, AdManager::CurrentAdSource,
-                                    _currentRewardAdInfo.networkName);
-    OnStartWatchFullscreenAds();
+    Show(_reward, placement);
 }
 
 // --- banner ---------------------------------------------------------------------------------

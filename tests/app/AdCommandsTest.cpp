@@ -8,38 +8,15 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptCommand.h"
-#include "tests/game/framework/GameManagerFixture.h"
+#include "tests/app/HeadlessRunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class AdCommandsTest : public ::testing::Test {
+class AdCommandsTest : public lumora::testing::HeadlessRunFixture {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        dir = game::testing::FreshTempDir("adcommands");
-    }
-    void TearDown() override {
-        engine::Log::SetStderrEnabled(true);
-        fs::remove_all(dir);
-    }
-
-    lumora::RunResult Run(const std::string& commands) {
-        std::istringstream in(commands);
-        std::ostringstream out;
-        lumora::RunOptions options;
-        options.dataDir = dir / "data";
-        options.commands = &in;
-        options.out = &out;
-        lumora::RunResult result = lumora::HeadlessRunner().Run(options);
-        output = out.str();
-        return result;
-    }
-    bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
-
-    fs::path dir;
-    std::string output;
+    AdCommandsTest() : HeadlessRunFixture("adcommands") {}
 };
 
 TEST(AdCommandParse, AdTakesCloseAndAdsNothing) {

@@ -6,38 +6,15 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
-#include "tests/game/framework/GameManagerFixture.h"
+#include "tests/app/HeadlessRunFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ServicesCommandTest : public ::testing::Test {
+class ServicesCommandTest : public lumora::testing::HeadlessRunFixture {
 protected:
-    void SetUp() override {
-        engine::Log::SetStderrEnabled(false);
-        dir = game::testing::FreshTempDir("services");
-    }
-    void TearDown() override {
-        engine::Log::SetStderrEnabled(true);
-        fs::remove_all(dir);
-    }
-
-    lumora::RunResult Run(const std::string& commands) {
-        std::istringstream in(commands);
-        std::ostringstream out;
-        lumora::RunOptions options;
-        options.dataDir = dir / "data";
-        options.commands = &in;
-        options.out = &out;
-        lumora::RunResult result = lumora::HeadlessRunner().Run(options);
-        output = out.str();
-        return result;
-    }
-    bool Printed(const std::string& text) const { return output.find(text) != std::string::npos; }
-
-    fs::path dir;
-    std::string output;
+    ServicesCommandTest() : HeadlessRunFixture("services") {}
 };
 
 TEST_F(ServicesCommandTest, AStartUpListsItsServiceCallsWithTheirAnswers) {
