@@ -9,13 +9,21 @@
 #include "game/ads/AdTypes.h"
 #include "game/ads/BreakAdsController.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/gameplay/player/movement/PlayerMovementBase.h"
 #include "game/utilities/LMInput.h"
 
 namespace game {
 
-void IdleAdsController::Update() {
+bool IdleAdsController::PlayerActs() {
     // A touch that begins, rests or ends this frame: the player is there.
-    if (LMInput::IsMouseDown() || LMInput::IsMouseHeld() || LMInput::IsMouseUp()) _idleTime = 0;
+    if (LMInput::IsMouseDown() || LMInput::IsMouseHeld() || LMInput::IsMouseUp()) return true;
+    if (!_movement) _movement = engine::Object::FindObjectOfType<PlayerMovementBase>();
+    const engine::Vector2 move = _movement ? _movement->ReadMove() : engine::Vector2(0, 0);
+    return glm::length(move) > 0 || glm::length(PlayerMovementBase::ReadLook()) > 0;
+}
+
+void IdleAdsController::Update() {
+    if (PlayerActs()) _idleTime = 0;
 
     if (_idleTime > maxIdleTime) {
         AdManager* ads = AdManager::HasInstance() ? AdManager::Instance() : nullptr;

@@ -1,11 +1,15 @@
 // Watches for a player who leaves the game alone: after `maxIdleTime` seconds without a touch it
 // asks for the countdown to the "Idle" interstitial. A finger resting on the screen is play
-// (looking around, walking), not idleness.
+// (looking around, walking), not idleness; so is walking or looking with the keys and the mouse,
+// which drive the joystick and the look pad on a desktop.
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/utilities/LMBehaviour.h"
 
 namespace game {
+
+class PlayerMovementBase;
 
 class IdleAdsController : public LMBehaviour {
 public:
@@ -21,7 +25,10 @@ public:
     void Reflect(engine::Fields& f) override;
 
 private:
+    bool PlayerActs();
+
     float _idleTime = 0;
+    engine::Ref<PlayerMovementBase> _movement;
 };
 
 }  // namespace game

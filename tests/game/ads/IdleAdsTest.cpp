@@ -69,6 +69,17 @@ TEST_F(IdleAdsTest, AFingerHeldOnTheScreenIsNotIdleTime) {
     EXPECT_EQ(times.size(), 1u);
 }
 
+// On a desktop the mouse and the keys drive the look pad and the joystick: looking around is play.
+TEST_F(IdleAdsTest, LookingAroundIsNotIdleTime) {
+    Record();
+    while (engine::Time::time() < start + 60) {
+        in.Look({4, 0});
+        Frame();
+    }
+    EXPECT_TRUE(times.empty());
+    EXPECT_LT(idle->IdleTime(), 0.1f);
+}
+
 TEST_F(IdleAdsTest, WithNoAdLoadedTheCheckRepeatsEveryFiveSeconds) {
     Record();
     InterstitialLoaded(false);
