@@ -12,6 +12,7 @@
 #include "game/GameServices.h"
 #include "game/LMGameSetting.h"
 #include "game/utils/Utils.h"
+#include "services/attribution/Attribution.h"
 #include "services/core/ServiceHub.h"
 
 namespace game {
@@ -45,28 +46,19 @@ void AnalyticManager::Init(std::function<void()> onCloudInitialized) {
     // The package starts the attribution SDK, then its sinks; the cloud sink's readiness is
     // the cloud platform's, and the package opens once its sinks are up.
     engine::Ref<AnalyticManager> ref(self);
-    hub->analytics().StartAttribution(
-        self, appId,
-        [ref, onCloudInitialized =
-                  std::move(onCloudInitialized)](const services::ServiceResult& started) {
-            if (!started.ok) {
-                engine::Log::Error("AnalyticService: the attribution SDK did not start: " +
-                                   started.error);
+    hub->attribution().InitSdk(hub->settings().attribution.devKey, appId, self, {});
+    hub->attribution().StartSdk();
+    hub->analytics().CheckAndFixDependencies(
+        self, [ref, onCloudInitialized =
+                        std::move(onCloudInitialized)](const services::ServiceResult& ready) {
+            if (!ready.ok) {
+                engine::Log::Error("AnalyticService: " + ready.error);
                 return;
             }
-            services::ServiceHub* hub = services::ServiceHub::Current();
-            if (!hub) return;
-            hub->analytics().InitializeCloud(
-                ref.get(), [ref, onCloudInitialized](const services::ServiceResult& ready) {
-                    if (!ready.ok) {
-                        engine::Log::Error("AnalyticService: " + ready.error);
-                        return;
-                    }
-                    if (onCloudInitialized) onCloudInitialized();
-                    if (ref) ref->_isServiceOpen = true;
-                });
+            if (onCloudInitialized) onCloudInitialized();
+            if (ref) ref->_isServiceOpen = true;
         });
-    hub->analytics().StartAdRevenue();
+    hub->attribution().StartAdRevenue();
     self->_isServiceInitialized = true;
 }
 

@@ -7,6 +7,7 @@
 #include "game/AnalyticManager.h"
 #include "game/ads/AdManager.h"
 #include "services/analytics/Analytics.h"
+#include "services/attribution/Attribution.h"
 #include "services/core/ServiceHub.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void AnalyticsRevenueAds::SendEventAttribution(const ImpressionData& data) {
                               {"ad_unit", data.AdUnitIdentifier},
                               {"ad_type", data.AdFormat},
                               {"placement", data.Placement}};
-    hub->analytics().LogAdRevenue(record);
+    hub->attribution().LogAdRevenue(record);
 }
 
 int AnalyticsRevenueAds::GetNumberShowAds(int threshold) {

@@ -1,33 +1,13 @@
 // The ad kinds and load states the ad code reports, and the game's placement names.
 #pragma once
 
-#include "engine/base/EnumNames.h"
+#include "game/packages/analytics/AnalyticsTypes.h"
 
 namespace game {
 
-enum class AdsType : int {
-    Unknown = 0,
-    Video = 1,
-    RewardedVideo = 2,
-    Playable = 3,
-    Interstitial = 4,
-    OfferWall = 5,
-    Banner = 6,
-    AppOpen = 7,
-};
-
-enum class AdsStatus : int {
-    Unknown = 0,
-    NoNetwork = 1,
-    NoAds = 2,
-    Loading = 3,
-    LoadFailed = 4,
-    LoadSucceeded = 5,
-};
-
-LUMORA_ENUM(AdsType, Unknown, Video, RewardedVideo, Playable, Interstitial, OfferWall, Banner,
-            AppOpen)
-LUMORA_ENUM(AdsStatus, Unknown, NoNetwork, NoAds, Loading, LoadFailed, LoadSucceeded)
+// The analytics package's kinds: the ad code reports in them.
+using vantor::analytics::AdsStatus;
+using vantor::analytics::AdsType;
 
 // The placements the game names; a placement is a plain string.
 struct AdPlacement {

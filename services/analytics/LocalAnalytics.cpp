@@ -34,36 +34,13 @@ std::string LocalAnalytics::Describe(const std::string& name,
     return text + "}";
 }
 
-void LocalAnalytics::StartAttribution(engine::Object* owner, const std::string& appId, Done done) {
-    const CallBehaviour behaviour = hub_.Behaviour(kService, "StartAttribution");
-    const ServiceResult result = ResultOf(behaviour);
-    hub_.Post(kService, "StartAttribution",
-              "appId " + CallText::Quoted(appId) + ", devKey " +
-                  CallText::Secret(hub_.settings().analytics.attributionDevKey),
-              behaviour.latency, owner,
-              {[this, result] {
-                   if (!result.ok) return CallText::Failed(result.error);
-                   attributionStarted_ = true;
-                   return std::string("started");
-               },
-               [done = std::move(done), result] {
-                   if (done) done(result);
-               }});
-}
-
-void LocalAnalytics::StartAdRevenue() {
-    const CallBehaviour behaviour = hub_.Behaviour(kService, "StartAdRevenue");
-    hub_.Record(kService, "StartAdRevenue", "",
-                behaviour.succeed ? "started" : CallText::Failed(behaviour.error));
-}
-
-void LocalAnalytics::InitializeCloud(engine::Object* owner, Done done) {
-    const CallBehaviour behaviour = hub_.Behaviour(kService, "InitializeCloud");
+void LocalAnalytics::CheckAndFixDependencies(engine::Object* owner, Done done) {
+    const CallBehaviour behaviour = hub_.Behaviour(kService, "CheckAndFixDependencies");
     const ServiceResult result =
         behaviour.succeed
             ? ServiceResult::Success()
             : ServiceResult::Failure("the dependencies are unresolved (" + behaviour.error + ")");
-    hub_.Post(kService, "InitializeCloud", "", behaviour.latency, owner,
+    hub_.Post(kService, "CheckAndFixDependencies", "", behaviour.latency, owner,
               {[this, result] {
                    if (!result.ok) return CallText::Failed(result.error);
                    cloudReady_ = true;
@@ -82,15 +59,13 @@ void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventPa
     hub_.Record(kService, "LogEvent", Describe(name, params), std::move(answer));
 }
 
-void LocalAnalytics::LogAdRevenue(const AdRevenueRecord& record) {
-    const CallBehaviour behaviour = hub_.Behaviour(kService, "LogAdRevenue");
-    std::string arguments = CallText::Quoted(record.monetizationNetwork) + " via " +
-                            CallText::Quoted(record.mediationNetwork) + " " +
-                            std::to_string(record.revenue) + " " + record.currency;
-    for (const auto& [name, value] : record.extraParameters)
-        arguments += ", " + name + ": " + CallText::Quoted(value);
-    hub_.Record(kService, "LogAdRevenue", std::move(arguments),
-                behaviour.succeed ? "recorded" : CallText::Failed(behaviour.error));
+void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
+    hub_.Record(kService, "SetUserProperty", name + " " + CallText::Quoted(value), "set");
+}
+
+void LocalAnalytics::SetUserId(const std::string& id) {
+    hub_.Record(kService, "SetUserId", "an id of " + std::to_string(id.size()) + " characters",
+                "set");
 }
 
 void LocalAnalytics::SetSessionTimeout(double seconds) {
@@ -98,8 +73,7 @@ void LocalAnalytics::SetSessionTimeout(double seconds) {
     hub_.Record(kService, "SetSessionTimeout", CallText::Seconds(seconds), "set");
 }
 
-void LocalAnalytics::GetAnalyticsInstanceId(
-    engine::Object* owner, std::function<void(const ServiceResult&, const std::string& id)> done) {
+void LocalAnalytics::GetAnalyticsInstanceId(engine::Object* owner, IdDone done) {
     const CallBehaviour behaviour = hub_.Behaviour(kService, "GetAnalyticsInstanceId");
     ServiceResult result = ResultOf(behaviour);
     if (result.ok && !cloudReady_)
@@ -112,6 +86,18 @@ void LocalAnalytics::GetAnalyticsInstanceId(
                [done = std::move(done), result, id] {
                    if (done) done(result, id);
                }});
+}
+
+void LocalAnalytics::GetInstallationId(engine::Object* owner, IdDone done) {
+    const CallBehaviour behaviour = hub_.Behaviour(kService, "GetInstallationId");
+    const ServiceResult result = ResultOf(behaviour);
+    const std::string id = result.ok ? std::string("local-installation") : std::string();
+    hub_.Post(
+        kService, "GetInstallationId", "", behaviour.latency, owner,
+        {[result] { return result.ok ? std::string("an id") : CallText::Failed(result.error); },
+         [done = std::move(done), result, id] {
+             if (done) done(result, id);
+         }});
 }
 
 }  // namespace services

@@ -1,6 +1,6 @@
-// The analytics platform of a desktop: the attribution SDK and the cloud platform start after
-// the settings' latency with the settings' success or failure; events are recorded in the call
-// log, and refused until the cloud platform is ready.
+// The cloud analytics platform of a desktop: the dependency check answers after the settings'
+// latency with the settings' success or failure; events are recorded in the call log, and
+// refused until the cloud platform is ready.
 #pragma once
 
 #include <string>
@@ -18,25 +18,21 @@ public:
 
     explicit LocalAnalytics(ServiceHub& hub) : hub_(hub) {}
 
-    void StartAttribution(engine::Object* owner, const std::string& appId, Done done) override;
-    void StartAdRevenue() override;
-    void InitializeCloud(engine::Object* owner, Done done) override;
+    void CheckAndFixDependencies(engine::Object* owner, Done done) override;
     bool cloudReady() const override { return cloudReady_; }
     void LogEvent(const std::string& name, const std::vector<EventParam>& params) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+    void SetUserId(const std::string& id) override;
     void SetSessionTimeout(double seconds) override;
-    void LogAdRevenue(const AdRevenueRecord& record) override;
-    void GetAnalyticsInstanceId(
-        engine::Object* owner,
-        std::function<void(const ServiceResult&, const std::string& id)> done) override;
+    void GetAnalyticsInstanceId(engine::Object* owner, IdDone done) override;
+    void GetInstallationId(engine::Object* owner, IdDone done) override;
 
-    bool attributionStarted() const { return attributionStarted_; }
     double sessionTimeout() const { return sessionTimeout_; }
     // "name {param: value, ...}", as the call log shows an event.
     static std::string Describe(const std::string& name, const std::vector<EventParam>& params);
 
 private:
     ServiceHub& hub_;
-    bool attributionStarted_ = false;
     bool cloudReady_ = false;
     double sessionTimeout_ = 0;
 };

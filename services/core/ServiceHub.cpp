@@ -11,9 +11,12 @@
 #include "services/ads/LocalAudioAds.h"
 #include "services/ads/LocalBillboardAds.h"
 #include "services/analytics/LocalAnalytics.h"
+#include "services/attribution/LocalAttribution.h"
+#include "services/device/LocalDevice.h"
 #include "services/messaging/LocalMessaging.h"
 #include "services/notifications/LocalNotifications.h"
 #include "services/remote_config/LocalRemoteConfig.h"
+#include "services/review/LocalReview.h"
 
 namespace services {
 
@@ -23,9 +26,12 @@ ServiceHub::ServiceHub(engine::World& world)
       audioAds_(std::make_unique<LocalAudioAds>(*this)),
       billboardAds_(std::make_unique<LocalBillboardAds>(*this)),
       analytics_(std::make_unique<LocalAnalytics>(*this)),
+      attribution_(std::make_unique<LocalAttribution>(*this)),
+      device_(std::make_unique<LocalDevice>(*this)),
       remoteConfig_(std::make_unique<LocalRemoteConfig>(*this)),
       messaging_(std::make_unique<LocalMessaging>(*this)),
-      notifications_(std::make_unique<LocalNotifications>(*this)) {
+      notifications_(std::make_unique<LocalNotifications>(*this)),
+      review_(std::make_unique<LocalReview>(*this)) {
     // prefs.db lives in the data folder, and so does services.json; without one (or with a bad
     // one) the defaults shipped with the content count.
     bool read = false;
@@ -118,6 +124,15 @@ void ServiceHub::Use(std::unique_ptr<IBillboardAds> billboardAds) {
 }
 void ServiceHub::Use(std::unique_ptr<IAnalytics> analytics) {
     Swap(analytics_, std::move(analytics), retired_);
+}
+void ServiceHub::Use(std::unique_ptr<IAttribution> attribution) {
+    Swap(attribution_, std::move(attribution), retired_);
+}
+void ServiceHub::Use(std::unique_ptr<IDevice> device) {
+    Swap(device_, std::move(device), retired_);
+}
+void ServiceHub::Use(std::unique_ptr<IReview> review) {
+    Swap(review_, std::move(review), retired_);
 }
 void ServiceHub::Use(std::unique_ptr<IRemoteConfig> remoteConfig) {
     Swap(remoteConfig_, std::move(remoteConfig), retired_);

@@ -35,11 +35,14 @@ namespace services {
 
 class IAdMediation;
 class IAnalytics;
+class IAttribution;
 class IAudioAds;
 class IBillboardAds;
+class IDevice;
 class IMessaging;
 class INotifications;
 class IRemoteConfig;
+class IReview;
 
 struct Completion {
     // The service's own change, made even when the caller is gone; returns the answer.
@@ -89,9 +92,12 @@ public:
     IAudioAds& audioAds() { return *audioAds_; }
     IBillboardAds& billboardAds() { return *billboardAds_; }
     IAnalytics& analytics() { return *analytics_; }
+    IAttribution& attribution() { return *attribution_; }
+    IDevice& device() { return *device_; }
     IRemoteConfig& remoteConfig() { return *remoteConfig_; }
     IMessaging& messaging() { return *messaging_; }
     INotifications& notifications() { return *notifications_; }
+    IReview& review() { return *review_; }
 
     // Replaces an implementation (a test double, another backend). The old one is kept until
     // the hub goes: completions it queued may still run.
@@ -99,9 +105,12 @@ public:
     void Use(std::unique_ptr<IAudioAds> audioAds);
     void Use(std::unique_ptr<IBillboardAds> billboardAds);
     void Use(std::unique_ptr<IAnalytics> analytics);
+    void Use(std::unique_ptr<IAttribution> attribution);
+    void Use(std::unique_ptr<IDevice> device);
     void Use(std::unique_ptr<IRemoteConfig> remoteConfig);
     void Use(std::unique_ptr<IMessaging> messaging);
     void Use(std::unique_ptr<INotifications> notifications);
+    void Use(std::unique_ptr<IReview> review);
 
     void OnStage(engine::FrameStage stage, engine::World& world) override;
 
@@ -115,9 +124,12 @@ private:
     std::unique_ptr<IAudioAds> audioAds_;
     std::unique_ptr<IBillboardAds> billboardAds_;
     std::unique_ptr<IAnalytics> analytics_;
+    std::unique_ptr<IAttribution> attribution_;
+    std::unique_ptr<IDevice> device_;
     std::unique_ptr<IRemoteConfig> remoteConfig_;
     std::unique_ptr<IMessaging> messaging_;
     std::unique_ptr<INotifications> notifications_;
+    std::unique_ptr<IReview> review_;
     std::vector<std::shared_ptr<void>> retired_;
 };
 

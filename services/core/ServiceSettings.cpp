@@ -133,7 +133,17 @@ void AudioAdSettings::Reflect(engine::Fields& f) {
 
 void AnalyticsSettings::Reflect(engine::Fields& f) {
     CommonSettings::Reflect(f);
-    f("attributionDevKey", attributionDevKey)("instanceId", instanceId);
+    f("instanceId", instanceId);
+}
+
+void AttributionSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("devKey", devKey);
+}
+
+void ReviewSettings::Reflect(engine::Fields& f) {
+    CommonSettings::Reflect(f);
+    f("sheetSeconds", sheetSeconds);
 }
 
 void RemoteConfigSettings::Reflect(engine::Fields& f) {
@@ -152,18 +162,20 @@ void NotificationSettings::Reflect(engine::Fields& f) {
 }
 
 void ServiceSettings::Reflect(engine::Fields& f) {
-    f("ads", ads)("audioAds", audioAds)("analytics", analytics)("remoteConfig", remoteConfig)(
-        "messaging", messaging);
-    f("notifications", notifications);
+    f("ads", ads)("audioAds", audioAds)("analytics", analytics)("attribution", attribution);
+    f("remoteConfig", remoteConfig)("messaging", messaging)("notifications", notifications);
+    f("review", review);
 }
 
 const CommonSettings* ServiceSettings::Of(std::string_view service) const {
     if (service == "ads") return &ads;
     if (service == "audioAds") return &audioAds;
     if (service == "analytics") return &analytics;
+    if (service == "attribution") return &attribution;
     if (service == "remoteConfig") return &remoteConfig;
     if (service == "messaging") return &messaging;
     if (service == "notifications") return &notifications;
+    if (service == "review") return &review;
     return nullptr;
 }
 

@@ -7,10 +7,12 @@
 //              "adSeconds": { "interstitial": 5, "rewarded": 15, "appOpen": 3 },
 //              "calls": { "Initialize": { "succeed": false, "error": "offline" } } },
 //     "audioAds": { "appKey": "", "fillRate": 0.5, "adSeconds": 10 },
-//     "analytics": { "attributionDevKey": "", "instanceId": "local-analytics-instance" },
+//     "analytics": { "instanceId": "local-analytics-instance" },
+//     "attribution": { "devKey": "" },
 //     "remoteConfig": { "values": { "InterAdsCooldown": 60, "AdsEnabled": false } },
 //     "messaging": { "token": "local-messaging-token" },
-//     "notifications": { "grantPermission": true } }
+//     "notifications": { "grantPermission": true },
+//     "review": { "sheetSeconds": 3 } }
 //
 // Every member is optional. A missing file gives the defaults; a file that cannot be read, is
 // not JSON, names an unknown member, holds a value of the wrong kind or out of its range gives the
@@ -112,8 +114,21 @@ struct AudioAdSettings : CommonSettings {
 };
 
 struct AnalyticsSettings : CommonSettings {
-    std::string attributionDevKey;  // the attribution SDK's developer key
     std::string instanceId = "local-analytics-instance";
+
+    void Reflect(engine::Fields& f);
+};
+
+struct AttributionSettings : CommonSettings {
+    std::string devKey;  // the attribution SDK's developer key
+
+    void Reflect(engine::Fields& f);
+};
+
+struct ReviewSettings : CommonSettings {
+    static constexpr double kMaxSheetSeconds = 3600;
+
+    double sheetSeconds = 3;  // how long the review sheet stays up unless closed
 
     void Reflect(engine::Fields& f);
 };
@@ -153,9 +168,11 @@ struct ServiceSettings {
     AdSettings ads;
     AudioAdSettings audioAds;
     AnalyticsSettings analytics;
+    AttributionSettings attribution;
     RemoteConfigSettings remoteConfig;
     MessagingSettings messaging;
     NotificationSettings notifications;
+    ReviewSettings review;
 
     void Reflect(engine::Fields& f);
     // The settings of a service by its name ("ads"); null for an unknown name.

@@ -33,7 +33,10 @@ void LocalNotifications::RequestPermission(engine::Object* owner,
     std::string answer = granted ? "allowed" : "denied";
     if (!behaviour.succeed) answer += " (" + CallText::Failed(behaviour.error) + ")";
     hub_.Post(kService, "RequestPermission", "", behaviour.latency, owner,
-              {[answer] { return answer; },
+              {[this, answer, permission] {
+                   permission_ = permission;
+                   return answer;
+               },
                [answered = std::move(answered), permission] {
                    if (answered) answered(permission);
                }});

@@ -20,6 +20,7 @@ public:
 
     void RequestPermission(engine::Object* owner,
                            std::function<void(NotificationPermission)> answered) override;
+    std::optional<NotificationPermission> Permission() const override { return permission_; }
     void RegisterChannel(const NotificationChannel& channel) override;
     int Schedule(Notification notification, const std::string& channel) override;
     bool Cancel(int id) override;
@@ -32,6 +33,7 @@ private:
     std::vector<NotificationChannel> channels_;
     std::vector<Notification> scheduled_;
     int lastId_ = 0;
+    std::optional<NotificationPermission> permission_;
 };
 
 }  // namespace services

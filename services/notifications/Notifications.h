@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,8 @@ public:
     // Asks the player; `answered` runs at a later frame unless `owner` is gone by then.
     virtual void RequestPermission(engine::Object* owner,
                                    std::function<void(NotificationPermission)> answered) = 0;
+    // The player's last answer, kept across runs; none before the first answer.
+    virtual std::optional<NotificationPermission> Permission() const = 0;
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;
     // Schedules on the channel and returns the notification's id.
     virtual int Schedule(Notification notification, const std::string& channel) = 0;

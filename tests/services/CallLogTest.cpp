@@ -4,6 +4,7 @@
 
 #include "services/ads/AdMediation.h"
 #include "services/analytics/Analytics.h"
+#include "services/attribution/Attribution.h"
 #include "services/core/CallLog.h"
 #include "services/core/CallText.h"
 #include "services/messaging/Messaging.h"
@@ -45,18 +46,18 @@ TEST_F(CallLogTest, CallsAnsweredAtOnceShowOneTime) {
 TEST_F(CallLogTest, KeysNeverAppearInClear) {
     ServiceSettings settings;
     settings.ads.sdkKey = "sdk-SECRET-value";
-    settings.analytics.attributionDevKey = "devSECRETkey";
+    settings.attribution.devKey = "devSECRETkey";
     settings.messaging.token = "token-SECRET";
     hub.SetSettings(settings);
     hub.ads().Initialize(nullptr, nullptr);
-    hub.analytics().StartAttribution(nullptr, "app", nullptr);
+    hub.attribution().InitSdk(settings.attribution.devKey, "app", nullptr, {});
     hub.messaging().SetTokenRegistrationOnInitEnabled(true);
     hub.messaging().ListenForToken(nullptr, nullptr);
     Frames(4);
 
     EXPECT_EQ(hub.log().Of("ads", "Initialize").front()->arguments, "sdkKey set (16 characters)");
-    EXPECT_EQ(hub.log().Of("analytics", "StartAttribution").front()->arguments,
-              "appId \"app\", devKey set (12 characters)");
+    EXPECT_EQ(hub.log().Of("attribution", "InitSdk").front()->arguments,
+              "devKey set (12 characters), appId \"app\"");
     EXPECT_EQ(AnswerOf("messaging", "ListenForToken"), "a token of 12 characters");
     for (const std::string& line : Lines())
         EXPECT_EQ(line.find("SECRET"), std::string::npos) << line;
@@ -84,7 +85,7 @@ TEST_F(CallLogTest, QuotesArgumentsSafely) {
 }
 
 TEST_F(CallLogTest, EventsShowTheirParameters) {
-    hub.analytics().InitializeCloud(nullptr, nullptr);
+    hub.analytics().CheckAndFixDependencies(nullptr, nullptr);
     Frames(2);
     hub.analytics().LogEvent("complete_step", {{"quest", 12LL}, {"step", 3LL}});
     hub.analytics().LogEvent("select_content",

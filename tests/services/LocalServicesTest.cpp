@@ -7,6 +7,7 @@
 #include "services/ads/AdMediation.h"
 #include "services/ads/AudioAds.h"
 #include "services/analytics/Analytics.h"
+#include "services/attribution/Attribution.h"
 #include "services/messaging/Messaging.h"
 #include "services/notifications/Notifications.h"
 #include "services/remote_config/RemoteConfig.h"
@@ -80,12 +81,12 @@ const FailureCase kFailures[] = {
     {"AudioAds", [](ServiceSettings& s) { Fail(s.audioAds); },
      [](ServiceHub& h) { h.audioAds().Initialize(nullptr, "", nullptr); }, "audioAds", "Initialize",
      "failed: down"},
-    {"Attribution", [](ServiceSettings& s) { Fail(s.analytics); },
-     [](ServiceHub& h) { h.analytics().StartAttribution(nullptr, "", nullptr); }, "analytics",
-     "StartAttribution", "failed: down"},
+    {"AttributionAdRevenue", [](ServiceSettings& s) { Fail(s.attribution); },
+     [](ServiceHub& h) { h.attribution().StartAdRevenue(); }, "attribution", "StartAdRevenue",
+     "failed: down"},
     {"Cloud", [](ServiceSettings& s) { Fail(s.analytics); },
-     [](ServiceHub& h) { h.analytics().InitializeCloud(nullptr, nullptr); }, "analytics",
-     "InitializeCloud", "failed: the dependencies are unresolved (down)"},
+     [](ServiceHub& h) { h.analytics().CheckAndFixDependencies(nullptr, nullptr); }, "analytics",
+     "CheckAndFixDependencies", "failed: the dependencies are unresolved (down)"},
     {"EventBeforeTheCloud", [](ServiceSettings&) {},
      [](ServiceHub& h) { h.analytics().LogEvent("early", {}); }, "analytics", "LogEvent",
      "refused: the cloud platform is not ready"},
@@ -131,7 +132,7 @@ TEST_F(LocalServicesTest, FailuresReachTheCallerWithTheirReason) {
     Fail(settings.analytics);
     hub.SetSettings(settings);
     std::optional<ServiceResult> cloud;
-    hub.analytics().InitializeCloud(nullptr, Keep(cloud));
+    hub.analytics().CheckAndFixDependencies(nullptr, Keep(cloud));
     Frames(1);
     ASSERT_TRUE(cloud);
     EXPECT_FALSE(cloud->ok);
@@ -143,7 +144,7 @@ TEST_F(LocalServicesTest, TheCloudGivesItsInstanceIdOnceReady) {
     ServiceSettings settings = Quick(0.25);
     settings.analytics.instanceId = "instance-7";
     hub.SetSettings(settings);
-    hub.analytics().InitializeCloud(nullptr, nullptr);
+    hub.analytics().CheckAndFixDependencies(nullptr, nullptr);
     Frames(1);
     std::string id;
     hub.analytics().GetAnalyticsInstanceId(nullptr,

@@ -53,7 +53,7 @@ TEST_F(ServiceSettingsTest, AMissingFileGivesTheDefaultsQuietly) {
     EXPECT_FALSE(read);
     EXPECT_EQ(settings.ads.latency, CommonSettings{}.latency);
     EXPECT_TRUE(settings.ads.sdkKey.empty());
-    EXPECT_TRUE(settings.analytics.attributionDevKey.empty());
+    EXPECT_TRUE(settings.attribution.devKey.empty());
     EXPECT_TRUE(engine::Log::Recent().empty());
 }
 
@@ -62,7 +62,8 @@ TEST_F(ServiceSettingsTest, AGoodFileSetsWhatItNames) {
       // comments are allowed
       "ads": { "latency": 2, "sdkKey": "key",
                "calls": { "LoadRewarded": { "succeed": false, "error": "no fill" } } },
-      "analytics": { "attributionDevKey": "dev", "instanceId": "id-1" },
+      "analytics": { "instanceId": "id-1" },
+      "attribution": { "devKey": "dev" },
       "remoteConfig": { "values": { "InterAdsCooldown": 60, "AdsEnabled": false,
                                     "DisableAdPlacements": ["RechargeEnergy"], "Name": "x" } },
       "messaging": { "succeed": false },
@@ -78,7 +79,7 @@ TEST_F(ServiceSettingsTest, AGoodFileSetsWhatItNames) {
     EXPECT_FALSE(rewarded.succeed);
     EXPECT_EQ(rewarded.error, "no fill");
     EXPECT_TRUE(s.ads.For("LoadInterstitial").succeed);
-    EXPECT_EQ(s.analytics.attributionDevKey, "dev");
+    EXPECT_EQ(s.attribution.devKey, "dev");
     EXPECT_EQ(s.analytics.instanceId, "id-1");
     EXPECT_EQ(s.remoteConfig.values["InterAdsCooldown"].text, "60");
     EXPECT_EQ(s.remoteConfig.values["AdsEnabled"].text, "false");
@@ -226,7 +227,7 @@ TEST_F(ServiceSettingsTest, TheShippedDefaultsParseWithoutProblems) {
     // Keys are never shipped.
     EXPECT_TRUE(s.ads.sdkKey.empty());
     EXPECT_TRUE(s.audioAds.appKey.empty());
-    EXPECT_TRUE(s.analytics.attributionDevKey.empty());
+    EXPECT_TRUE(s.attribution.devKey.empty());
 }
 
 TEST_F(ServiceSettingsTest, TheAdNetworkMembersAreRead) {

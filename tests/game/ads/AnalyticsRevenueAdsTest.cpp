@@ -13,43 +13,15 @@
 
 #include "engine/base/Prefs.h"
 #include "services/analytics/Analytics.h"
+#include "services/analytics/testing/RecordingAnalytics.h"
 #include "services/core/ServiceHub.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
 namespace game {
 namespace {
 
-class RecordingAnalytics final : public services::IAnalytics {
-public:
-    struct Event {
-        std::string name;
-        std::vector<services::EventParam> params;
-        double Value() const {
-            for (const auto& p : params)
-                if (p.name == "value") return std::get<double>(p.value);
-            return -1;
-        }
-    };
-
-    void StartAttribution(engine::Object*, const std::string&, services::Done) override {}
-    void StartAdRevenue() override {}
-    void InitializeCloud(engine::Object*, services::Done) override {}
-    bool cloudReady() const override { return false; }
-    void LogEvent(const std::string& name,
-                  const std::vector<services::EventParam>& params) override {
-        events.push_back({name, params});
-    }
-    void SetSessionTimeout(double) override {}
-    void LogAdRevenue(const services::AdRevenueRecord& record) override {
-        revenues.push_back(record);
-    }
-    void GetAnalyticsInstanceId(
-        engine::Object*,
-        std::function<void(const services::ServiceResult&, const std::string&)>) override {}
-
-    std::vector<Event> events;
-    std::vector<services::AdRevenueRecord> revenues;
-};
+using services::testing::RecordingAnalytics;
+using services::testing::RecordingAttribution;
 
 class RevenueTest : public testing::PrefsFixture {
 protected:
@@ -58,6 +30,9 @@ protected:
         auto owned = std::make_unique<RecordingAnalytics>();
         analytics = owned.get();
         services::ServiceHub::Of(world).Use(std::move(owned));
+        auto sdk = std::make_unique<RecordingAttribution>();
+        attribution = sdk.get();
+        services::ServiceHub::Of(world).Use(std::move(sdk));
     }
     void Impression(double revenue, const char* format = "interstitial") {
         ImpressionData data;
@@ -77,6 +52,7 @@ protected:
     }
 
     RecordingAnalytics* analytics = nullptr;
+    RecordingAttribution* attribution = nullptr;
 };
 
 TEST_F(RevenueTest, EachImpressionSendsTwoRealtimeEventsWithTheEightParametersAndARecord) {
@@ -90,9 +66,9 @@ TEST_F(RevenueTest, EachImpressionSendsTwoRealtimeEventsWithTheEightParametersAn
     EXPECT_EQ(names,
               (std::vector<std::string>{"ad_platform", "ad_source", "ad_unit_name", "currency",
                                         "value", "placement", "country_code", "ad_format"}));
-    EXPECT_EQ(analytics->events[0].Value(), 0.25);
-    ASSERT_EQ(analytics->revenues.size(), 1u);
-    const services::AdRevenueRecord& record = analytics->revenues[0];
+    EXPECT_EQ(analytics->events[0].Number("value"), 0.25);
+    ASSERT_EQ(attribution->revenues.size(), 1u);
+    const services::AdRevenueRecord& record = attribution->revenues[0];
     EXPECT_EQ(record.monetizationNetwork, "Net");
     EXPECT_EQ(record.revenue, 0.25);
     EXPECT_EQ(record.currency, "USD");
@@ -110,7 +86,7 @@ TEST_F(RevenueTest, TheThirdImpressionSendsTheSumOfThreeAndResetsOnlyThatPair) {
     Impression(0.03);
     const auto three = Named("ad_impression_threshold_3");
     ASSERT_EQ(three.size(), 1u);
-    EXPECT_NEAR(three[0]->Value(), 0.06, 1e-6);
+    EXPECT_NEAR(three[0]->Number("value"), 0.06, 1e-6);
     EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(3), 0);
     EXPECT_EQ(AnalyticsRevenueAds::GetRevenueThresholdCache(3), 0);
     EXPECT_EQ(AnalyticsRevenueAds::GetNumberShowAds(5), 3);
@@ -130,8 +106,8 @@ TEST_F(RevenueTest, TheTenthImpressionSendsTheSecondOfFiveAndTheFirstOfTenAcross
     const auto ten = Named("ad_impression_threshold_10");
     ASSERT_EQ(five.size(), 2u);
     ASSERT_EQ(ten.size(), 1u);
-    EXPECT_NEAR(five[1]->Value(), 0.5, 1e-5);
-    EXPECT_NEAR(ten[0]->Value(), 1.0, 1e-5);
+    EXPECT_NEAR(five[1]->Number("value"), 0.5, 1e-5);
+    EXPECT_NEAR(ten[0]->Number("value"), 1.0, 1e-5);
     EXPECT_EQ(Named("ad_impression_threshold_3").size(), 3u);
 }
 

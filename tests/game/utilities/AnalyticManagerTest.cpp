@@ -25,7 +25,7 @@ TEST_F(AnalyticManagerTest, StartsTheAttributionThenTheCloudThenTheServicesThatW
     EXPECT_TRUE(AnalyticManager::IsServiceInitialized());
     EXPECT_FALSE(GameServices::CloudInited());
     Frames(1);
-    EXPECT_TRUE(Called("analytics", "InitializeCloud"));
+    EXPECT_TRUE(Called("analytics", "CheckAndFixDependencies"));
     EXPECT_FALSE(GameServices::CloudInited());
     Frames(1);
     EXPECT_TRUE(GameServices::CloudInited());
@@ -46,7 +46,7 @@ TEST_F(AnalyticManagerTest, TheGamesOwnEventsBeforeTheCloudIsReadyAreLost) {
 }
 
 TEST_F(AnalyticManagerTest, ACloudThatNeverGetsReadyKeepsEverythingWaitingOnItOff) {
-    settings.analytics.calls["InitializeCloud"].succeed = false;
+    settings.analytics.calls["CheckAndFixDependencies"].succeed = false;
     Apply();
     GameServices::Instance()->Init();
     Frames(8);

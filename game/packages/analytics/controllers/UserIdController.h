@@ -1,0 +1,16 @@
+// The player's stable id: a GUID kept in the preference store under "user_guid".
+#pragma once
+
+#include <string>
+
+namespace vantor::analytics {
+
+class UserIdController {
+public:
+    static constexpr const char* Key = "user_guid";
+
+    // The stored GUID; when it is absent or not a GUID, a new random one is stored first.
+    std::string UserId();
+};
+
+}  // namespace vantor::analytics
