@@ -39,8 +39,8 @@ public:
     virtual void SetIsDebug(bool debug) = 0;
     // The developer key comes from the game's settings, never from source; the callbacks run at
     // later frames, after StartSdk, unless `owner` is gone by then.
-    virtual void InitSdk(const std::string& devKey, const std::string& appId,
-                         engine::Object* owner, AttributionCallbacks callbacks) = 0;
+    virtual void InitSdk(const std::string& devKey, const std::string& appId, engine::Object* owner,
+                         AttributionCallbacks callbacks) = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
     virtual void StartSdk() = 0;
     virtual bool started() const = 0;

@@ -22,8 +22,8 @@ void LocalAttribution::InitSdk(const std::string& devKey, const std::string& app
 }
 
 void LocalAttribution::SetCustomerUserId(const std::string& id) {
-    hub_.Record(kService, "SetCustomerUserId", "an id of " + std::to_string(id.size()) + " characters",
-                "set");
+    hub_.Record(kService, "SetCustomerUserId",
+                "an id of " + std::to_string(id.size()) + " characters", "set");
 }
 
 void LocalAttribution::StartSdk() {

@@ -13,7 +13,12 @@ class Object;
 namespace services {
 
 // Why a review call failed; NoError when it did not.
-enum class ReviewErrorCode { NoError = 0, StoreNotFound = 1, ErrorRequestingFlow = 2, ErrorLaunchingFlow = 3 };
+enum class ReviewErrorCode {
+    NoError = 0,
+    StoreNotFound = 1,
+    ErrorRequestingFlow = 2,
+    ErrorLaunchingFlow = 3
+};
 
 // One use of the review sheet, given by RequestReviewFlow.
 struct ReviewInfo {

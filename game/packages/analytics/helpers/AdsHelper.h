@@ -20,8 +20,7 @@ struct AdsHelper {
                                     const std::string& network);
     static void LogAdShowCompleted(AnalyticService& service, const std::string& location,
                                    AdsType adsType, const std::string& platform,
-                                   const std::string& network, double valueInUSD,
-                                   double duration);
+                                   const std::string& network, double valueInUSD, double duration);
 };
 
 }  // namespace vantor::analytics
