@@ -1,8 +1,10 @@
 // The managers' side of the interfaces in data/ through which the lower ranks reach them. Each
 // finder answers exactly as the manager's own HasInstance() and Instance() would, so a lower rank
 // sees the manager only while it has its instance and never makes one.
+#include "game/AnalyticManager.h"
 #include "game/ConfigManager.h"
 #include "game/GameManager.h"
+#include "game/data/IAnalyticsReports.h"
 #include "game/data/IConfigTables.h"
 #include "game/data/IGameDataOwner.h"
 #include "game/data/IRecordNotices.h"
@@ -24,6 +26,8 @@ Interface* FindManager() {
     Provider<IConfigTables>::Install(&FindManager<ConfigManager, IConfigTables>);
 [[maybe_unused]] const bool kRecordNotices =
     Provider<IRecordNotices>::Install(&FindManager<EventGlobalManager, IRecordNotices>);
+[[maybe_unused]] const bool kAnalyticsReports =
+    Provider<IAnalyticsReports>::Install(&FindManager<AnalyticManager, IAnalyticsReports>);
 
 }  // namespace
 

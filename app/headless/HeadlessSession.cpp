@@ -11,6 +11,7 @@
 #include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
 #include "app/headless/PanelCommands.h"
+#include "app/headless/ServiceCommands.h"
 #include "app/headless/Transcript.h"
 #include "app/session/GameSession.h"
 #include "engine/core/Content.h"
@@ -297,6 +298,8 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Hud:
         case CommandKind::Ads:
         case CommandKind::AdClose:
+        case CommandKind::Analytics:
+        case CommandKind::Remote:
             ok = Play(command, line);
             break;
     }
@@ -516,6 +519,12 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::AdClose:
             answer = AdCommands::Close();
+            break;
+        case CommandKind::Analytics:
+            answer = ServiceCommands::Analytics(command.count);
+            break;
+        case CommandKind::Remote:
+            answer = ServiceCommands::Remote();
             break;
         default:
             break;

@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 34> kSpecs{{
+constexpr std::array<Spec, 36> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -121,6 +121,15 @@ constexpr std::array<Spec, 34> kSpecs{{
       "print the ad units with their state, the interstitial cooldowns left, the full-screen "
       "state and the banner"}},
     {"ad", CommandKind::AdClose, {"ad close", "close the full-screen ad on screen, as the player"}},
+    {"analytics",
+     CommandKind::Analytics,
+     {"analytics [N]",
+      "print the last N analytics records of analytics.jsonl in the data folder (20 without N)"}},
+    {"remote",
+     CommandKind::Remote,
+     {"remote",
+      "print the remote-configuration values in force and where each came from (default or "
+      "fetched)"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -415,6 +424,18 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
         case CommandKind::AdClose:
             if (words.size() != 2 || words[1].text != "close") return WrongCount(name);
             return Ok(std::move(command));
+        case CommandKind::Analytics: {
+            if (words.size() > 2) return WrongCount(name);
+            command.count = ScriptCommands::kDefaultAnalyticsCount;
+            if (words.size() == 2 &&
+                (!ParseWhole(words[1].text, command.count) || command.count < 1 ||
+                 command.count > ScriptCommands::kMaxAnalyticsCount)) {
+                return Fail("analytics: " + Shown(words[1].text) +
+                            " is not a whole number from 1 to " +
+                            std::to_string(ScriptCommands::kMaxAnalyticsCount));
+            }
+            return Ok(std::move(command));
+        }
         case CommandKind::Stick:
             return ParsePoint(words, spec->kind, kMaxStick);
         case CommandKind::Look:

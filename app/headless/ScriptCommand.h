@@ -47,11 +47,14 @@ enum class CommandKind {
     Back,
     Ads,
     AdClose,
+    Analytics,
+    Remote,
 };
 
 struct ScriptCommand {
     CommandKind kind = CommandKind::Help;
     long long frames = 0;  // Frames, and Seconds rounded up to whole frames
+    int count = 0;         // Analytics: how many of the last events
     double seconds = 0;    // Seconds
     int amount = 0;        // money and stars
     // A step's asset id, a placement, a control path, an object path (empty for a tap at the
@@ -88,6 +91,9 @@ struct ScriptCommands {
     static constexpr float kMaxStick = 1;
     // The most one look may drag the look pad, in the pad's units (more than any screen is wide).
     static constexpr float kMaxLook = 10000;
+    // How many analytics events `analytics` prints without a count, and at most.
+    static constexpr int kDefaultAnalyticsCount = 20;
+    static constexpr int kMaxAnalyticsCount = 10000;
 
     static ParsedLine Parse(std::string_view line);
     // Every command with its usage, in the order help lists them.

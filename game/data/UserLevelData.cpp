@@ -1,17 +1,12 @@
 #include "game/data/UserLevelData.h"
 
+#include "game/data/IAnalyticsReports.h"
+
 namespace game {
-
-namespace {
-
-// The analytics facade's level-reached report.
-void ReportLevelReached(int /*level*/) {}
-
-}  // namespace
 
 void UserLevelData::SetLevel(int value) {
     level_ = value;
-    ReportLevelReached(value);
+    if (IAnalyticsReports* reports = IAnalyticsReports::Current()) reports->ReportLevelReach(value);
 }
 
 std::string UserLevelData::GetLevelQuestId(int id, int level) {

@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/data/GameData.h"
+#include "game/data/IAnalyticsReports.h"
 #include "game/data/IConfigTables.h"
 #include "game/data/IGameDataOwner.h"
 #include "game/data/IInteractRecord.h"
@@ -20,19 +21,8 @@
 #include "game/utilities/LMDebug.h"
 #include "game/utilities/Yielders.h"
 #include "game/utils/AudioAssistant.h"
-#include "game/utils/Utils.h"
 
 namespace game {
-
-namespace {
-
-// Records the step of a level quest once per saved game ("{track id}_{step index}").
-void TrackCompleteStep(IGameDataOwner& gm, int stepIndex, int trackId) {
-    Utils::TryAdd(gm.Data().user.completeQuestSteps,
-                  std::to_string(trackId) + "_" + std::to_string(stepIndex));
-}
-
-}  // namespace
 
 LevelConfigGroup* LevelManager::Levels() {
     IConfigTables* tables = IConfigTables::Current();
@@ -128,6 +118,7 @@ void LevelManager::HandleQuestRemoved(QuestConfig* quest) {
             data->CompleteLevelQuest(levelQuest->levelQuestId, level);
         }
         if (current->IsLevelComplete(*data, level)) {
+            // The level setter reports the level reached.
             data->SetLevel(level < INT_MAX ? level + 1 : level);
             _currentLevelConfig = nullptr;
         }
@@ -165,8 +156,8 @@ void LevelManager::CompleteStep(QuestStepConfig* step) {
     LevelConfig* current = _currentLevelConfig.get();
     LevelQuestConfig* levelQuest = nullptr;
     if (!current || !current->TryGetLevelQuest(owner, levelQuest)) return;
-    if (IGameDataOwner* gm = IGameDataOwner::Current())
-        TrackCompleteStep(*gm, step->StepIndex(), levelQuest->trackId);
+    if (IAnalyticsReports* reports = IAnalyticsReports::Current())
+        reports->ReportCompleteStep(step->StepIndex(), levelQuest->trackId);
 }
 
 LUMORA_REGISTER_COMPONENT(LevelManager);

@@ -74,6 +74,7 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         {"carrying", CommandKind::Carrying},
         {"focus", CommandKind::Focus},
         {"screenshot /tmp/the hall.png", CommandKind::Screenshot, 0, 0, "/tmp/the hall.png"},
+        {"remote", CommandKind::Remote},
     };
     for (const GoodLine& c : cases) {
         ParsedLine parsed = ScriptCommands::Parse(c.line);
@@ -83,6 +84,20 @@ TEST(ScriptCommandTest, ReadsEveryCommandWithItsArguments) {
         EXPECT_EQ(parsed.command->frames, c.frames) << c.line;
         EXPECT_EQ(parsed.command->amount, c.amount) << c.line;
         EXPECT_EQ(parsed.command->text, c.text) << c.line;
+    }
+}
+
+TEST(ScriptCommandTest, AnalyticsTakesAnOptionalCount) {
+    struct Case {
+        const char* line;
+        int count;
+    };
+    for (const Case& c : {Case{"analytics", ScriptCommands::kDefaultAnalyticsCount},
+                          Case{"analytics 1", 1}, Case{"analytics 10000", 10000}}) {
+        ParsedLine parsed = ScriptCommands::Parse(c.line);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->kind, CommandKind::Analytics);
+        EXPECT_EQ(parsed.command->count, c.count) << c.line;
     }
 }
 
@@ -134,6 +149,11 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"money add five Shop", "is not a whole number"},
         {"stars spend 1 Quest", "say add"},
         {"status now", "status takes no arguments"},
+        {"remote all", "remote takes no arguments"},
+        {"analytics 0", "analytics: '0' is not a whole number from 1 to 10000"},
+        {"analytics 10001", "is not a whole number from 1 to 10000"},
+        {"analytics ten", "is not a whole number"},
+        {"analytics 1 2", "usage: analytics [N]"},
         {"press", "usage: press PATH"},
         {"press " + std::string(300, 'a'), "longer than 256 characters"},
         {"click", "usage: click PATH"},

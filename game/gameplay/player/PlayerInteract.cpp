@@ -8,6 +8,7 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/LayerNamesField.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/AnalyticManager.h"
 #include "engine/input/InputActionReference.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -224,6 +225,7 @@ void PlayerInteract::UpdateTap() {
 void PlayerInteract::UseTapped(IInteractable* item) {
     game::InteractData* data = InteractData();
     if (item == data->FocusingItem()) {
+        AnalyticManager::TrackObjectInteract(*item);
         item->Interact(data);
         return;
     }
@@ -234,6 +236,7 @@ void PlayerInteract::UseTapped(IInteractable* item) {
     engine::Ref<PlayerInteract> self = this;
     movement->LookAt(context->transform()->position(), [target, self] {
         if (!target || !self || !self->InteractData()) return;
+        AnalyticManager::TrackObjectInteract(*target);
         target->Interact(self->InteractData());
     });
 }
@@ -244,6 +247,7 @@ void PlayerInteract::TryInteract() {
     game::InteractData* data = InteractData();
     IInteractable* focused = data ? data->FocusingItem() : nullptr;
     if (!focused || !focused->CanInteract(data)) return;
+    AnalyticManager::TrackObjectInteract(*focused);
     focused->Interact(data);
     onControlAction.Invoke();
 }

@@ -1,0 +1,69 @@
+#include "app/headless/ServiceCommands.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/base/Prefs.h"
+#include "engine/base/PrefsStore.h"
+#include "game/RemoteConfigManager.h"
+#include "services/analytics/AnalyticsJournal.h"
+
+namespace lumora {
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
+}
+
+const char* OriginName(game::RemoteConfigManager::Entry::Origin origin) {
+    switch (origin) {
+        case game::RemoteConfigManager::Entry::Origin::Default:
+            return "default";
+        case game::RemoteConfigManager::Entry::Origin::Fetched:
+            return "fetched";
+        case game::RemoteConfigManager::Entry::Origin::Refused:
+            return "default";
+    }
+    return "?";
+}
+
+}  // namespace
+
+DriveAnswer ServiceCommands::Analytics(int count) {
+    engine::PrefsStore* store = engine::Prefs::store();
+    if (!store) return {false, "analytics: no data folder"};
+    const std::filesystem::path file =
+        services::AnalyticsJournal::FileIn(store->path().parent_path());
+    const std::vector<std::string> records =
+        services::AnalyticsJournal::ReadLast(file, static_cast<size_t>(count));
+    if (records.empty()) return {true, "analytics: no record in " + file.filename().string()};
+    std::vector<std::string> lines{"analytics: the last " + std::to_string(records.size()) +
+                                   " of " + file.filename().string()};
+    for (const std::string& record : records)
+        lines.push_back("  " + services::AnalyticsJournal::Describe(record));
+    return {true, Joined(lines)};
+}
+
+DriveAnswer ServiceCommands::Remote() {
+    game::RemoteConfigManager* remote = game::RemoteConfigManager::HasInstance()
+                                            ? game::RemoteConfigManager::Instance()
+                                            : nullptr;
+    if (!remote) return {false, "remote: no remote configuration"};
+    std::vector<std::string> lines;
+    for (const game::RemoteConfigManager::Entry& entry : remote->Entries()) {
+        std::string line = "remote: " + entry.key + " = " + entry.value + " (" +
+                           OriginName(entry.origin);
+        if (entry.origin == game::RemoteConfigManager::Entry::Origin::Refused)
+            line += "; the fetched value was refused: " + entry.refused;
+        lines.push_back(line + ")");
+    }
+    if (lines.empty()) lines.emplace_back("remote: no key registered");
+    return {true, Joined(lines)};
+}
+
+}  // namespace lumora
