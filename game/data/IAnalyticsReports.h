@@ -8,7 +8,7 @@ namespace game {
 
 class IAnalyticsReports {
 public:
-    // The player reached `level`.
+    // The player reached `level`; the reach kept by analytics only ever rises.
     virtual void ReportLevelReach(int level) = 0;
     // A step of a level quest completed: recorded in the save and reported the first time.
     virtual void ReportCompleteStep(int stepIndex, int questId) = 0;

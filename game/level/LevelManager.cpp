@@ -118,8 +118,10 @@ void LevelManager::HandleQuestRemoved(QuestConfig* quest) {
             data->CompleteLevelQuest(levelQuest->levelQuestId, level);
         }
         if (current->IsLevelComplete(*data, level)) {
-            // The level setter reports the level reached.
             data->SetLevel(level < INT_MAX ? level + 1 : level);
+            // Analytics counts levels from 1: the level now played is the one reached.
+            if (IAnalyticsReports* reports = IAnalyticsReports::Current())
+                reports->ReportLevelReach(data->Level() < INT_MAX ? data->Level() + 1 : INT_MAX);
             _currentLevelConfig = nullptr;
         }
     }

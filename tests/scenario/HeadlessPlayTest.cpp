@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -299,23 +300,78 @@ TEST_F(HeadlessPlayTest, LevelOneWithAdsMeetsTheAppOpenAdTheBreakAndItsInterstit
 }
 
 TEST_F(HeadlessPlayTest, WithAdsSwitchedOffNoAdShows) {
-    fs::create_directories(data);
-    std::ofstream(data / "services.json")
-        << R"({"remoteConfig": {"values": {"AdsEnabled": false}}})";
-    const fs::path script = data.string() + "-script.txt";
-    // Idle for two minutes: past the idle ad's and the break ad's cooldowns.
-    std::ofstream(script) << "seconds 120\nads\npanels\nservices\n";
-    const GameRun run = Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
-                               script.string() + "'");
-    fs::remove(script);
+    // The remote configuration's answer comes from the data folder's remote_config.json, or
+    // without one from the values of its services.json.
+    struct Case {
+        const char* file;
+        const char* text;
+    };
+    for (const Case& c : {Case{"remote_config.json", R"({"AdsEnabled": false})"},
+                          Case{"services.json",
+                               R"({"remoteConfig": {"values": {"AdsEnabled": false}}})"}}) {
+        SCOPED_TRACE(c.file);
+        fs::remove_all(data);
+        fs::create_directories(data);
+        std::ofstream(data / c.file) << c.text;
+        const fs::path script = data.string() + "-script.txt";
+        // Idle for two minutes: past the idle ad's and the break ad's cooldowns.
+        std::ofstream(script) << "seconds 120\nads\npanels\nremote\nservices\n";
+        const GameRun run = Lumora("--headless --strict --data-dir '" + data.string() +
+                                   "' --script '" + script.string() + "'");
+        fs::remove(script);
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        ExpectInOrder(run.output, {"game started: level 1",
+                                   "ads: full-screen not watching, none on screen; countdown no",
+                                   "ads: banner not created, not shown, 0 px high",
+                                   "panels: screens PlayScreen(7); popups none; notices none",
+                                   "remote: AdsEnabled = false (fetched)",
+                                   "remote: InterAdsCooldown = 90 (default)"});
+        for (const char* never : {"ads.Show(", "ads.CreateBanner(", "popup PopupBreakAds",
+                                  "popup PopupTeaBreak", "audioAds.Initialize("})
+            EXPECT_EQ(run.output.find(never), std::string::npos) << never << "\n" << run.output;
+    }
+}
+
+// One record of analytics.jsonl as the test compares it: the event's name with the parameters
+// that tell the records apart, or "user property NAME = VALUE".
+std::string RecordSummary(const engine::Json& record) {
+    if (record.contains("userProperty"))
+        return "user property " + record["userProperty"].get<std::string>() + " = " +
+               record["value"].get<std::string>();
+    if (!record.contains("name")) return "?";
+    std::string text = record["name"].get<std::string>();
+    const engine::Json& params = record["parameters"];
+    for (const char* key : {"quest", "step", "position", "volume"}) {
+        if (params.contains(key)) text += " " + std::string(key) + " " + params[key].dump();
+    }
+    return text;
+}
+
+TEST_F(HeadlessPlayTest, LevelOneWritesItsAnalyticsInOrder) {
+    const GameRun run = Lumora(Args("play-level-1.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run.output, {"game started: level 1",
-                               "ads: full-screen not watching, none on screen; countdown no",
-                               "ads: banner not created, not shown, 0 px high",
-                               "panels: screens PlayScreen(7); popups none; notices none"});
-    for (const char* never : {"ads.Show(", "ads.CreateBanner(", "popup PopupBreakAds",
-                              "popup PopupTeaBreak", "audioAds.Initialize("})
-        EXPECT_EQ(run.output.find(never), std::string::npos) << never << "\n" << run.output;
+    std::ifstream in(data / "analytics.jsonl");
+    ASSERT_TRUE(in) << "no analytics.jsonl in the data folder";
+    std::string summaries;
+    for (std::string line; std::getline(in, line);) {
+        std::optional<engine::Json> record = engine::ParseJson(line);
+        ASSERT_TRUE(record && record->is_object()) << line;
+        ASSERT_TRUE(record->contains("time")) << line;
+        summaries += RecordSummary(*record) + "\n";
+    }
+    ExpectInOrder(summaries, {
+                                 "vantor_session_start\n",
+                                 // Settle in.
+                                 "complete_step quest 100 step 0\n",
+                                 "complete_step quest 100 step 1\n",
+                                 "vantor_earn_currency position \"completequest\"",
+                                 // Feed the baby, make breakfast, tidy up.
+                                 "complete_step quest 101 step 0\n",
+                                 "complete_step quest 101 step 2\n",
+                                 "complete_step quest 102 step 2\n",
+                                 "complete_step quest 103 step 1\n",
+                                 "user property level_reach = 2\n",
+                             });
 }
 
 TEST_F(HeadlessPlayTest, QuittingWhileTheCoinsFlyKeepsTheirMoney) {
