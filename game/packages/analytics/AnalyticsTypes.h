@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/EnumNames.h"
@@ -116,6 +117,9 @@ struct AdsParam {
 struct CustomParam {
     std::string EventName;
     std::vector<ExtraParam> Body;
+    // The body holds ids of the player or the device (the service-id event): a sink that must
+    // not write ids leaves it out.
+    bool CarriesIds = false;
 };
 
 }  // namespace vantor::analytics

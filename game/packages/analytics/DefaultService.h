@@ -1,5 +1,7 @@
 // The debug sink: one engine-log line per report. Lines that carry ids (the user id, the
-// service-id event with the device ids) are written only in a debug build, unless asked.
+// service-id event with the device ids, a GUID given as a user property or a custom value) are
+// written only when asked, which a debug build does and an optimised build does not: the engine
+// log of a shipped game may end up in bug reports.
 #pragma once
 
 #include "game/packages/analytics/BaseServiceLogger.h"
@@ -17,9 +19,16 @@ public:
 #else
     static constexpr bool kWriteIdsByDefault = true;
 #endif
+    // The parameter of its install id in the service-id event.
+    static constexpr const char* DeviceIdParam = "device_id";
 
     explicit DefaultService(services::IDevice& device, bool writeIds = kWriteIdsByDefault);
 
+    bool writeIds() const {
+        return writeIds_;
+    }
+
+    // The device's unique identifier.
     void GetInstallId(InstallIdDone done) override;
     bool SubscribeProgress(const ProgressParam& progress,
                            const std::vector<ExtraParam>& extras) override;

@@ -3,9 +3,13 @@
 // platform's dependency check; OnInitialized is raised when that succeeds.
 #pragma once
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "engine/core/Event.h"
-#include "engine/core/Ref.h"
 #include "game/packages/analytics/BaseServiceLogger.h"
+#include "game/packages/analytics/OwnerGuard.h"
 #include "services/analytics/Analytics.h"
 
 namespace engine {
@@ -16,12 +20,16 @@ namespace vantor::extensions::cloud {
 
 class CloudService final : public analytics::BaseServiceLogger {
 public:
+    static constexpr const char* InstallIdParam = "installation_id";
+
     // Completions are dropped once `owner` is gone.
     CloudService(services::IAnalytics& platform, engine::Object* owner);
 
     engine::Event<> OnInitialized;
 
+    // Fails with "the dependencies are unresolved ..." when the platform cannot start.
     void Initialize(services::Done done) override;
+    // The platform's installation id under "installation_id".
     void GetInstallId(analytics::InstallIdDone done) override;
     bool SubscribeProgress(const analytics::ProgressParam& progress,
                            const std::vector<analytics::ExtraParam>& extras) override;
@@ -36,8 +44,19 @@ public:
     bool SetUserId(const std::string& id) override;
 
 private:
+    // Starts an event's parameter list.
+    void Begin();
+    void AddText(const char* name, const std::string& value, bool lower = true);
+    void AddWhole(const char* name, long long value);
+    void AddNumber(const char* name, double value);
+    // The extras after the event's own parameters, then the event goes out.
+    void Send(const std::string& name, const std::vector<analytics::ExtraParam>& extras,
+              bool isLower);
+    // An action or status outside the listed ones: logged, the report refused.
+    static bool Refuse(const char* what, long long value);
+
     services::IAnalytics& platform_;
-    engine::Ref<engine::Object> owner_;
+    analytics::OwnerGuard owner_;
     // Reused for every event.
     std::vector<services::EventParam> parameters_;
 };
