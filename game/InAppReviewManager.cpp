@@ -1,7 +1,6 @@
 #include "game/InAppReviewManager.h"
 
 #include <string>
-#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/TypeRegistry.h"
@@ -51,7 +50,7 @@ void InAppReviewManager::Request() {
     _isRequestCompleted = false;
     client->RequestReviewFlow(
         this, [this](services::ReviewErrorCode code, std::optional<services::ReviewInfo> info) {
-            OnRequestAnswered(code, std::move(info));
+            OnRequestAnswered(code, info);
         });
 }
 
