@@ -134,6 +134,8 @@ void GameManager::SetupPushNotification() {
     _secondToRemindComeback = seconds > INT_MAX ? INT_MAX : seconds < 0 ? 0 : int(seconds);
 
     if (data.setting.requestedPn) {
+        if (PushNotificationManager* pn = PushNotificationManager::Instance())
+            pn->RegisterChannelIfAllowed();
         SetupRemindOfflinePushNotification();
     } else if (PushNotificationManager* pn = PushNotificationManager::Instance()) {
         pn->StartRequest();

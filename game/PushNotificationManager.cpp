@@ -55,9 +55,10 @@ std::string PushNotificationManager::TypeName(PushNotificationType type) {
 void PushNotificationManager::StartRequest() {
     GameData* data = SavedData();
     if (!data) return;
+    // Asked first: a crash before the save below only means the player is asked again.
+    RequestAuthorization();
     data->setting.requestedPn = true;
     Database::SaveData(*data);
-    RequestAuthorization();
 }
 
 void PushNotificationManager::RequestAuthorization() {
@@ -77,6 +78,12 @@ void PushNotificationManager::OnPermissionAnswered(services::NotificationPermiss
     if (permission != services::NotificationPermission::Allowed) return;
     if (services::INotifications* service = Service()) service->RegisterChannel(GameChannel());
     if (GameManager* gm = GameManager::Instance()) gm->SetupRemindOfflinePushNotification();
+}
+
+void PushNotificationManager::RegisterChannelIfAllowed() {
+    services::INotifications* service = Service();
+    if (!service || service->Permission() != services::NotificationPermission::Allowed) return;
+    service->RegisterChannel(GameChannel());
 }
 
 void PushNotificationManager::ScheduleNotification(PushNotificationType type,

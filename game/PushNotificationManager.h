@@ -16,11 +16,14 @@ class PushNotificationManager : public LMSingleton<PushNotificationManager> {
 public:
     static constexpr const char* NotificationChannel = "GameNotification";
 
-    // Marks the permission as asked, saves, then asks.
+    // Asks, then marks the permission as asked and saves.
     void StartRequest();
     // Asks the player; once answered the request counts as answered (saved), and with the
     // permission the channel is registered and the comeback reminder scheduled.
     void RequestAuthorization();
+    // Registers the game's channel when the player's last answer granted the permission. Each
+    // start does it again, so a channel the phone dropped (or never got) comes back.
+    void RegisterChannelIfAllowed();
 
     // Due `timer` seconds from now (local time).
     void ScheduleNotification(PushNotificationType type, const std::string& title,

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-using Defaults = std::vector<std::pair<std::string, std::string>>;
-
 template <class T>
 std::string Text(const T& value) {
     return engine::DumpCompact(engine::ToJson(value));
@@ -106,26 +104,37 @@ bool IsNull(const services::RemoteValue& value) {
     }
 }
 
+constexpr const char* kNullValue = "null or unsupported value";
+
+}  // namespace
+
 template <class T>
-void Apply(T& target, const std::string& key) {
+void RemoteConfigManager::Apply(T& target, const std::string& key) {
     services::IRemoteConfig* service = Service();
     if (!service) return;
     const services::RemoteValue value = service->GetValue(key);
-    if (IsNull<T>(value)) {
-        engine::Log::Warning("[RemoteConfig] " + key + " has null or unsupported value");
+    // A key the service knows nothing of (its default never registered, nothing fetched) has
+    // no value: read as a boolean or a number it would turn the setting off or to zero.
+    const bool unknown = value.source == services::RemoteValueSource::Static;
+    const bool remote = value.source == services::RemoteValueSource::Remote;
+    if (unknown || IsNull<T>(value)) {
+        engine::Log::Warning("[RemoteConfig] " + key + " has " + kNullValue);
+        Record(key, Text(target), remote ? Entry::Origin::Refused : Entry::Origin::Default,
+               remote ? kNullValue : "");
         return;
     }
     std::string error;
     std::optional<T> read = Read<T>(value, error);
     if (!read) {
         engine::Log::Error("[RemoteConfig] Error applying value for key " + key + ": " + error);
+        Record(key, Text(target), Entry::Origin::Refused, error);
         return;
     }
     target = std::move(*read);
-    engine::Log::Info("[RemoteConfig] " + key + " = " + Text(target));
+    const std::string text = Text(target);
+    engine::Log::Info("[RemoteConfig] " + key + " = " + text);
+    Record(key, text, remote ? Entry::Origin::Fetched : Entry::Origin::Default);
 }
-
-}  // namespace
 
 void RemoteConfigManager::ApplyValue(bool& target, const std::string& key) {
     Apply(target, key);
@@ -144,32 +153,78 @@ void RemoteConfigManager::ApplyValue(SerializedDictionary<std::string, float>& t
     Apply(target, key);
 }
 
-void RemoteConfigManager::StartAsync() {
-    services::IRemoteConfig* service = Service();
-    AdManager* ads = AdManager::Instance();
-    if (!service || !ads) return;
-    AudioAdController* audio = AudioAdController::Instance();
+const char* RemoteConfigManager::OriginName(Entry::Origin origin) {
+    switch (origin) {
+        case Entry::Origin::Default:
+            return "default";
+        case Entry::Origin::Fetched:
+            return "fetched";
+        case Entry::Origin::Refused:
+            return "refused";
+    }
+    return "?";
+}
+
+RemoteConfigManager::Defaults RemoteConfigManager::CurrentDefaults() const {
+    const AdManager* ads = AdManager::HasInstance() ? AdManager::Instance() : nullptr;
+    const AudioAdController* audio =
+        AudioAdController::HasInstance() ? AudioAdController::Instance() : nullptr;
     const auto* refresh = engine::Object::FindObjectOfType<BannerAutoRefreshController>(true);
-    // Each default is the current value of its target. GDPR and TryGetAOATime steer the second
-    // ad network, which never starts: their defaults are registered, and nothing applies them.
-    const Defaults defaults{
+    // The ad manager's settings have no value without it.
+    auto ad = [ads](auto member) { return ads ? Text(ads->*member) : std::string(); };
+    // GDPR and TryGetAOATime steer the second ad network, which never starts: their defaults
+    // are registered, and nothing applies them.
+    return {
         {RemoteConfigParam::MinValueRevenue, Text(minValueRevenue)},
         {RemoteConfigParam::ConfigMaxDaySendRevenue, Text(configMaxDaySendRevenue)},
         {RemoteConfigParam::AdsEnabled, Text(shouldShowAds)},
         {RemoteConfigParam::Gdpr, Text(true)},
-        {RemoteConfigParam::AppOpenAds, Text(ads->shouldShowOpenAds)},
-        {RemoteConfigParam::FirstSessionAppOpenAds, Text(ads->shouldShowOpenAdsFirstSession)},
-        {RemoteConfigParam::AppResumeAds, Text(ads->shouldShowResumeAds)},
+        {RemoteConfigParam::AppOpenAds, ad(&AdManager::shouldShowOpenAds)},
+        {RemoteConfigParam::FirstSessionAppOpenAds, ad(&AdManager::shouldShowOpenAdsFirstSession)},
+        {RemoteConfigParam::AppResumeAds, ad(&AdManager::shouldShowResumeAds)},
         {RemoteConfigParam::TryGetAOATime, Text(-1)},
-        {RemoteConfigParam::InterAdsCooldown, Text(ads->interCooldown)},
+        {RemoteConfigParam::InterAdsCooldown, ad(&AdManager::interCooldown)},
         {RemoteConfigParam::StopStartBannerAutoRefresh,
          Text(refresh ? refresh->canStopAutoRefresh : true)},
-        {RemoteConfigParam::DisableAdPlacements, Text(ads->disableAdPlacements)},
-        {RemoteConfigParam::InterAdsCooldownOverride, Text(ads->interCooldownOverrideMap)},
+        {RemoteConfigParam::DisableAdPlacements, ad(&AdManager::disableAdPlacements)},
+        {RemoteConfigParam::InterAdsCooldownOverride, ad(&AdManager::interCooldownOverrideMap)},
         {RemoteConfigParam::ShowChooseRole, Text(showChooseRole)},
         {RemoteConfigParam::EnableAudioAds, Text(audio ? audio->enableAds : true)},
     };
-    service->SetDefaults(this, defaults, [this](const services::ServiceResult&) { Fetch(); });
+}
+
+const std::vector<RemoteConfigManager::Entry>& RemoteConfigManager::Entries() const {
+    if (!_registered) {
+        _entries.clear();
+        for (auto& [key, value] : CurrentDefaults())
+            _entries.push_back({key, value, Entry::Origin::Default, {}});
+    }
+    return _entries;
+}
+
+void RemoteConfigManager::Record(const std::string& key, std::string value, Entry::Origin origin,
+                                 std::string refused) {
+    for (Entry& entry : _entries) {
+        if (entry.key != key) continue;
+        entry.value = std::move(value);
+        entry.origin = origin;
+        entry.refused = std::move(refused);
+        return;
+    }
+}
+
+void RemoteConfigManager::StartAsync() {
+    services::IRemoteConfig* service = Service();
+    if (!service || !AdManager::Instance()) return;
+    AudioAdController::Instance();
+    // Each default is the current value of its target.
+    Defaults defaults = CurrentDefaults();
+    _entries.clear();
+    for (const auto& [key, value] : defaults)
+        _entries.push_back({key, value, Entry::Origin::Default, {}});
+    _registered = true;
+    service->SetDefaults(this, std::move(defaults),
+                         [this](const services::ServiceResult&) { Fetch(); });
 }
 
 void RemoteConfigManager::Fetch() {
@@ -220,6 +275,7 @@ void RemoteConfigManager::OnActivated(const services::ServiceResult& result) {
 void RemoteConfigManager::ApplyAll() {
     AdManager* ads = AdManager::Instance();
     if (!ads) return;
+    // GDPR and TryGetAOATime are left out: their second network never starts.
     ApplyValue(ads->shouldShowOpenAds, RemoteConfigParam::AppOpenAds);
     ApplyValue(ads->shouldShowOpenAdsFirstSession, RemoteConfigParam::FirstSessionAppOpenAds);
     ApplyValue(ads->shouldShowResumeAds, RemoteConfigParam::AppResumeAds);
@@ -229,14 +285,14 @@ void RemoteConfigManager::ApplyAll() {
     // With ads switched off the banner leaves the screen.
     if (!shouldShowAds) ads->HideBanner();
     ApplyValue(ads->interCooldown, RemoteConfigParam::InterAdsCooldown);
+    for (BannerAutoRefreshController* refresh :
+         engine::Object::FindObjectsOfType<BannerAutoRefreshController>(true))
+        ApplyValue(refresh->canStopAutoRefresh, RemoteConfigParam::StopStartBannerAutoRefresh);
     ApplyValue(ads->disableAdPlacements, RemoteConfigParam::DisableAdPlacements);
     ApplyValue(ads->interCooldownOverrideMap, RemoteConfigParam::InterAdsCooldownOverride);
     ApplyValue(showChooseRole, RemoteConfigParam::ShowChooseRole);
     if (AudioAdController* audio = AudioAdController::Instance())
         ApplyValue(audio->enableAds, RemoteConfigParam::EnableAudioAds);
-    for (BannerAutoRefreshController* refresh :
-         engine::Object::FindObjectsOfType<BannerAutoRefreshController>(true))
-        ApplyValue(refresh->canStopAutoRefresh, RemoteConfigParam::StopStartBannerAutoRefresh);
 }
 
 LUMORA_REGISTER_COMPONENT(RemoteConfigManager);

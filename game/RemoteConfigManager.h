@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/data/SerializedDictionary.h"
@@ -17,6 +18,22 @@ namespace game {
 
 class RemoteConfigManager : public Singleton<RemoteConfigManager> {
 public:
+    // One key's value in force and where it came from.
+    struct Entry {
+        enum class Origin {
+            Default,  // the built-in default (nothing fetched for it, or never applied)
+            Fetched,  // the remote value, applied
+            Refused,  // the built-in default kept: the remote value could not be read
+        };
+        std::string key;
+        // The target's value as JSON text, as registered ("90.0", "[]", "true"); empty while
+        // the object that holds the setting does not exist.
+        std::string value;
+        Origin origin = Origin::Default;
+        // Why the remote value was refused; empty unless Refused.
+        std::string refused;
+    };
+
     // Set once an activation has applied every key.
     bool isReady = false;
     // The global ad switch (remote key "AdsEnabled").
@@ -36,11 +53,30 @@ public:
     void ApplyValue(std::vector<std::string>& target, const std::string& key);
     void ApplyValue(SerializedDictionary<std::string, float>& target, const std::string& key);
 
+    // Every key in registration order. Before StartAsync it reads the targets as they are now;
+    // from the registration on it holds the registered defaults, updated by every apply.
+    const std::vector<Entry>& Entries() const;
+    // "default", "fetched", "refused".
+    static const char* OriginName(Entry::Origin origin);
+
 private:
+    using Defaults = std::vector<std::pair<std::string, std::string>>;
+
+    // Each key with its target's current value as text, in registration order.
+    Defaults CurrentDefaults() const;
+    template <class T>
+    void Apply(T& target, const std::string& key);
+    void Record(const std::string& key, std::string value, Entry::Origin origin,
+                std::string refused = {});
+
     void Fetch();
     void OnFetched();
     void OnActivated(const services::ServiceResult& result);
     void ApplyAll();
+
+    bool _registered = false;
+    // Rebuilt from the targets on each read until the defaults are registered.
+    mutable std::vector<Entry> _entries;
 };
 
 }  // namespace game

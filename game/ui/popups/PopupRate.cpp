@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/Database.h"
 #include "game/GameManager.h"
+#include "game/InAppReviewManager.h"
 #include "game/ui/panels/PanelInstance.h"
 #include "game/ui/popups/PopupNotification.h"
 
@@ -12,7 +13,14 @@ void PopupRate::Show() {
     if (auto* panel = PanelInstance<PopupRate>::New(UiPanelType::PopupRate)) panel->OnAppear();
 }
 
+void PopupRate::OnAppear() {
+    UIPanel::OnAppear();
+    // The review information is fetched while the player picks the stars.
+    if (InAppReviewManager* review = InAppReviewManager::Instance()) review->Request();
+}
+
 void PopupRate::GoodRate() {
+    if (InAppReviewManager* review = InAppReviewManager::Instance()) review->LaunchReviewFlow();
     // Saved only once the review has been asked for (with the rating), so a crash before it
     // records no rating that never happened.
     Close();

@@ -1,5 +1,6 @@
-// The rating request: a good rating opens the store's review; a poor one thanks the player.
-// However it closes, the player counts as having rated.
+// The rating request: opening it asks the store for its review, a good rating opens the
+// store's review sheet, a poor one thanks the player. However it closes, the player counts as
+// having rated.
 #pragma once
 
 #include "game/ui/UIPanel.h"
@@ -11,6 +12,7 @@ public:
     static void Show();
 
     UiPanelType GetId() const override { return UiPanelType::PopupRate; }
+    void OnAppear() override;
     void Close() override;
 
     void GoodRate();
