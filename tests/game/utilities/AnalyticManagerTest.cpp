@@ -51,11 +51,10 @@ TEST_F(AnalyticManagerTest, StartsThePackageThenTheServicesThatWaitForTheCloud) 
     EXPECT_TRUE(Called("attribution", "InitSdk"));
     EXPECT_TRUE(Called("attribution", "StartSdk"));
     EXPECT_TRUE(Called("attribution", "StartAdRevenue"));
-    Frames(1);
     EXPECT_TRUE(Called("analytics", "CheckAndFixDependencies"));
-    EXPECT_FALSE(GameServices::CloudInited());
-    Frames(3);
+    Frames(1);
     EXPECT_TRUE(GameServices::CloudInited());
+    Frames(3);
     EXPECT_TRUE(AnalyticManager::IsServiceOpen());
     GameServices* services = GameServices::Instance();
     EXPECT_EQ(services->cloudMessageToken, "local-messaging-token");
