@@ -20,18 +20,6 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-const char* OriginName(game::RemoteConfigManager::Entry::Origin origin) {
-    switch (origin) {
-        case game::RemoteConfigManager::Entry::Origin::Default:
-            return "default";
-        case game::RemoteConfigManager::Entry::Origin::Fetched:
-            return "fetched";
-        case game::RemoteConfigManager::Entry::Origin::Refused:
-            return "default";
-    }
-    return "?";
-}
-
 }  // namespace
 
 DriveAnswer ServiceCommands::Analytics(int count) {
@@ -56,10 +44,11 @@ DriveAnswer ServiceCommands::Remote() {
     if (!remote) return {false, "remote: no remote configuration"};
     std::vector<std::string> lines;
     for (const game::RemoteConfigManager::Entry& entry : remote->Entries()) {
-        std::string line = "remote: " + entry.key + " = " + entry.value + " (" +
-                           OriginName(entry.origin);
-        if (entry.origin == game::RemoteConfigManager::Entry::Origin::Refused)
-            line += "; the fetched value was refused: " + entry.refused;
+        using Origin = game::RemoteConfigManager::Entry::Origin;
+        std::string line = "remote: " + entry.key + " = " + entry.value + " (";
+        line += entry.origin == Origin::Refused
+                    ? "default; the fetched value was refused: " + entry.refused
+                    : game::RemoteConfigManager::OriginName(entry.origin);
         lines.push_back(line + ")");
     }
     if (lines.empty()) lines.emplace_back("remote: no key registered");

@@ -7,7 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/RemoteConfigManager.h"
 #include "game/ads/BannerAutoRefreshController.h"
 #include "tests/game/ads/BreakAdsFixture.h"
 
@@ -81,9 +80,7 @@ TEST_F(BannerAutoRefreshTest, AFingerHeldDownKeepsItStopped) {
 
 TEST_F(BannerAutoRefreshTest, WhenItMayNotBeStoppedTheStateStillFlipsButNothingIsStopped) {
     BannerAutoRefreshController* refresh = Make();
-    // Set as remote configuration would, once it has applied its values.
-    while (!RemoteConfigManager::Instance()->isReady)
-        Frame();
+    // Set as remote configuration would (the fixture keeps the fetched values away).
     refresh->canStopAutoRefresh = false;
     in.TouchBegan(0, {300, 300});
     Until(kBannerMade + 1.1f);

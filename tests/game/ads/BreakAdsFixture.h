@@ -38,8 +38,14 @@ class BreakAdsFixture : public PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
-        sdk = &services::testing::ScriptedAdMediation::In(services::ServiceHub::Of(world));
+        services::ServiceHub& hub = services::ServiceHub::Of(world);
+        sdk = &services::testing::ScriptedAdMediation::In(hub);
         sdk->AutoInitialise(true);
+        // The remote configuration stays out of the way: once fetched it would put the defaults
+        // it registered back over the cooldowns a test sets.
+        services::ServiceSettings settings = hub.settings();
+        settings.remoteConfig.succeed = false;
+        hub.SetSettings(settings);
 
         world.content().AddFile("config/GameSetting.json", R"({"type": "LMGameSetting",
             "interId": "inter", "rewardId": "reward", "bannerId": "banner"})");
