@@ -166,7 +166,7 @@ std::vector<std::string> AnalyticsJournal::ReadLast(const std::filesystem::path&
 
     // Blocks from the end until they hold n lines that are not blank, or the file is read. A
     // line is known whole once the break before it is read (or the file starts with it).
-    constexpr std::streamoff kBlock = 64 * 1024;
+    constexpr std::streamoff kBlock = std::streamoff{64} * 1024;
     std::string tail;
     std::streamoff start = size;
     while (start > 0) {

@@ -243,7 +243,7 @@ TEST_F(ReadLastTest, ABigFileGivesItsLastLinesAcrossTheBlocksItIsReadIn) {
 
 TEST_F(ReadLastTest, ALastLineLongerThanABlockComesWhole) {
     const fs::path file = dir / "analytics.jsonl";
-    const std::string longLine(200 * 1024, 'x');
+    const std::string longLine(size_t{200} * 1024, 'x');
     WriteAll(file, "first\n" + longLine + "\n");
     EXPECT_EQ(AnalyticsJournal::ReadLast(file, 1), Lines{longLine});
     EXPECT_EQ(AnalyticsJournal::ReadLast(file, 2), (Lines{"first", longLine}));
