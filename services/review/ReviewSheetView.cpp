@@ -21,7 +21,7 @@ constexpr engine::Color kStarColor{0.96f, 0.71f, 0.13f};
 ReviewSheetView* ReviewSheetView::Create(std::function<void()> close) {
     using engine::TextAnchor;
     using engine::Vector2;
-    const adview::Modal modal = adview::MakeModal(kName, {560, 360});
+    const adview::Modal modal = adview::MakeModal(kName, {560, 320});
     auto* view = modal.canvas->gameObject()->AddComponent<ReviewSheetView>();
     view->onClose_ = std::move(close);
     engine::RectTransform* card = modal.card;

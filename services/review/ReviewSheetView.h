@@ -4,7 +4,7 @@
 //
 //   ReviewSheet               overlay canvas, sorting order adview::kFullScreenSortingOrder
 //     Backdrop                fills the screen, blocks pointers to the game below
-//     Card                    560 x 360 in the middle (1280 x 720 reference)
+//     Card                    560 x 320 in the middle (1280 x 720 reference)
 //       Title, Stars (Star1..Star5), Line, Close (a Button; its click closes the sheet)
 #pragma once
 

@@ -245,7 +245,7 @@ TEST_F(LocalReviewTest, TheSheetSaysWhatItIsAboveEverything) {
     };
     EXPECT_EQ(box("Backdrop"), engine::Rect::MinMaxRect(0, 0, 1280, 720));
     const engine::Rect card = box("Card");
-    EXPECT_EQ(card, engine::Rect::MinMaxRect(360, 180, 920, 540));
+    EXPECT_EQ(card, engine::Rect::MinMaxRect(360, 200, 920, 520));
     EXPECT_EQ(text("Card/Title"), "Rate Lumora Home");
     EXPECT_EQ(text("Card/Close/Label"), "Close");
     EXPECT_FALSE(text("Card/Line").empty());
