@@ -18,12 +18,6 @@ namespace services {
 
 namespace {
 
-constexpr engine::Color kBackdrop{0, 0, 0, 0.82f};
-constexpr engine::Color kCard{0.98f, 0.97f, 0.93f};
-constexpr engine::Color kInk{0.16f, 0.16f, 0.21f};
-constexpr engine::Color kMuted{0.38f, 0.38f, 0.44f};
-constexpr engine::Color kButton{0.24f, 0.45f, 0.74f};
-
 int Whole(double secondsLeft) {
     return static_cast<int>(std::ceil(std::max(0.0, secondsLeft)));
 }
@@ -44,41 +38,28 @@ std::string AdCardView::KindText(AdFormat format, const std::string& placement) 
 AdCardView* AdCardView::Create(const ShowingAd& ad, double endsAt, std::function<void()> close) {
     using engine::TextAnchor;
     using engine::Vector2;
-    engine::Canvas* canvas =
-        adview::MakeOverlayCanvas(kName, adview::kFullScreenSortingOrder, /*scaleWithScreen=*/true);
-    engine::RectTransform* root = canvas->rectTransform();
-    auto* view = canvas->gameObject()->AddComponent<AdCardView>();
+    const adview::Modal modal = adview::MakeModal(kName, {560, 400});
+    auto* view = modal.canvas->gameObject()->AddComponent<AdCardView>();
     view->format_ = ad.format;
     view->endsAt_ = endsAt;
     view->onClose_ = std::move(close);
-
-    adview::Paint(adview::MakeFill("Backdrop", root), kBackdrop, /*blocksPointers=*/true);
-
-    const Vector2 centre{0.5f, 0.5f};
-    engine::RectTransform* card =
-        adview::MakeRect("Card", root, centre, centre, centre, {0, 0}, {560, 400});
-    adview::Paint(card, kCard, /*blocksPointers=*/true);
+    engine::RectTransform* card = modal.card;
 
     const Vector2 topLeft{0, 1}, topRight{1, 1};
     adview::Label(
         adview::MakeRect("Title", card, topLeft, topRight, {0.5f, 1}, {0, -24}, {-40, 48}),
-        "Lumora Home", 36, kInk, int(TextAnchor::MiddleCenter), /*bold=*/true);
+        "Lumora Home", 36, adview::kInkColor, int(TextAnchor::MiddleCenter), /*bold=*/true);
     adview::Label(adview::MakeRect("Kind", card, topLeft, topRight, {0.5f, 1}, {0, -76}, {-40, 28}),
-                  KindText(ad.format, ad.info.placement), 20, kMuted,
+                  KindText(ad.format, ad.info.placement), 20, adview::kMutedColor,
                   int(TextAnchor::MiddleCenter));
     adview::BuildHouse(card, 1, {0, 10});
 
     engine::RectTransform* countdown =
         adview::MakeRect("Countdown", card, {0, 0}, {0, 0}, {0, 0}, {32, 28}, {300, 48});
-    view->countdown_ = adview::Label(countdown, "", 22, kInk, int(TextAnchor::MiddleLeft));
+    view->countdown_ =
+        adview::Label(countdown, "", 22, adview::kInkColor, int(TextAnchor::MiddleLeft));
 
-    engine::RectTransform* closeRect =
-        adview::MakeRect("Close", card, {1, 0}, {1, 0}, {1, 0}, {-32, 28}, {140, 48});
-    engine::Image* face = adview::Paint(closeRect, kButton, /*blocksPointers=*/true);
-    auto* button = closeRect->gameObject()->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    adview::Label(adview::MakeFill("Label", closeRect), "Close", 22, engine::Color::white,
-                  int(TextAnchor::MiddleCenter), /*bold=*/true);
+    engine::Button* button = adview::MakeCornerButton("Close", card, {32, 28}, {140, 48}, "Close");
     // The close may destroy this card: the callback is copied out before it runs.
     button->onClick().AddListener(view, [view] {
         if (auto close = view->onClose_) close();

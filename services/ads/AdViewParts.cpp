@@ -6,11 +6,13 @@
 #include "engine/core/LayerMask.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextTypes.h"
 
 namespace services::adview {
 
@@ -38,6 +40,31 @@ engine::Canvas* MakeOverlayCanvas(const std::string& name, int sortingOrder, boo
     }
     engine::Object::DontDestroyOnLoad(go);
     return canvas;
+}
+
+Modal MakeModal(const std::string& name, engine::Vector2 cardSize) {
+    engine::Canvas* canvas =
+        MakeOverlayCanvas(name, kFullScreenSortingOrder, /*scaleWithScreen=*/true);
+    engine::RectTransform* root = canvas->rectTransform();
+    Paint(MakeFill("Backdrop", root), kBackdropColor, /*blocksPointers=*/true);
+    const engine::Vector2 centre{0.5f, 0.5f};
+    engine::RectTransform* card = MakeRect("Card", root, centre, centre, centre, {0, 0}, cardSize);
+    Paint(card, kCardColor, /*blocksPointers=*/true);
+    return {canvas, card};
+}
+
+engine::Button* MakeCornerButton(const std::string& name, engine::RectTransform* card,
+                                 engine::Vector2 inset, engine::Vector2 size,
+                                 const std::string& text) {
+    const engine::Vector2 corner{1, 0};
+    engine::RectTransform* rect =
+        MakeRect(name, card, corner, corner, corner, {-inset.x, inset.y}, size);
+    engine::Image* face = Paint(rect, kButtonColor, /*blocksPointers=*/true);
+    auto* button = rect->gameObject()->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    Label(MakeFill("Label", rect), text, 22, engine::Color::white,
+          int(engine::TextAnchor::MiddleCenter), /*bold=*/true);
+    return button;
 }
 
 engine::RectTransform* MakeRect(const std::string& name, engine::RectTransform* parent,

@@ -1,9 +1,13 @@
 #include "services/analytics/LocalAnalytics.h"
 
-#include <cstdio>
 #include <utility>
 
+#include "engine/base/DateTime.h"
+#include "engine/base/Guid.h"
+#include "engine/base/Log.h"
+#include "services/analytics/AnalyticsJournal.h"
 #include "services/core/CallText.h"
+#include "services/core/DataFolder.h"
 #include "services/core/ServiceHub.h"
 
 namespace services {
@@ -14,24 +18,14 @@ ServiceResult ResultOf(const CallBehaviour& behaviour) {
     return behaviour.succeed ? ServiceResult::Success() : ServiceResult::Failure(behaviour.error);
 }
 
-std::string ValueText(const EventParam& param) {
-    if (const auto* text = std::get_if<std::string>(&param.value)) return CallText::Quoted(*text);
-    if (const auto* whole = std::get_if<long long>(&param.value)) return std::to_string(*whole);
-    char buffer[40];
-    std::snprintf(buffer, sizeof buffer, "%g", std::get<double>(param.value));
-    return buffer;
-}
-
 }  // namespace
+
+LocalAnalytics::LocalAnalytics(ServiceHub& hub)
+    : hub_(hub), installationId_(kInstallationIdKey, engine::Guid::NewGuid, engine::Guid::IsGuid) {}
 
 std::string LocalAnalytics::Describe(const std::string& name,
                                      const std::vector<EventParam>& params) {
-    std::string text = CallText::Quoted(name);
-    if (params.empty()) return text;
-    text += " {";
-    for (size_t i = 0; i < params.size(); ++i)
-        text += (i ? ", " : "") + params[i].name + ": " + ValueText(params[i]);
-    return text + "}";
+    return AnalyticsJournal::EventText(name, params);
 }
 
 void LocalAnalytics::CheckAndFixDependencies(engine::Object* owner, Done done) {
@@ -51,21 +45,50 @@ void LocalAnalytics::CheckAndFixDependencies(engine::Object* owner, Done done) {
                }});
 }
 
+std::string LocalAnalytics::Journal(const std::string& line) {
+    const std::filesystem::path folder = DataFolder();
+    if (folder.empty()) return {};
+    const std::filesystem::path file = AnalyticsJournal::FileIn(folder);
+    std::string why;
+    if (AnalyticsJournal::Append(file, line, &why)) return {};
+    if (!journalErrorLogged_) {
+        journalErrorLogged_ = true;
+        engine::Log::Error("[Analytics] " + file.string() + " cannot be written (" + why +
+                           "); analytics events are kept in the services log only");
+    }
+    return std::string("; not written to ") + AnalyticsJournal::kFileName + ": " + why;
+}
+
+template <class Line>
+void LocalAnalytics::Take(const char* call, std::string arguments, const char* accepted,
+                          Line line) {
+    const CallBehaviour behaviour = hub_.Behaviour(kService, call);
+    std::string answer;
+    if (!cloudReady_) {
+        answer = "refused: the cloud platform is not ready";
+    } else if (!behaviour.succeed) {
+        answer = CallText::Failed(behaviour.error);
+    } else {
+        answer = accepted + Journal(line(engine::DateTime::UtcNow()));
+    }
+    hub_.Record(kService, call, std::move(arguments), std::move(answer));
+}
+
 void LocalAnalytics::LogEvent(const std::string& name, const std::vector<EventParam>& params) {
-    const CallBehaviour behaviour = hub_.Behaviour(kService, "LogEvent");
-    std::string answer = !cloudReady_         ? "refused: the cloud platform is not ready"
-                         : !behaviour.succeed ? CallText::Failed(behaviour.error)
-                                              : "sent";
-    hub_.Record(kService, "LogEvent", Describe(name, params), std::move(answer));
+    Take("LogEvent", Describe(name, params), "sent",
+         [&](engine::DateTime now) { return AnalyticsJournal::EventLine(now, name, params); });
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    hub_.Record(kService, "SetUserProperty", name + " " + CallText::Quoted(value), "set");
+    Take("SetUserProperty", name + " " + CallText::Quoted(value), "set", [&](engine::DateTime now) {
+        return AnalyticsJournal::UserPropertyLine(now, name, value);
+    });
 }
 
 void LocalAnalytics::SetUserId(const std::string& id) {
-    hub_.Record(kService, "SetUserId", "an id of " + std::to_string(id.size()) + " characters",
-                "set");
+    // The id names the player: the log tells only that one was set.
+    Take("SetUserId", "an id of " + std::to_string(id.size()) + " characters", "set",
+         [&](engine::DateTime now) { return AnalyticsJournal::UserIdLine(now, id); });
 }
 
 void LocalAnalytics::SetSessionTimeout(double seconds) {
@@ -91,7 +114,7 @@ void LocalAnalytics::GetAnalyticsInstanceId(engine::Object* owner, IdDone done) 
 void LocalAnalytics::GetInstallationId(engine::Object* owner, IdDone done) {
     const CallBehaviour behaviour = hub_.Behaviour(kService, "GetInstallationId");
     const ServiceResult result = ResultOf(behaviour);
-    const std::string id = result.ok ? std::string("local-installation") : std::string();
+    const std::string id = result.ok ? installationId_.Get() : std::string();
     hub_.Post(
         kService, "GetInstallationId", "", behaviour.latency, owner,
         {[result] { return result.ok ? std::string("an id") : CallText::Failed(result.error); },

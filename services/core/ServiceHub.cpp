@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "engine/base/Log.h"
-#include "engine/base/Prefs.h"
 #include "engine/core/Content.h"
 #include "engine/core/World.h"
 #include "services/ads/LocalAdMediation.h"
@@ -12,6 +11,7 @@
 #include "services/ads/LocalBillboardAds.h"
 #include "services/analytics/LocalAnalytics.h"
 #include "services/attribution/LocalAttribution.h"
+#include "services/core/DataFolder.h"
 #include "services/device/LocalDevice.h"
 #include "services/messaging/LocalMessaging.h"
 #include "services/notifications/LocalNotifications.h"
@@ -35,8 +35,8 @@ ServiceHub::ServiceHub(engine::World& world)
     // prefs.db lives in the data folder, and so does services.json; without one (or with a bad
     // one) the defaults shipped with the content count.
     bool read = false;
-    if (engine::PrefsStore* store = engine::Prefs::store())
-        read = LoadSettings(store->path().parent_path() / ServiceSettings::kFileName);
+    if (const std::filesystem::path folder = DataFolder(); !folder.empty())
+        read = LoadSettings(folder / ServiceSettings::kFileName);
     if (read) return;
     // Quietly: the shipped defaults are the usual case (a bad file still logs its error).
     const std::filesystem::path shipped = world_.content().root() / ServiceSettings::kDefaultsFile;

@@ -197,9 +197,14 @@ ServiceSettings ServiceSettings::Parse(std::string_view text, std::vector<std::s
     CheckCommon("audioAds", settings.audioAds, problems);
     CheckAudioAds(settings.audioAds, problems);
     CheckCommon("analytics", settings.analytics, problems);
+    CheckCommon("attribution", settings.attribution, problems);
     CheckCommon("remoteConfig", settings.remoteConfig, problems);
     CheckCommon("messaging", settings.messaging, problems);
     CheckCommon("notifications", settings.notifications, problems);
+    CheckCommon("review", settings.review, problems);
+    CheckRange("review.sheetSeconds", settings.review.sheetSeconds, 0,
+               ReviewSettings::kMaxSheetSeconds, true, "the review sheet's time in seconds",
+               problems);
     if (!problems.empty()) return {};
     return settings;
 }

@@ -1,9 +1,13 @@
 #include "services/remote_config/LocalRemoteConfig.h"
 
+#include <filesystem>
 #include <memory>
 
+#include "engine/base/Log.h"
 #include "services/core/CallText.h"
+#include "services/core/DataFolder.h"
 #include "services/core/ServiceHub.h"
+#include "services/remote_config/RemoteConfigFile.h"
 
 namespace services {
 
@@ -42,26 +46,46 @@ void LocalRemoteConfig::SetDefaults(engine::Object* owner,
 
 void LocalRemoteConfig::Fetch(engine::Object* owner, double cacheExpirationSeconds, Done done) {
     const CallBehaviour behaviour = hub_.Behaviour(kService, "Fetch");
-    const ServiceResult result = ResultOf(behaviour);
     info_.lastFetchStatus = FetchStatus::Pending;
+    // The file is read when the answer comes, after the fetch's delay, as a server would be.
+    auto result = std::make_shared<ServiceResult>(ResultOf(behaviour));
     hub_.Post(kService, "Fetch", "cache expiration " + CallText::Seconds(cacheExpirationSeconds),
               behaviour.latency, owner,
               {[this, result] {
-                   if (!result.ok) {
+                   if (result->ok) *result = Take();
+                   if (!result->ok) {
                        info_.lastFetchStatus = FetchStatus::Failure;
-                       return CallText::Failed(result.error);
+                       return CallText::Failed(result->error);
                    }
-                   fetched_.clear();
-                   for (const auto& [key, value] : hub_.settings().remoteConfig.values)
-                       fetched_[key] = value.text;
                    fetchedNew_ = true;
                    info_.lastFetchStatus = FetchStatus::Success;
                    info_.fetchTime = engine::DateTime::UtcNow();
-                   return "fetched " + Values(fetched_.size());
+                   return "fetched " + Values(fetched_.size()) + " from " + fetchedFrom_;
                },
                [done = std::move(done), result] {
-                   if (done) done(result);
+                   if (done) done(*result);
                }});
+}
+
+ServiceResult LocalRemoteConfig::Take() {
+    const std::filesystem::path folder = DataFolder();
+    const RemoteConfigFile file =
+        folder.empty() ? RemoteConfigFile{} : RemoteConfigFile::Read(RemoteConfigFile::In(folder));
+    if (!file.error.empty()) {
+        // Nothing of a bad file counts: the values in force stay as they are.
+        engine::Log::Error("[Services] the remote-config fetch failed: " + file.error);
+        return ServiceResult::Failure(file.error);
+    }
+    fetched_.clear();
+    if (file.present) {
+        fetched_ = file.values;
+        fetchedFrom_ = RemoteConfigFile::kFileName;
+    } else {
+        for (const auto& [key, value] : hub_.settings().remoteConfig.values)
+            fetched_[key] = value.text;
+        fetchedFrom_ = "the settings";
+    }
+    return ServiceResult::Success();
 }
 
 void LocalRemoteConfig::Activate(engine::Object* owner,

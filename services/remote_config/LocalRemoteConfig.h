@@ -1,6 +1,8 @@
-// The remote configuration of a desktop: the "server" is the settings' remoteConfig.values; a
-// fetch takes them after the settings' latency (or fails as the settings say) and an
-// activation makes them the values read.
+// The remote configuration of a desktop. The "server" is remote_config.json in the data folder
+// when it is there (RemoteConfigFile), else the settings' remoteConfig.values. A fetch reads it
+// when it answers, after the settings' latency (the fetch's delay), or fails as the settings
+// say; a file that is not a JSON object fails the fetch with an error naming the file, and
+// nothing of it counts. An activation makes the fetched values the ones read.
 #pragma once
 
 #include <map>
@@ -29,11 +31,15 @@ public:
     FetchInfo info() const override { return info_; }
 
 private:
+    // Fetches from the file or the settings into fetched_.
+    ServiceResult Take();
+
     ServiceHub& hub_;
     std::map<std::string, std::string> defaults_;
     std::map<std::string, std::string> fetched_;
     std::map<std::string, std::string> active_;
     bool fetchedNew_ = false;  // fetched values not yet activated
+    std::string fetchedFrom_;  // "remote_config.json" or "the settings"
     FetchInfo info_;
 };
 

@@ -154,7 +154,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"LowerCaseCountry", R"({"audioAds": {"countryCode": "us"}})",
                 "audioAds.countryCode"},
         BadFile{"NoNetworkName", R"({"ads": {"networkName": ""}})", "ads.networkName"},
-        BadFile{"AppKeyNotText", R"({"audioAds": {"appKey": 5}})", "audioAds.appKey"}),
+        BadFile{"AppKeyNotText", R"({"audioAds": {"appKey": 5}})", "audioAds.appKey"},
+        BadFile{"AttributionLatency", R"({"attribution": {"latency": 4000}})",
+                "attribution.latency: the latency must be a number of seconds from 0 to 3600"},
+        BadFile{"DevKeyNotText", R"({"attribution": {"devKey": 22}})", "attribution.devKey"},
+        BadFile{"ReviewCallLatency",
+                R"({"review": {"calls": {"RequestReviewFlow": {"latency": -1}}}})",
+                "review.calls.RequestReviewFlow.latency"},
+        BadFile{"SheetOfNoTime", R"({"review": {"sheetSeconds": 0}})",
+                "review.sheetSeconds: the review sheet's time in seconds must be a number above 0 "
+                "to 3600"},
+        BadFile{"SheetForHours", R"({"review": {"sheetSeconds": 3601}})", "review.sheetSeconds"},
+        BadFile{"OldAttributionKeyName", R"({"analytics": {"attributionDevKey": ""}})",
+                "attributionDevKey"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ServiceSettingsTest, AFolderInPlaceOfTheFileGivesTheDefaults) {
@@ -228,6 +240,27 @@ TEST_F(ServiceSettingsTest, TheShippedDefaultsParseWithoutProblems) {
     EXPECT_TRUE(s.ads.sdkKey.empty());
     EXPECT_TRUE(s.audioAds.appKey.empty());
     EXPECT_TRUE(s.attribution.devKey.empty());
+    // The shipped file holds the built-in values.
+    EXPECT_EQ(s.review.sheetSeconds, ReviewSettings{}.sheetSeconds);
+    EXPECT_EQ(s.review.latency, ReviewSettings{}.latency);
+    EXPECT_EQ(s.attribution.latency, AttributionSettings{}.latency);
+}
+
+TEST_F(ServiceSettingsTest, TheAttributionAndReviewMembersAreRead) {
+    std::vector<std::string> problems;
+    const ServiceSettings s = ServiceSettings::Parse(R"({
+      "attribution": { "devKey": "Kx7Qm2Lp9Vw3Rt5Ny8Bz1C", "latency": 2,
+                       "calls": { "ConversionData": { "succeed": false } } },
+      "review": { "sheetSeconds": 3600, "calls": { "RequestReviewFlow": { "latency": 0 } } }
+    })",
+                                                     problems);
+    EXPECT_TRUE(problems.empty()) << problems.front();
+    EXPECT_EQ(s.attribution.devKey, "Kx7Qm2Lp9Vw3Rt5Ny8Bz1C");
+    EXPECT_EQ(s.attribution.For("ConversionData").latency, 2);
+    EXPECT_FALSE(s.attribution.For("ConversionData").succeed);
+    EXPECT_EQ(s.review.sheetSeconds, 3600);
+    EXPECT_EQ(s.review.For("RequestReviewFlow").latency, 0);
+    EXPECT_EQ(s.review.For("LaunchReviewFlow").latency, CommonSettings{}.latency);
 }
 
 TEST_F(ServiceSettingsTest, TheAdNetworkMembersAreRead) {
