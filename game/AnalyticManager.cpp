@@ -63,8 +63,8 @@ void AnalyticManager::Init(std::function<void()> onCloudInitialized) {
     // The developer key is a setting of the data folder's services.json, never a constant.
     auto attribution = std::make_unique<va::AttributionService>(
         hub->attribution(), hub->settings().attribution.devKey, appId, /*isDebug=*/false);
-    auto service = std::make_unique<va::AnalyticService>(std::move(attribution), hub->device(),
-                                                         self);
+    auto service =
+        std::make_unique<va::AnalyticService>(std::move(attribution), hub->device(), self);
     auto cloud = std::make_unique<vantor::extensions::cloud::CloudService>(hub->analytics(), self);
     cloud->OnInitialized.Add(self, [onCloudInitialized = std::move(onCloudInitialized)] {
         if (onCloudInitialized) onCloudInitialized();
@@ -103,8 +103,7 @@ void AnalyticManager::UpdateLevelReach(int level) {
     if (va::AnalyticService* service = Service()) service->UpdateLevelReach(level);
 }
 
-void AnalyticManager::SetCloudUserProperties(const std::string& name,
-                                             const std::string& property) {
+void AnalyticManager::SetCloudUserProperties(const std::string& name, const std::string& property) {
     if (va::AnalyticService* service = Service()) service->SetUserProperty(name, property);
 }
 
@@ -189,8 +188,8 @@ void AnalyticManager::LogAdShowCompleted(const std::string& location, AdsType ad
                                          const std::string& source, const std::string& network,
                                          double valueInUsd, double duration) {
     if (va::AnalyticService* service = Service())
-        va::AdsHelper::LogAdShowCompleted(*service, location, adsType, source, network,
-                                          valueInUsd, duration);
+        va::AdsHelper::LogAdShowCompleted(*service, location, adsType, source, network, valueInUsd,
+                                          duration);
 }
 
 void AnalyticManager::LogTutorialComplete(const std::string& id, double time) {
@@ -240,8 +239,9 @@ void AnalyticManager::TrackCompleteStep(int stepIndex, int questId) {
     if (!Utils::TryAdd(gm->data.user.completeQuestSteps,
                        std::to_string(questId) + "_" + std::to_string(stepIndex)))
         return;
-    LogEvent(AnalyticEvent::CompleteStep, {{AnalyticParam::Quest, static_cast<long long>(questId)},
-                                           {AnalyticParam::Step, static_cast<long long>(stepIndex)}});
+    LogEvent(AnalyticEvent::CompleteStep,
+             {{AnalyticParam::Quest, static_cast<long long>(questId)},
+              {AnalyticParam::Step, static_cast<long long>(stepIndex)}});
 }
 
 void AnalyticManager::TrackObjectInteract(IGameObject& interactable) {
@@ -254,8 +254,7 @@ void AnalyticManager::TrackObjectInteract(const std::string& interactName) {
                                             {AnalyticParam::ContentType, std::string("interact")}});
 }
 
-void AnalyticManager::TrackSelectContent(const std::string& contentId,
-                                         const std::string& productId,
+void AnalyticManager::TrackSelectContent(const std::string& contentId, const std::string& productId,
                                          const std::string& contentType) {
     LogEvent(AnalyticEvent::SelectContent, {{AnalyticParam::ContentId, contentId},
                                             {AnalyticParam::ProductId, productId},

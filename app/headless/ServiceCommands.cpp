@@ -4,10 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/base/Prefs.h"
-#include "engine/base/PrefsStore.h"
 #include "game/RemoteConfigManager.h"
 #include "services/analytics/AnalyticsJournal.h"
+#include "services/core/DataFolder.h"
 
 namespace lumora {
 
@@ -23,10 +22,9 @@ std::string Joined(const std::vector<std::string>& lines) {
 }  // namespace
 
 DriveAnswer ServiceCommands::Analytics(int count) {
-    engine::PrefsStore* store = engine::Prefs::store();
-    if (!store) return {false, "analytics: no data folder"};
-    const std::filesystem::path file =
-        services::AnalyticsJournal::FileIn(store->path().parent_path());
+    const std::filesystem::path folder = services::DataFolder();
+    if (folder.empty()) return {false, "analytics: no data folder"};
+    const std::filesystem::path file = services::AnalyticsJournal::FileIn(folder);
     const std::vector<std::string> records =
         services::AnalyticsJournal::ReadLast(file, static_cast<size_t>(count));
     if (records.empty()) return {true, "analytics: no record in " + file.filename().string()};
@@ -38,9 +36,8 @@ DriveAnswer ServiceCommands::Analytics(int count) {
 }
 
 DriveAnswer ServiceCommands::Remote() {
-    game::RemoteConfigManager* remote = game::RemoteConfigManager::HasInstance()
-                                            ? game::RemoteConfigManager::Instance()
-                                            : nullptr;
+    game::RemoteConfigManager* remote =
+        game::RemoteConfigManager::HasInstance() ? game::RemoteConfigManager::Instance() : nullptr;
     if (!remote) return {false, "remote: no remote configuration"};
     std::vector<std::string> lines;
     for (const game::RemoteConfigManager::Entry& entry : remote->Entries()) {

@@ -115,13 +115,14 @@ TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
     ASSERT_EQ(run.exitCode, 0) << run.output;
     // Start-up holds the loaded scene for the first app-open ad: the ad SDK starts after 0.5 s
     // and its 0.5 s, the ad loads in 0.5 s, then waits for remote configuration's answer (at
-    // 2.5 s) and shows, then the bar fills for 0.5 s: the level starts a little after 3 s of
-    // game time (not after the 6 s the screen waits at most).
+    // 2 s: the cloud's check, the defaults, the fetch and the activation take 0.5 s each) and
+    // shows, then the bar fills for 0.5 s: the level starts a little after 2.5 s of game time
+    // (not after the 6 s the screen waits at most).
     ExpectInOrder(run.output, {"[   0.000] scene loaded: Splash", "] game started: level 1"});
     const size_t started = run.output.find("] game started");
     const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
-    EXPECT_GT(at, 3.0);
-    EXPECT_LT(at, 3.5);
+    EXPECT_GT(at, 2.5);
+    EXPECT_LT(at, 3.0);
 }
 
 // The JSON of the n-th "inspect: " answer (0 for the first).
@@ -306,9 +307,9 @@ TEST_F(HeadlessPlayTest, WithAdsSwitchedOffNoAdShows) {
         const char* file;
         const char* text;
     };
-    for (const Case& c : {Case{"remote_config.json", R"({"AdsEnabled": false})"},
-                          Case{"services.json",
-                               R"({"remoteConfig": {"values": {"AdsEnabled": false}}})"}}) {
+    for (const Case& c :
+         {Case{"remote_config.json", R"({"AdsEnabled": false})"},
+          Case{"services.json", R"({"remoteConfig": {"values": {"AdsEnabled": false}}})"}}) {
         SCOPED_TRACE(c.file);
         fs::remove_all(data);
         fs::create_directories(data);
@@ -320,12 +321,12 @@ TEST_F(HeadlessPlayTest, WithAdsSwitchedOffNoAdShows) {
                                    "' --script '" + script.string() + "'");
         fs::remove(script);
         ASSERT_EQ(run.exitCode, 0) << run.output;
-        ExpectInOrder(run.output, {"game started: level 1",
-                                   "ads: full-screen not watching, none on screen; countdown no",
-                                   "ads: banner not created, not shown, 0 px high",
-                                   "panels: screens PlayScreen(7); popups none; notices none",
-                                   "remote: AdsEnabled = false (fetched)",
-                                   "remote: InterAdsCooldown = 90 (default)"});
+        ExpectInOrder(
+            run.output,
+            {"game started: level 1", "ads: full-screen not watching, none on screen; countdown no",
+             "ads: banner not created, not shown, 0 px high",
+             "panels: screens PlayScreen(7); popups none; notices none",
+             "remote: AdsEnabled = false (fetched)", "remote: InterAdsCooldown = 90.0 (default)"});
         for (const char* never : {"ads.Show(", "ads.CreateBanner(", "popup PopupBreakAds",
                                   "popup PopupTeaBreak", "audioAds.Initialize("})
             EXPECT_EQ(run.output.find(never), std::string::npos) << never << "\n" << run.output;
@@ -361,16 +362,19 @@ TEST_F(HeadlessPlayTest, LevelOneWritesItsAnalyticsInOrder) {
     }
     ExpectInOrder(summaries, {
                                  "vantor_session_start\n",
-                                 // Settle in.
+                                 // The steps of the first three quests are done in one frame.
                                  "complete_step quest 100 step 0\n",
                                  "complete_step quest 100 step 1\n",
-                                 "vantor_earn_currency position \"completequest\"",
-                                 // Feed the baby, make breakfast, tidy up.
-                                 "complete_step quest 101 step 0\n",
                                  "complete_step quest 101 step 2\n",
                                  "complete_step quest 102 step 2\n",
+                                 // Their rewards fly in as coins, each paid as it lands.
+                                 "vantor_earn_currency position \"completequest\" volume 3.0\n",
+                                 // Tidying up is offered after them and completes the
+                                 // level; its coins land after the level up.
+                                 "complete_step quest 103 step 0\n",
                                  "complete_step quest 103 step 1\n",
                                  "user property level_reach = 2\n",
+                                 "vantor_earn_currency position \"completequest\" volume 6.0\n",
                              });
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "game/AnalyticManager.h"
 #include "game/config/SoundConfig.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/level/LevelConfigGroup.h"
@@ -167,6 +168,8 @@ TEST_F(LevelManagerTest, ARemovedQuestOutsideTheLevelRecordsNothing) {
 }
 
 TEST_F(LevelManagerTest, StepsOfLevelQuestsAreTrackedOncePerSavedGame) {
+    // The analytics facade records them.
+    ASSERT_NE(AnalyticManager::Instance(), nullptr);
     levels->Init();
     Step("s1a")->Done();
     levels->CompleteStep(Step("s1a"));

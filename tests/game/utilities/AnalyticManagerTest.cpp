@@ -156,8 +156,7 @@ TEST_F(AnalyticManagerTest, TheGamesOwnEventsKeepTheirCase) {
     AnalyticManager::LogEvent("Custom_Event", "Ratio", 0.5f);
     EXPECT_EQ(EventsNamed("select_content"),
               Lines{"\"select_content\" {content_id: \"Fridge\", content_type: \"interact\"}"});
-    EXPECT_EQ(EventsNamed("Switch_Role_Switched"),
-              Lines{"\"Switch_Role_Switched\" {id: \"Dad\"}"});
+    EXPECT_EQ(EventsNamed("Switch_Role_Switched"), Lines{"\"Switch_Role_Switched\" {id: \"Dad\"}"});
     EXPECT_EQ(EventsNamed("Break_Ads_Show"),
               Lines{"\"Break_Ads_Show\" {quest: \"Make Breakfast\"}"});
     EXPECT_EQ(EventsNamed("Custom_Event"), Lines{"\"Custom_Event\" {Ratio: 0.5}"});
