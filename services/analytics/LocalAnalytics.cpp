@@ -30,10 +30,8 @@ std::string LocalAnalytics::Describe(const std::string& name,
 
 void LocalAnalytics::CheckAndFixDependencies(engine::Object* owner, Done done) {
     const CallBehaviour behaviour = hub_.Behaviour(kService, "CheckAndFixDependencies");
-    const ServiceResult result =
-        behaviour.succeed
-            ? ServiceResult::Success()
-            : ServiceResult::Failure("the dependencies are unresolved (" + behaviour.error + ")");
+    // The failure is the reason the dependencies could not be fixed; the caller says what failed.
+    const ServiceResult result = ResultOf(behaviour);
     hub_.Post(kService, "CheckAndFixDependencies", "", behaviour.latency, owner,
               {[this, result] {
                    if (!result.ok) return CallText::Failed(result.error);

@@ -86,7 +86,7 @@ const FailureCase kFailures[] = {
      "failed: down"},
     {"Cloud", [](ServiceSettings& s) { Fail(s.analytics); },
      [](ServiceHub& h) { h.analytics().CheckAndFixDependencies(nullptr, nullptr); }, "analytics",
-     "CheckAndFixDependencies", "failed: the dependencies are unresolved (down)"},
+     "CheckAndFixDependencies", "failed: down"},
     {"EventBeforeTheCloud", [](ServiceSettings&) {},
      [](ServiceHub& h) { h.analytics().LogEvent("early", {}); }, "analytics", "LogEvent",
      "refused: the cloud platform is not ready"},
@@ -136,7 +136,7 @@ TEST_F(LocalServicesTest, FailuresReachTheCallerWithTheirReason) {
     Frames(1);
     ASSERT_TRUE(cloud);
     EXPECT_FALSE(cloud->ok);
-    EXPECT_EQ(cloud->error, "the dependencies are unresolved (down)");
+    EXPECT_EQ(cloud->error, "down");
     EXPECT_FALSE(hub.analytics().cloudReady());
 }
 
