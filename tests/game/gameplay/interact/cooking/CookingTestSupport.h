@@ -20,6 +20,8 @@
 
 namespace game::cooking_testing {
 
+using engine::Vector3;
+
 inline constexpr int kGroundLayer = 8;
 inline constexpr int kWallLayer = 9;
 inline constexpr const char* kCookingPath = "config/cooking/Cooking.json";
