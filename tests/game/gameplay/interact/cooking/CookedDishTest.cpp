@@ -123,10 +123,10 @@ protected:
         EXPECT_TRUE(loaded.ok()) << loaded.ErrorText();
         return loaded.value.get();
     }
-    // The pooled copy being eaten.
+    // The pooled copy being eaten: the one bite in play.
     GameObject* Eaten() {
-        engine::Transform* point = animation->rightHandEatPoint.get();
-        return point && point->childCount() > 0 ? point->GetChild(0)->gameObject() : nullptr;
+        auto* handler = engine::Object::FindObjectOfType<EatingEventHandler>();
+        return handler ? handler->gameObject() : nullptr;
     }
     void Seconds(float s) { world.Advance(s, player_testing::kFrame); }
 
@@ -142,6 +142,7 @@ TEST_F(CookedDishEatingTest, ChewsHandTheBitesPositionOnAndTheMealCompletesOnce)
     dish->Eat(data, [&] { ++completions; });
     GameObject* eaten = Eaten();
     ASSERT_NE(eaten, nullptr);
+    EXPECT_EQ(eaten->transform()->parent(), animation->rightHandEatPoint.get());
     std::vector<Vector3> bites;
     eaten->GetComponent<EatingEventHandler>()->onChew.AddListener(
         this, [&](std::function<Vector3()> where) { bites.push_back(where()); });

@@ -108,8 +108,10 @@ TEST_F(IngredientTest, AnEggThatHitsATableFirstStaysWholeUntilTheFloor) {
     egg->OnCollisionEnter(Hit(Surface("Wall", kWallLayer), {0, 1, 4}, {0, 0, -1}));
     ASSERT_EQ(Stains(), before + 1);
     EXPECT_FALSE(egg->CanCrumble());
-    GameObject* stain = GameObject::FindGameObjectsWithTag("Stain").back();
-    EXPECT_NEAR(glm::distance(stain->transform()->position(), Vector3(0, 1, 4)), 0, 1e-5);
+    GameObject* stain = nullptr;
+    for (GameObject* each : GameObject::FindGameObjectsWithTag("Stain"))
+        if (glm::distance(each->transform()->position(), Vector3(0, 1, 4)) < 1e-5f) stain = each;
+    ASSERT_NE(stain, nullptr);  // where the egg hit
     const Vector3 up = stain->transform()->rotation() * Vector3(0, 1, 0);
     EXPECT_NEAR(glm::distance(up, Vector3(0, 0, -1)), 0, 1e-5);  // turned to the wall's normal
     egg->OnCollisionEnter(Hit(Surface("Floor", kGroundLayer), {0, 0, 1}, {0, 1, 0}));
