@@ -145,7 +145,7 @@ TEST_F(CookedDishEatingTest, ChewsHandTheBitesPositionOnAndTheMealCompletesOnce)
     EXPECT_EQ(eaten->transform()->parent(), animation->rightHandEatPoint.get());
     std::vector<Vector3> bites;
     eaten->GetComponent<EatingEventHandler>()->onChew.AddListener(
-        this, [&](std::function<Vector3()> where) { bites.push_back(where()); });
+        this, [&](const std::function<Vector3()>& where) { bites.push_back(where()); });
     Seconds(0.1f);
     EXPECT_FALSE(ref);  // the dish itself went with the release
     Seconds(2.0f);
