@@ -20,7 +20,6 @@ class InteractData;
 class InteractableItemConfig;
 class QuestStepConfig;
 class DishConfig;
-class DishServeTarget;
 class DiaperChangeData;
 class DailyClothesData;
 
@@ -54,6 +53,10 @@ LUMORA_ENUM(HarvestProductCarryType, RightHand, TwoHand)
 // The hand the player's eat animation uses.
 enum class EatStyle : int { Right = 0, Left = 1, Both = 2 };
 LUMORA_ENUM(EatStyle, Right, Left, Both)
+
+// Who a cooked dish is for.
+enum class DishServeTarget : int { Table = 0, Sister = 1, Father = 2 };
+LUMORA_ENUM(DishServeTarget, Table, Sister, Father)
 
 using Callback = std::function<void()>;
 
@@ -266,7 +269,7 @@ public:
     virtual DishConfig* ServedDish() = 0;
     virtual void SetServedDish(DishConfig* value) = 0;
     virtual void OnServed(InteractData* interactData) = 0;
-    virtual DishServeTarget* Target() = 0;
+    virtual DishServeTarget Target() = 0;
 };
 
 class ICanBeWater : public virtual IInteractable {
