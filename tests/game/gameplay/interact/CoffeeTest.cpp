@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/animation/ClipPlayer.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -340,6 +341,36 @@ TEST_F(CoffeeTest, ADrinkWithoutAClipGivesTheDisplayBackAtOnce) {
     world.Advance(0.5f);
     EXPECT_FLOAT_EQ(HudAlpha(), 1);
     EXPECT_FALSE(cup->IsDrinking());
+}
+
+TEST_F(CoffeeTest, TheKitchenTemplatesWireTheirParts) {
+    auto cupTpl = world.content().LoadTemplate("templates/kitchen/CoffeeCup.json");
+    ASSERT_TRUE(cupTpl.ok()) << cupTpl.ErrorText();
+    GameObject* cupGo = engine::Instantiate(cupTpl.value, {2, 0.1f, 2},
+                                            engine::QuaternionMath::identity(), nullptr);
+    auto* shipped = cupGo->GetComponent<CoffeeCup>();
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_NE(shipped->coffeeSurface.get(), nullptr);
+    EXPECT_EQ(shipped->coffeeSurface->name(), "Coffee");
+    EXPECT_FALSE(shipped->coffeeSurface->activeSelf());
+    EXPECT_NE(shipped->PhysicAgent(), nullptr);
+    EXPECT_EQ(shipped->drinkSound, TypeSound::Drink);
+
+    auto machineTpl = world.content().LoadTemplate("templates/kitchen/CoffeeMachine.json");
+    ASSERT_TRUE(machineTpl.ok()) << machineTpl.ErrorText();
+    GameObject* machineGo = engine::Instantiate(machineTpl.value, {-2, 0.9f, 2},
+                                                engine::QuaternionMath::identity(), nullptr);
+    auto* placed = machineGo->GetComponent<CoffeeMachine>();
+    ASSERT_NE(placed, nullptr);
+    ASSERT_NE(placed->standPoint.get(), nullptr);
+    EXPECT_EQ(placed->standPoint->name(), "StandPoint");
+    ASSERT_NE(placed->cupPlace.get(), nullptr);
+    EXPECT_EQ(placed->cupPlace->name(), "CupPlace");
+    ASSERT_NE(placed->coffeeFlow.get(), nullptr);
+    EXPECT_FALSE(placed->coffeeFlow->activeSelf());
+    EXPECT_NE(placed->conditionCol.get(), nullptr);
+    EXPECT_NE(placed->fillCoffeeSound.get(), nullptr);
+    EXPECT_NE(placed->highlight.get(), nullptr);
 }
 
 }  // namespace
