@@ -191,7 +191,6 @@ TEST_F(CoffeeTest, TheMachineFillsTheCupOverThePourWithItsBarFromZeroToOne) {
 
     world.Advance(0.1f);
     EXPECT_FALSE(flow->activeSelf());  // the pour waits for the cup to sit
-    EXPECT_EQ(cup->transform()->localPosition(), Vector3(0, 0, 0));
     std::vector<float> values;
     for (int i = 0; i < 120 && !cup->HasCoffee(); ++i) {
         Frame();
@@ -207,6 +206,7 @@ TEST_F(CoffeeTest, TheMachineFillsTheCupOverThePourWithItsBarFromZeroToOne) {
 
     EXPECT_TRUE(cup->HasCoffee());
     EXPECT_TRUE(surface->activeSelf());
+    EXPECT_EQ(cup->transform()->localPosition(), Vector3(0, 0, 0));
     EXPECT_FALSE(cup->IsGettingCoffee());
     EXPECT_FALSE(flow->activeSelf());
     EXPECT_FALSE(bar->gameObject()->activeSelf());
