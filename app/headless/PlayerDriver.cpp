@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "app/headless/ObjectQueries.h"
 #include "engine/base/Math.h"
@@ -31,6 +33,9 @@ using engine::Vector3;
 constexpr int kFps = 60;
 // Walking aims this far inside the reach, so the gaze's cast still meets the object.
 constexpr float kReachShare = 0.8f;
+// Where she stops when the way lets her: near enough that small things side by side are told
+// apart by the gaze.
+constexpr float kCloseMetres = 1.3f;
 // A corner counts as passed this close, on the floor plane.
 constexpr float kCornerRadius = 0.3f;
 // A turn is done within this angle (degrees) when the object cannot be focused.
@@ -40,6 +45,11 @@ constexpr float kTurnGain = 0.4f;
 constexpr float kMaxTurnPerFrame = 25;
 // Walking that gains less than this in a second is stuck.
 constexpr float kStuckMetres = 0.05f;
+// Standing points tried round an object that another one hides, and how far off the mesh.
+constexpr int kSpotCount = 12;
+constexpr float kSpotSlack = 0.25f;
+constexpr float kSpotReached = 0.15f;
+constexpr const char* kStopped = "the game stopped";
 
 game::Player* ThePlayer() {
     return game::Player::HasInstance() ? game::Player::Instance() : nullptr;
@@ -136,6 +146,26 @@ DriveAnswer NoPlayer(const char* command) {
     return {false, std::string(command) + ": there is no player in the scene"};
 }
 
+// The first object on the line from the eye to the point. The eye stands inside the player's
+// own body, so her own colliders are passed over.
+engine::GameObject* FirstInSight(engine::Transform& eye, const Vector3& point,
+                                 game::Player& player) {
+    const float distance = glm::distance(eye.position(), point);
+    if (distance < 1e-4f) return nullptr;
+    engine::GameObject* first = nullptr;
+    float nearest = distance;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
+             eye.position(), (point - eye.position()) / distance, distance)) {
+        engine::GameObject* object = hit.collider() ? hit.collider()->gameObject() : nullptr;
+        if (!object || object->transform()->IsChildOf(player.transform())) continue;
+        if (hit.distance < nearest) {
+            nearest = hit.distance;
+            first = object;
+        }
+    }
+    return first;
+}
+
 }  // namespace
 
 PlayerDriver::PlayerDriver(engine::InputInjector& input, RunFrames runFrames)
@@ -145,15 +175,9 @@ bool PlayerDriver::RunFrame() {
     return runFrames_(1) == 1;
 }
 
-DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
-    game::Player* player = ThePlayer();
-    if (!player || !player->Interact() || !player->Movement()) return NoPlayer("goto");
-    engine::Transform* body = player->Movement()->transform();
-    const float reach = player->Interact()->InteractRange() * kReachShare;
-    const Vector3 goal = CentreOf(target);
-    const std::string name = PathOf(&target);
-
-    // The corners of the walk, over the mesh when there is one, else straight at the object.
+std::vector<Vector3> PlayerDriver::CornersTo(const Vector3& goal) const {
+    engine::Transform* body = ThePlayer()->Movement()->transform();
+    // Over the mesh when there is one, else straight at the goal.
     std::vector<Vector3> corners;
     engine::NavMeshHit end;
     engine::NavMeshPath path;
@@ -163,16 +187,20 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
         corners.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
     }
     corners.push_back(goal);
+    return corners;
+}
 
+std::string PlayerDriver::Walk(const std::vector<Vector3>& corners,
+                               const std::function<bool()>& arrived) {
+    game::Player* player = ThePlayer();
+    engine::Transform* body = player->Movement()->transform();
     size_t next = 0;
     Vector3 lastCheck = body->position();
-    bool arrived = false;
-    std::string why;
+    std::string why = "not within " + std::to_string(int(kGotoSeconds)) + " s";
     const long long limit = static_cast<long long>(kGotoSeconds * kFps);
     for (long long frame = 0; frame < limit; ++frame) {
-        engine::Transform* eye = Eye();
-        if (eye && glm::distance(eye->position(), goal) <= reach) {
-            arrived = true;
+        if (arrived()) {
+            why.clear();
             break;
         }
         const Vector3 at = body->position();
@@ -194,7 +222,7 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
         const Vector3 forward = body->forward();
         input_.MoveStick({glm::dot(heading, right), glm::dot(heading, forward)});
         if (!RunFrame()) {
-            why = "the game stopped";
+            why = kStopped;
             break;
         }
         if ((frame + 1) % kFps == 0) {
@@ -207,11 +235,81 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
     }
     input_.MoveStick({0, 0});
     RunFrame();
+    return why;
+}
+
+std::optional<Vector3> PlayerDriver::ClearSpot(engine::GameObject& target,
+                                               const Vector3& goal) const {
+    game::Player* player = ThePlayer();
+    engine::Transform* body = player->Movement()->transform();
+    engine::Transform* eye = Eye();
+    if (!eye || !engine::NavMesh::isBaked()) return std::nullopt;
+    const float eyeHeight = eye->position().y - body->position().y;
+    std::optional<Vector3> best;
+    float bestWalk = 1e9f;
+    for (float radius : {kCloseMetres * 0.8f, kCloseMetres * 0.5f}) {
+        for (int i = 0; i < kSpotCount; ++i) {
+            const float angle = 6.2831853f * float(i) / float(kSpotCount);
+            const Vector3 around(goal.x + radius * std::cos(angle), body->position().y,
+                                 goal.z + radius * std::sin(angle));
+            engine::NavMeshHit floor;
+            if (!engine::NavMesh::SamplePosition(around, floor, kSpotSlack)) continue;
+            const Vector3 spot = floor.position;
+            if (!Sees(spot + Vector3(0, eyeHeight, 0), goal, target)) continue;
+            const float walk = FlatDistance(body->position(), spot);
+            if (walk < bestWalk) {
+                bestWalk = walk;
+                best = spot;
+            }
+        }
+        if (best) break;
+    }
+    return best;
+}
+
+bool PlayerDriver::Sees(const Vector3& from, const Vector3& goal,
+                        engine::GameObject& target) const {
+    game::PlayerInteract* interact = ThePlayer()->Interact();
+    const float distance = glm::distance(from, goal);
+    if (distance < 1e-4f) return true;
+    // The gaze's own cast: the first interactable thing it meets is what she would focus.
+    engine::RaycastHit hit;
+    if (!engine::Physics::SphereCast(from, interact->castRadius, (goal - from) / distance, hit,
+                                     distance + 0.1f, interact->interactLayer))
+        return false;
+    engine::GameObject* first = hit.collider() ? hit.collider()->gameObject() : nullptr;
+    return first && (Stands(first, target) || Stands(&target, *first));
+}
+
+DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
+    game::Player* player = ThePlayer();
+    if (!player || !player->Interact() || !player->Movement()) return NoPlayer("goto");
+    engine::Transform* body = player->Movement()->transform();
+    const float reach = player->Interact()->InteractRange() * kReachShare;
+    const Vector3 goal = CentreOf(target);
+    const std::string name = PathOf(&target);
+
+    // She walks up close, as a player does; where she cannot, in reach is enough.
+    bool inReach = false;
+    std::string why = Walk(CornersTo(goal), [&] {
+        engine::Transform* eye = Eye();
+        const float distance = eye ? glm::distance(eye->position(), goal) : 1e9f;
+        inReach = distance <= reach;
+        return distance <= std::min(reach, kCloseMetres);
+    });
+    const bool arrived = why.empty() || (inReach && why != kStopped);
+    // Something else stands in her gaze: she steps round to where the object is seen.
+    if (arrived && Eye() && !Sees(Eye()->position(), goal, target)) {
+        if (std::optional<Vector3> spot = ClearSpot(target, goal)) {
+            std::vector<Vector3> corners = CornersTo(*spot);
+            corners.back() = *spot;
+            Walk(corners, [&] { return FlatDistance(body->position(), *spot) < kSpotReached; });
+        }
+    }
 
     engine::Transform* eye = Eye();
     const float left = eye ? glm::distance(eye->position(), goal) : 0;
     if (!arrived) {
-        if (why.empty()) why = "not within " + std::to_string(int(kGotoSeconds)) + " s";
         return {false, "goto: cannot reach " + name + ": " + why + ", " + Metres(left) +
                            " away (reach " + Metres(player->Interact()->InteractRange()) + ")"};
     }
@@ -270,13 +368,9 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
         return {false, name + " is out of reach: " + Metres(distance) + " away, reach " +
                            Metres(reach) + " (goto it first)"};
     }
-    engine::RaycastHit hit;
-    if (eye && engine::Physics::Raycast(eye->position(), glm::normalize(goal - eye->position()),
-                                        hit, distance)) {
-        engine::GameObject* first = hit.collider() ? hit.collider()->gameObject() : nullptr;
-        if (first && !Stands(first, target))
-            return {false, name + " is hidden behind " + PathOf(first)};
-    }
+    engine::GameObject* first = eye ? FirstInSight(*eye, goal, *player) : nullptr;
+    if (first && !Stands(first, target))
+        return {false, name + " is hidden behind " + PathOf(first)};
     return {false, "the view does not settle on " + name + "; " + EyesLine(*record)};
 }
 

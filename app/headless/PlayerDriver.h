@@ -4,7 +4,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/base/Math.h"
 
 #include "app/headless/PlayButtons.h"
 
@@ -33,8 +37,8 @@ public:
 
     PlayerDriver(engine::InputInjector& input, RunFrames runFrames);
 
-    // Walks along the navigation mesh until the player stands within reach of the object, then
-    // turns to it.
+    // Walks along the navigation mesh up close to the object (within reach where she cannot),
+    // steps round it when another thing hides it, then turns to it.
     DriveAnswer Goto(engine::GameObject& target);
     // Turns the view until the object is focused, or says why it is not.
     DriveAnswer Aim(engine::GameObject& target);
@@ -48,6 +52,17 @@ public:
 
 private:
     bool RunFrame();
+    // The corners of a walk to the point.
+    std::vector<engine::Vector3> CornersTo(const engine::Vector3& goal) const;
+    // Walks the corners until `arrived` says so; empty, or why she stopped.
+    std::string Walk(const std::vector<engine::Vector3>& corners,
+                     const std::function<bool()>& arrived);
+    // Whether the gaze from the point meets the object before anything else.
+    bool Sees(const engine::Vector3& from, const engine::Vector3& goal,
+              engine::GameObject& target) const;
+    // The nearest floor point round the object from which it is seen, if any.
+    std::optional<engine::Vector3> ClearSpot(engine::GameObject& target,
+                                             const engine::Vector3& goal) const;
     DriveAnswer TurnTo(engine::GameObject& target, bool mustFocus);
 
     engine::InputInjector& input_;

@@ -78,13 +78,16 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "quest removed: Make breakfast",
                                     // The coins of the three quests land after them.
                                     "money changed: 120\n",
+                                    // The coffee is offered after breakfast.
+                                    "quest added: Make a coffee",
                                     "quest added: Tidy up the house",
+                                    "quest complete: Make a coffee (reward 30)",
+                                    "popup PopupQuestComplete(29) shown",
                                     "quest complete: Tidy up the house (reward 60)",
                                     "level up: level 2",
-                                    "popup PopupQuestComplete(29) shown",
-                                    "money changed: 180\n",
+                                    "money changed: 210\n",
                                     "level loaded: level 2",
-                                    "status: level 2, money 180",
+                                    "status: level 2, money 210",
                                     "quit: the game quit (a save point)",
                                 });
     EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
@@ -93,8 +96,8 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
     for (size_t at = first.output.find("money changed: "); at != std::string::npos;
          at = first.output.find("money changed: ", at + 1))
         ++coins;
-    EXPECT_EQ(coins, 40u);
-    EXPECT_EQ(first.output.find("money changed: 180"), first.output.rfind("money changed: 180"));
+    EXPECT_EQ(coins, 50u);
+    EXPECT_EQ(first.output.find("money changed: 210"), first.output.rfind("money changed: 210"));
     // No money before the coins fly: the three quests finish in one frame, the coins land after.
     EXPECT_GT(first.output.find("money changed: "),
               first.output.find("quest removed: Make breakfast"));
@@ -104,7 +107,7 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
     ExpectInOrder(second.output, {
                                      "level loaded: level 2",
                                      "game started: level 2",
-                                     "status: level 2, money 180, stars 0",
+                                     "status: level 2, money 210, stars 0",
                                      "session 2",
                                  });
     EXPECT_EQ(second.output.find("quest added: Feed the baby"), std::string::npos);

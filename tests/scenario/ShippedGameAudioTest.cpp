@@ -97,24 +97,27 @@ TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
     EXPECT_FLOAT_EQ(backend().PlaysOf("QuestComplete")[0].volume, 1.0f);
     Done("config/quests/MakeBreakfast.json#take_bread");
     Done("config/quests/MakeBreakfast.json#toast_bread");
-    Done("config/quests/MakeBreakfast.json#serve_breakfast");
-    EXPECT_EQ(Plays("StepComplete"), 6);
+    Done("config/quests/MakeBreakfast.json#take_toast");
+    Done("config/quests/MakeBreakfast.json#eat_toast");
+    EXPECT_EQ(Plays("StepComplete"), 7);
     EXPECT_EQ(Plays("QuestComplete"), 2);
     Done("config/quests/SettleIn.json#pick_cup");
     Done("config/quests/SettleIn.json#turn_on_lamp");
-    EXPECT_EQ(Plays("StepComplete"), 8);
+    EXPECT_EQ(Plays("StepComplete"), 9);
     EXPECT_EQ(Plays("QuestComplete"), 3);
 
     // A step done that no quest waits for ticks nothing.
     Done("config/quests/TidyUp.json#clean_stain");
-    EXPECT_EQ(Plays("StepComplete"), 8);
+    EXPECT_EQ(Plays("StepComplete"), 9);
 
-    // Tidying up is offered 2 s later; finishing it ends the level, and 2 s after that level 2
-    // starts in the afternoon with a newly chosen track.
+    // Tidying up and the coffee are offered 2 s later; finishing them ends the level, and 2 s
+    // after that level 2 starts in the afternoon with a newly chosen track.
     Seconds(2.5f);
+    for (const char* step : {"pick_cup", "fill_cup", "take_coffee", "drink_coffee"})
+        Done(std::string("config/quests/MakeCoffee.json#") + step);
     Done("config/quests/TidyUp.json#clean_stain");
     Done("config/quests/TidyUp.json#throw_trash");
-    EXPECT_EQ(Plays("QuestComplete"), 4);
+    EXPECT_EQ(Plays("QuestComplete"), 5);
     EXPECT_EQ(engine::RenderSettings::skybox(), Sky("morning"));
     Seconds(2.5f);
     EXPECT_EQ(game::GameManager::Instance()->data.userLevelData.Level(), 1);

@@ -79,9 +79,10 @@ void Cooker::Highlight(bool highlighted) {
     if (highlight) highlight->SetEnabled(highlighted);
 }
 
+// Content names the component by "type", so the cooker's kind is authored as "cookerType".
 void Cooker::Reflect(engine::Fields& f) {
     f("highlight", highlight)("cookingSteps", cookingSteps)("resultPrefabsMap", resultPrefabsMap)(
-        "resultSpawn", resultSpawn)("type", type)("cookPoint", cookPoint)("slider", slider)(
+        "resultSpawn", resultSpawn)("cookerType", type)("cookPoint", cookPoint)("slider", slider)(
         "progress", progress)("processTime", processTime)("doneCookingStep", doneCookingStep);
 }
 

@@ -143,12 +143,14 @@ void PickableCooker::ClearCooker() {
     _progress.Stop(progress.get());
 }
 
+// Content names the component by "type", so the cooker's kind is authored as "cookerType".
 void PickableCooker::Reflect(engine::Fields& f) {
     BasePickableItem::Reflect(f);
-    f("type", type)("dishCookingRecipes", dishCookingRecipes)("autoComeBackRoot", autoComeBackRoot)(
-        "pickCookerStep", pickCookerStep)("serveDishStep", serveDishStep)("cookPoint", cookPoint)(
-        "carryType", carryType)("target", target)("hasLid", hasLid)("lid", lid)("slider", slider)(
-        "progress", progress)("processTime", processTime);
+    f("cookerType", type)("dishCookingRecipes", dishCookingRecipes)(
+        "autoComeBackRoot", autoComeBackRoot)("pickCookerStep", pickCookerStep)(
+        "serveDishStep", serveDishStep)("cookPoint", cookPoint)("carryType", carryType)(
+        "target", target)("hasLid", hasLid)("lid", lid)("slider", slider)("progress", progress)(
+        "processTime", processTime);
 }
 
 LUMORA_REGISTER_COMPONENT(game::PickableCooker);
