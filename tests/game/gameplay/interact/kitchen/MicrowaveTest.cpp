@@ -203,5 +203,52 @@ TEST_F(MicrowaveTest, TheCookLastsTheLengthOfTheCookSoundsClip) {
     EXPECT_FLOAT_EQ(microwave->CookTime(), Microwave::kCookTimeWithoutClip);
 }
 
+// The stove's next dish clears the previous one away only when it lies loose.
+TEST_F(MicrowaveTest, TheStoveKeepsItsPreviousDishWhileItIsInTheMicrowave) {
+    struct Case {
+        const char* name;
+        bool intoMicrowave;
+        bool kept;
+    };
+    const Case cases[] = {{"in the microwave", true, true}, {"left on the floor", false, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Microwave* oven = MakeMicrowave();
+        Cooker* stove = MakeStove();
+        auto cook = [&] {
+            for (const char* id : {"egg", "tomato"}) {
+                Hold(MakeIngredient(id));
+                stove->Interact(data);
+            }
+            Cook();
+            stove->Interact(data);
+        };
+        cook();
+        CookedDish* first = stove->CookResult();
+        ASSERT_NE(first, nullptr);
+        ASSERT_EQ(data->CarryingItem(), first);
+        engine::Ref<CookedDish> firstRef(first);
+        if (c.intoMicrowave) {
+            GrabMoment();
+            interact->ForceReleaseOnHandItem(false);
+            CookInside(oven, first);
+            ASSERT_EQ(first->transform()->parent(), oven->place.get());
+        } else {
+            interact->ForceReleaseOnHandItem(false);
+        }
+
+        cook();
+        Frame();
+        EXPECT_EQ(static_cast<bool>(firstRef), c.kept);
+        ASSERT_NE(stove->CookResult(), nullptr);
+        EXPECT_NE(stove->CookResult(), first);
+        if (c.kept) {
+            EXPECT_EQ(first->transform()->parent(), oven->place.get());
+        }
+        interact->ForceReleaseOnHandItem(true);
+        Frame();
+    }
+}
+
 }  // namespace
 }  // namespace game
