@@ -64,8 +64,10 @@ void Cooker::Interact(InteractData* interactData) {
     auto found = resultPrefabsMap.find(_currentTarget);
     CookedDish* prefab = found == resultPrefabsMap.end() ? nullptr : found->second.get();
     if (!prefab) return;
-    // The previous dish stays wherever it is until the next one is made.
-    if (CookedDish* previous = _cookResult.get()) engine::Object::Destroy(previous->gameObject());
+    // Only a loose previous dish goes: one held (a hand, a microwave's slot) has a parent.
+    if (CookedDish* previous = _cookResult.get();
+        previous && !previous->IsInHand() && !previous->transform()->parent())
+        engine::Object::Destroy(previous->gameObject());
     engine::Transform* spawn = resultSpawn ? resultSpawn.get() : transform();
     CookedDish* dish = engine::Instantiate(prefab, spawn->position(), spawn->rotation());
     dish->Interact(interactData);
