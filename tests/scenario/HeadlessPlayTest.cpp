@@ -199,6 +199,44 @@ TEST_F(HeadlessPlayTest, TheHouseIsPlayedByInteractionFromTheFrontDoor) {
     EXPECT_EQ(ComponentOf(Inspected(run.output, 3), "Light")["enabled"], false);
 }
 
+TEST_F(HeadlessPlayTest, BreakfastIsToastedAndEatenThenACoffeeIsDrunkByHand) {
+    const GameRun run = Lumora(Args("play-the-kitchen.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string hands = "Player/VCams/CameraPivot/Hands/";
+    ExpectInOrder(run.output,
+                  {
+                      "status: level 1, money 0",
+                      // The fridge opens and its loaf hands her a slice of bread.
+                      "goto: at Kitchen/Fridge/Door",
+                      "focus Kitchen/Fridge/Loaf",
+                      "step done: Take the bread from the fridge [Make breakfast]",
+                      "carrying: " + hands + "TwoHandHold/RawBread (in hand)",
+                      // The toaster takes it, toasts it and hands the toast back.
+                      "goto: at Kitchen/Toaster",
+                      "button: pressed interact; carrying nothing",
+                      "step done: Toast the bread [Make breakfast]",
+                      "step done: Take the toast from the toaster [Make breakfast]",
+                      "carrying: " + hands + "TwoHandHold/ToastedBread (in hand)",
+                      "button: pressed eat; carrying nothing",
+                      "step done: Eat the toast [Make breakfast]",
+                      "quest complete: Make breakfast (reward 40)",
+                      "PlayScreen: 40 money claimed (\"CompleteQuest\")",
+                      // The coffee follows: the cup is filled under the machine and drunk.
+                      "quest added: Make a coffee",
+                      "step done: Take a coffee cup [Make a coffee]",
+                      "Tutorial: Id:130, ActionType:Complete",
+                      "Tutorial: Id:140, ActionType:Complete",
+                      "step done: Fill it at the coffee machine [Make a coffee]",
+                      "step done: Take the full cup [Make a coffee]",
+                      "step done: Drink the coffee [Make a coffee]",
+                      "quest complete: Make a coffee (reward 30)",
+                      "PlayScreen: 30 money claimed (\"CompleteQuest\")",
+                      "Tutorial: Id:150, ActionType:Complete",
+                      "status: level 1, money 70",
+                  });
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
     const fs::path script = data.string() + "-script.txt";
     std::ofstream(script) << "goto No/Such/Thing\n"
