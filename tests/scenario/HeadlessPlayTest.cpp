@@ -237,6 +237,38 @@ TEST_F(HeadlessPlayTest, BreakfastIsToastedAndEatenThenACoffeeIsDrunkByHand) {
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }
 
+TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
+    const GameRun run = Lumora(Args("play-dinner.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output, {
+                                  "level loaded: level 3",
+                                  "quest added: Cook dinner",
+                                  "quest added: Make an omelette",
+                                  "status: level 3, money 355",
+                                  // The soup's vegetables go into the pot in order.
+                                  "step done: Put a potato in the soup pot [Cook dinner]",
+                                  "step done: Add a carrot [Cook dinner]",
+                                  "step done: Add an onion [Cook dinner]",
+                                  "step done: Let the soup cook [Cook dinner]",
+                                  "carrying: Player/VCams/CameraPivot/Hands/TwoHandHold/SoupPot",
+                                  "step done: Serve the soup at the table [Cook dinner]",
+                                  "step done: Have a glass of juice [Cook dinner]",
+                                  "quest complete: Cook dinner (reward 80)",
+                                  "PlayScreen: 80 money claimed",
+                                  // The stove's pan makes the omelette, handed over on a plate.
+                                  "step done: Crack an egg into the pan [Make an omelette]",
+                                  "step done: Add a tomato [Make an omelette]",
+                                  "step done: Add the cheese [Make an omelette]",
+                                  "step done: Let the omelette cook [Make an omelette]",
+                                  "step done: Take the omelette [Make an omelette]",
+                                  "carrying: Player/VCams/CameraPivot/Hands/TwoHandHold/Omelette",
+                                  "step done: Eat the omelette [Make an omelette]",
+                                  "quest complete: Make an omelette (reward 60)",
+                                  "status: level 3, money 495",
+                              });
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
     const fs::path script = data.string() + "-script.txt";
     std::ofstream(script) << "goto No/Such/Thing\n"
