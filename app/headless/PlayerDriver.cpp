@@ -148,14 +148,13 @@ DriveAnswer NoPlayer(const char* command) {
 
 // The first object on the line from the eye to the point. The eye stands inside the player's
 // own body, so her own colliders are passed over.
-engine::GameObject* FirstInSight(engine::Transform& eye, const Vector3& point,
-                                 game::Player& player) {
-    const float distance = glm::distance(eye.position(), point);
+engine::GameObject* FirstInSight(const Vector3& eye, const Vector3& point, game::Player& player) {
+    const float distance = glm::distance(eye, point);
     if (distance < 1e-4f) return nullptr;
     engine::GameObject* first = nullptr;
     float nearest = distance;
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(
-             eye.position(), (point - eye.position()) / distance, distance)) {
+    for (const engine::RaycastHit& hit :
+         engine::Physics::RaycastAll(eye, (point - eye) / distance, distance)) {
         engine::GameObject* object = hit.collider() ? hit.collider()->gameObject() : nullptr;
         if (!object || object->transform()->IsChildOf(player.transform())) continue;
         if (hit.distance < nearest) {
@@ -277,8 +276,14 @@ bool PlayerDriver::Sees(const Vector3& from, const Vector3& goal,
     if (!engine::Physics::SphereCast(from, interact->castRadius, (goal - from) / distance, hit,
                                      distance + 0.1f, interact->interactLayer))
         return false;
+    auto isTarget = [&target](const engine::GameObject* object) {
+        return Stands(object, target) || Stands(&target, *object);
+    };
     engine::GameObject* first = hit.collider() ? hit.collider()->gameObject() : nullptr;
-    return first && (Stands(first, target) || Stands(&target, *first));
+    if (!first || !isTarget(first)) return false;
+    // Nor may anything else stand between, a window pane or a wall.
+    engine::GameObject* blocking = FirstInSight(from, goal, *ThePlayer());
+    return !blocking || isTarget(blocking);
 }
 
 DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
@@ -368,7 +373,7 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
         return {false, name + " is out of reach: " + Metres(distance) + " away, reach " +
                            Metres(reach) + " (goto it first)"};
     }
-    engine::GameObject* first = eye ? FirstInSight(*eye, goal, *player) : nullptr;
+    engine::GameObject* first = eye ? FirstInSight(eye->position(), goal, *player) : nullptr;
     if (first && !Stands(first, target))
         return {false, name + " is hidden behind " + PathOf(first)};
     return {false, "the view does not settle on " + name + "; " + EyesLine(*record)};

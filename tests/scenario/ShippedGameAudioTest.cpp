@@ -113,7 +113,7 @@ TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
     // Tidying up and the coffee are offered 2 s later; finishing them ends the level, and 2 s
     // after that level 2 starts in the afternoon with a newly chosen track.
     Seconds(2.5f);
-    for (const char* step : {"pick_cup", "fill_cup", "take_coffee", "drink_coffee"})
+    for (const char* step : {"pick_coffee_cup", "fill_cup", "take_coffee", "drink_coffee"})
         Done(std::string("config/quests/MakeCoffee.json#") + step);
     Done("config/quests/TidyUp.json#clean_stain");
     Done("config/quests/TidyUp.json#throw_trash");

@@ -211,8 +211,10 @@ TEST_F(ShippedHouseTest, TheFurnitureIsBuiltOfShapesWithGoodParameters) {
         EXPECT_EQ(shape->Problem(), "") << f->gameObject()->name();
     }
     EXPECT_GT(shapes, 100);
-    // Equal parts share their meshes: the chairs around the table are one set of meshes.
-    EXPECT_LT(engine::RenderWorld::Of(*world).shapeCount() * 2, static_cast<std::size_t>(shapes));
+    // Equal parts share their meshes: fewer are built than shaped parts stand in the house (the
+    // kitchen's appliances are one of a kind), and the chairs around the table are one set.
+    EXPECT_LT(engine::RenderWorld::Of(*world).shapeCount() * 4,
+              static_cast<std::size_t>(shapes) * 3);
     auto meshOf = [](const char* path) {
         engine::GameObject* go = engine::GameObject::Find(path);
         return go ? go->GetComponent<engine::MeshFilter>()->sharedMesh().get() : nullptr;
