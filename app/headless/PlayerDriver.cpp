@@ -294,23 +294,18 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
     const Vector3 goal = CentreOf(target);
     const std::string name = PathOf(&target);
 
-    // She walks up close, as a player does; where she cannot, in reach is enough.
+    // She walks to the nearest place the object is seen from, up close as a player stands;
+    // where there is none, toward it until she is in reach.
+    const std::optional<Vector3> spot = ClearSpot(target, goal);
     bool inReach = false;
-    std::string why = Walk(CornersTo(goal), [&] {
+    const std::string why = Walk(spot ? CornersTo(*spot) : CornersTo(goal), [&] {
         engine::Transform* eye = Eye();
         const float distance = eye ? glm::distance(eye->position(), goal) : 1e9f;
         inReach = distance <= reach;
-        return distance <= std::min(reach, kCloseMetres);
+        if (spot && FlatDistance(body->position(), *spot) < kSpotReached) return inReach;
+        return distance <= std::min(reach, kCloseMetres) && Sees(eye->position(), goal, target);
     });
     const bool arrived = why.empty() || (inReach && why != kStopped);
-    // Something else stands in her gaze: she steps round to where the object is seen.
-    if (arrived && Eye() && !Sees(Eye()->position(), goal, target)) {
-        if (std::optional<Vector3> spot = ClearSpot(target, goal)) {
-            std::vector<Vector3> corners = CornersTo(*spot);
-            corners.back() = *spot;
-            Walk(corners, [&] { return FlatDistance(body->position(), *spot) < kSpotReached; });
-        }
-    }
 
     engine::Transform* eye = Eye();
     const float left = eye ? glm::distance(eye->position(), goal) : 0;
