@@ -79,8 +79,8 @@ constexpr std::array<Spec, 36> kSpecs{{
     {"goto",
      CommandKind::Goto,
      {"goto PATH",
-      "walk the player with the joystick until she stands within reach of the object, facing "
-      "it"}},
+      "walk the player with the joystick up close to the object, where nothing hides it, "
+      "facing it"}},
     {"aim",
      CommandKind::Aim,
      {"aim PATH", "turn the view with the look pad until the object is focused"}},

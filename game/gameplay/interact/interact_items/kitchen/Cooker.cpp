@@ -14,15 +14,8 @@ bool Cooker::IsCookingCompleted() const {
 }
 
 bool Cooker::AddIngredient(CookingIngredient* ingredient) {
-    const int count = static_cast<int>(cookingSteps.size());
-    if (_currentStep >= count) return false;
-    const CookingStep& step = cookingSteps[_currentStep];
-    if (!ingredient || step.ingredient.get() != ingredient) return false;
-    ++_currentStep;
-    ShowStepVisuals(cookingSteps, _currentStep);
-    if (_currentStep == 1 && cookPoint) cookPoint->StartFire();
-    if (_currentStep == count) StartProgressing();
-    MarkStepDone(step);
+    if (!TakeIngredient(cookingSteps, _currentStep, ingredient, cookPoint.get())) return false;
+    if (_currentStep == static_cast<int>(cookingSteps.size())) StartProgressing();
     return true;
 }
 

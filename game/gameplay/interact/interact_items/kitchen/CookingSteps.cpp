@@ -3,8 +3,22 @@
 #include <algorithm>
 
 #include "engine/ui/Slider.h"
+#include "game/gameplay/interact/interact_items/kitchen/CookPoint.h"
 
 namespace game {
+
+bool TakeIngredient(const std::vector<CookingStep>& steps, int& currentStep,
+                    const CookingIngredient* ingredient, CookPoint* cookPoint) {
+    if (!ingredient || currentStep < 0 || currentStep >= static_cast<int>(steps.size()))
+        return false;
+    const CookingStep& step = steps[currentStep];
+    if (step.ingredient.get() != ingredient) return false;
+    ++currentStep;
+    ShowStepVisuals(steps, currentStep);
+    if (currentStep == 1 && cookPoint) cookPoint->StartFire();
+    MarkStepDone(step);
+    return true;
+}
 
 void ShowStepVisuals(const std::vector<CookingStep>& steps, int currentStep) {
     for (std::size_t i = 0; i < steps.size(); ++i) {

@@ -12,6 +12,12 @@ class Slider;
 
 namespace game {
 
+class CookPoint;
+
+// Takes the ingredient when the next step names it: the step count grows, its visual shows, the
+// fire starts with the first one and the step's quest steps are marked. False leaves all as it was.
+bool TakeIngredient(const std::vector<CookingStep>& steps, int& currentStep,
+                    const CookingIngredient* ingredient, CookPoint* cookPoint);
 // The visual of step i shows exactly when `currentStep` is i + 1.
 void ShowStepVisuals(const std::vector<CookingStep>& steps, int currentStep);
 // The step's own quest step when set, and its sub-step when it needs one.

@@ -62,15 +62,8 @@ bool PickableCooker::AddIngredient(CookingIngredient* ingredient) {
         if (hasLid && lid) lid->SetActive(false);
     }
     const std::vector<CookingStep>& steps = CurrentRecipe()->cookingSteps;
-    const int count = static_cast<int>(steps.size());
-    if (_currentStep >= count) return false;
-    const CookingStep& step = steps[_currentStep];
-    if (step.ingredient.get() != ingredient) return false;
-    ++_currentStep;
-    ShowStepVisuals(steps, _currentStep);
-    if (_currentStep == 1 && cookPoint) cookPoint->StartFire();
-    if (_currentStep >= count) StartProgressing();
-    MarkStepDone(step);
+    if (!TakeIngredient(steps, _currentStep, ingredient, cookPoint.get())) return false;
+    if (_currentStep >= static_cast<int>(steps.size())) StartProgressing();
     return true;
 }
 
