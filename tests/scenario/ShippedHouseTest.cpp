@@ -36,10 +36,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr float kFrame = 1.0f / 60;
-
 class ShippedHouseTest : public lumora::testing::ShippedWorldTest {
 protected:
+    static constexpr float kFrame = 1.0f / 60;
+
     ShippedHouseTest() : ShippedWorldTest("house") {}
 
     void SetUp() override {
