@@ -45,7 +45,7 @@ constexpr float kTurnGain = 0.4f;
 constexpr float kMaxTurnPerFrame = 25;
 // Walking that gains less than this in a second is stuck.
 constexpr float kStuckMetres = 0.05f;
-// Standing points tried round an object that another one hides, and how far off the mesh.
+// Standing points tried round an object, how far off the mesh one may be, and when one is reached.
 constexpr int kSpotCount = 12;
 constexpr float kSpotSlack = 0.25f;
 constexpr float kSpotReached = 0.15f;
