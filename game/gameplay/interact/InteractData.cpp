@@ -43,8 +43,18 @@ void InteractData::SetViewingItem(IGameObject* item) {
     _viewingItem = item;
 }
 
+PlayerInteract* InteractData::PlayerInteraction() const {
+    return Player() ? Player()->Interact() : nullptr;
+}
+
+bool InteractData::TryFreeHands() {
+    if (IsNotCarryingItem()) return true;
+    PlayerInteract* interact = PlayerInteraction();
+    return interact && interact->TryDropItem(false);
+}
+
 engine::Transform* InteractData::GetCarryItemContainer(game::CarryType carryType) const {
-    PlayerInteract* interact = Player() ? Player()->Interact() : nullptr;
+    PlayerInteract* interact = PlayerInteraction();
     return interact ? interact->GetCarryItemContainer(carryType) : nullptr;
 }
 

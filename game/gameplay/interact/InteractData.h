@@ -12,6 +12,7 @@ namespace game {
 
 class InteractUpdateEvent;
 class Player;
+class PlayerInteract;
 
 class InteractData : public engine::Asset, public IInteractRecord {
 public:
@@ -25,6 +26,10 @@ public:
 
     game::Player* Player() const { return _player.get(); }
     void SetPlayer(game::Player* player);
+    // The player's interaction component, null without a player.
+    PlayerInteract* PlayerInteraction() const;
+    // Empty hands, putting down what is held when it can be: false when something stays.
+    bool TryFreeHands();
 
     // Releases what is carried now (an active toggleable is switched off), stores the new item,
     // plays the pick (or, for none, the release) hand animation unless `instant`, then raises

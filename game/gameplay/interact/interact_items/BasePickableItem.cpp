@@ -6,8 +6,6 @@
 #include "game/Layer.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/player/LayerManager.h"
-#include "game/gameplay/player/Player.h"
-#include "game/gameplay/player/PlayerInteract.h"
 #include "game/utils/AudioAssistant.h"
 
 namespace game {
@@ -28,13 +26,7 @@ engine::Event<>* BasePickableItem::UnpickedEvent() {
 
 void BasePickableItem::Interact(InteractData* interactData) {
     if (!interactData) return;
-    bool handsFree = interactData->IsNotCarryingItem();
-    if (!handsFree) {
-        game::Player* player = interactData->Player();
-        PlayerInteract* interact = player ? player->Interact() : nullptr;
-        handsFree = interact && interact->TryDropItem(false);
-    }
-    if (handsFree) interactData->SetCarryingItem(this, false);
+    if (interactData->TryFreeHands()) interactData->SetCarryingItem(this, false);
 }
 
 bool BasePickableItem::CanInteract(InteractData* interactData) {

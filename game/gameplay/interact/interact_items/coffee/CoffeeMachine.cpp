@@ -155,8 +155,8 @@ void CoffeeMachine::StartFilling() {
             self->_busy = false;
             if (ICoffeeContainer* target = self->_target.get()) target->SetIsGettingCoffee(false);
             self->_target = nullptr;
-            game::Player* player = PlayerOf(self->_interactData);
-            if (PlayerInteract* interact = player ? player->Interact() : nullptr)
+            InteractData* data = self->_interactData;
+            if (PlayerInteract* interact = data ? data->PlayerInteraction() : nullptr)
                 interact->onDoneGetLiquid.Invoke();
             if (self->waitForFillingCoffee) self->waitForFillingCoffee->Done();
         });

@@ -6,8 +6,6 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/interact_items/kitchen/CookingSteps.h"
-#include "game/gameplay/player/Player.h"
-#include "game/gameplay/player/PlayerInteract.h"
 
 namespace game {
 
@@ -19,13 +17,8 @@ bool Loaf::CanInteract(InteractData* interactData) {
 
 void Loaf::Interact(InteractData* interactData) {
     RawBread* prefab = rawBreadPrefab.get();
-    if (!interactData || !prefab) return;
-    if (!interactData->IsNotCarryingItem()) {
-        // Whatever cannot be put down keeps the hands full: no slice then.
-        game::Player* player = interactData->Player();
-        PlayerInteract* interact = player ? player->Interact() : nullptr;
-        if (!interact || !interact->TryDropItem(false)) return;
-    }
+    // Whatever cannot be put down keeps the hands full: no slice then.
+    if (!interactData || !prefab || !interactData->TryFreeHands()) return;
     RawBread* slice =
         engine::Instantiate(prefab, {0, kSpawnHeight, 0}, engine::QuaternionMath::identity());
     if (!slice) return;

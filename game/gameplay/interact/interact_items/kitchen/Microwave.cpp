@@ -8,7 +8,6 @@
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/interact_items/BasePickableItem.h"
-#include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerInteract.h"
 #include "game/utilities/Yielders.h"
 #include "game/utils/AudioAssistant.h"
@@ -57,8 +56,7 @@ void Microwave::Interact(InteractData* interactData) {
         return;
     }
     if (!place || place->childCount() > 0) return;
-    game::Player* player = interactData->Player();
-    PlayerInteract* interact = player ? player->Interact() : nullptr;
+    PlayerInteract* interact = interactData->PlayerInteraction();
     if (!interact || !cookable->Context()) return;
     StartRoutine(Cook(cookable, interact));
 }

@@ -3,14 +3,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/interact/InteractData.h"
-#include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerInteract.h"
 
 namespace game {
 
 void RawBread::GetToasted(InteractData* interactData) {
-    game::Player* player = interactData ? interactData->Player() : nullptr;
-    PlayerInteract* interact = player ? player->Interact() : nullptr;
+    PlayerInteract* interact = interactData ? interactData->PlayerInteraction() : nullptr;
     if (interact && interactData->CarryingItem() == this) {
         interact->ForceReleaseOnHandItem(true);
         return;

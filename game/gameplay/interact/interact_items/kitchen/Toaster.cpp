@@ -25,17 +25,20 @@ void Toaster::UpdateBreadVisual(bool isShow, bool isRoasted) {
 
 // ---- Use ----
 
+ICanToast* Toaster::BreadToTake(InteractData* interactData) const {
+    if (_isToasting || _finishToasting) return nullptr;
+    return dynamic_cast<ICanToast*>(interactData->CarryingItem());
+}
+
 bool Toaster::CanInteract(InteractData* interactData) {
     if (!interactData) return false;
-    IPickable* carried = interactData->CarryingItem();
-    if (!_isToasting && !_finishToasting && dynamic_cast<ICanToast*>(carried)) return true;
-    return !carried && _finishToasting;
+    if (BreadToTake(interactData)) return true;
+    return interactData->IsNotCarryingItem() && _finishToasting;
 }
 
 void Toaster::Interact(InteractData* interactData) {
     if (!interactData) return;
-    auto* bread = dynamic_cast<ICanToast*>(interactData->CarryingItem());
-    if (!_isToasting && !_finishToasting && bread) {
+    if (ICanToast* bread = BreadToTake(interactData)) {
         if (visualMovement) {
             engine::Tweens::KillTweensOf(visualMovement.get());
             visualMovement->SetLocalPosition(visualInitLocalPos);

@@ -63,6 +63,8 @@ public:
 
 private:
     engine::Routine Toasting();
+    // The carried bread, when the toaster is free to take it.
+    ICanToast* BreadToTake(InteractData* interactData) const;
     void MoveCarrier(const engine::Vector3& localPos);
 
     bool _isToasting = false;
