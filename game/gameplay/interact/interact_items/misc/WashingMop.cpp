@@ -94,13 +94,14 @@ void WashingMop::StartWipe(ICleanable* cleanable, Callback onClean) {
         });
     }
     PoseModel(cleanHandPosition, cleanHandRotation, 0);
-    _wipeWait.Kill();
-    _wipeWait = engine::Tweens::DelayedCall(cleanDelay * cleanRatio, [self, onClean] {
-                    if (WashingMop* mop = self.get())
-                        mop->PoseModel({0, 0, 0}, {0, 0, 0}, mop->cleanHandResetDelay);
-                    // Wiped without waiting for the model to come back.
-                    if (onClean) onClean();
-                }).Target(this);
+    // Not tied to the mop: the stain is wiped even if the mop goes meanwhile, and a second
+    // wipe does not cancel the first one's.
+    engine::Tweens::DelayedCall(cleanDelay * cleanRatio, [self, onClean = std::move(onClean)] {
+        if (WashingMop* mop = self.get())
+            mop->PoseModel({0, 0, 0}, {0, 0, 0}, mop->cleanHandResetDelay);
+        // Wiped without waiting for the model to come back.
+        if (onClean) onClean();
+    });
 }
 
 void WashingMop::PoseModel(const engine::Vector3& position, const engine::Vector3& euler,

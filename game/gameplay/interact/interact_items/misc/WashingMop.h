@@ -9,7 +9,6 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Slot.h"
-#include "engine/tween/Tween.h"
 #include "game/gameplay/interact/InteractInterface.h"
 #include "game/gameplay/interact/interact_items/BasePickableItem.h"
 
@@ -53,8 +52,6 @@ private:
     void StartWipe(ICleanable* cleanable, Callback onClean);
     // The model to `position` and `euler`, together over kPoseTime after `delay`.
     void PoseModel(const engine::Vector3& position, const engine::Vector3& euler, float delay);
-
-    engine::Tween _wipeWait;
 };
 
 }  // namespace game
