@@ -24,7 +24,9 @@ public:
 
     // IClothesContainer
     DailyClothesData* InsideDailyClothesData() override;
-    void SetInsideDailyClothesData(DailyClothesData* value) override { _inside = CopyOfLoad(value); }
+    void SetInsideDailyClothesData(DailyClothesData* value) override {
+        _inside = CopyOfLoad(value);
+    }
     bool IsClothesInside() override { return _inside.has_value(); }
     // Stores a copy of the load (none empties it) and shows it.
     void AssignClothes(DailyClothesData* dailyClothesData) override;

@@ -9,6 +9,8 @@ namespace game {
 struct DailyClothesData {
     bool IsClean = false;
     bool IsDry = true;
+
+    bool operator==(const DailyClothesData&) const = default;
 };
 
 // The container's side of the pointer interface: a copy of `load`, or none for null.

@@ -37,7 +37,9 @@ public:
 
     // IClothesContainer: the machine only stores what it is given.
     DailyClothesData* InsideDailyClothesData() override;
-    void SetInsideDailyClothesData(DailyClothesData* value) override { _inside = CopyOfLoad(value); }
+    void SetInsideDailyClothesData(DailyClothesData* value) override {
+        _inside = CopyOfLoad(value);
+    }
     bool IsClothesInside() override { return _inside.has_value(); }
     void AssignClothes(DailyClothesData* dailyClothesData) override;
 
