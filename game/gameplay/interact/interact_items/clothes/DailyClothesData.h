@@ -6,7 +6,9 @@
 
 namespace game {
 
-struct DailyClothesData {
+// A class, as the interaction interface declares it.
+class DailyClothesData {
+public:
     bool IsClean = false;
     bool IsDry = true;
 
