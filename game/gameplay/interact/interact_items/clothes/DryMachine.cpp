@@ -71,6 +71,8 @@ void DryMachine::Highlight(bool highlighted) {
 // ---- Drying ----
 
 engine::Routine DryMachine::Drying() {
+    // The bar shows 0 on the frame of the hand-over; time counts from the next one.
+    co_await engine::NextFrame{};
     while (!_progress.Tick(engine::Time::deltaTime(), processTime, progress.get(), nullptr)) {
         ShowFill(processTime > 0 ? _progress.Elapsed() / processTime : 1);
         co_await engine::NextFrame{};

@@ -69,6 +69,8 @@ void WashingMachine::Highlight(bool highlighted) {
 // ---- Washing ----
 
 engine::Routine WashingMachine::Washing() {
+    // The bar shows 0 on the frame of the hand-over; time counts from the next one.
+    co_await engine::NextFrame{};
     while (!_progress.Tick(engine::Time::deltaTime(), processTime, progress.get(), slider.get()))
         co_await engine::NextFrame{};
     _washing = {};
