@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -182,3 +183,6 @@ void GameObject::RefreshActive() {
 }
 
 }  // namespace engine
+
+// Authored calls show and hide objects (a stain that appears when its quest starts).
+LUMORA_REGISTER_OPERATION(engine::GameObject, SetActive);

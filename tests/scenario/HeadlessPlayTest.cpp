@@ -237,6 +237,47 @@ TEST_F(HeadlessPlayTest, BreakfastIsToastedAndEatenThenACoffeeIsDrunkByHand) {
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }
 
+TEST_F(HeadlessPlayTest, TheChoresAreDoneByHandAndEachQuestPays) {
+    const GameRun run = Lumora(Args("play-chores.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::string hands = "Player/VCams/CameraPivot/Hands/";
+    ExpectInOrder(run.output,
+                  {
+                      "status: level 1, money 0",
+                      // The stain shows when tidying up starts; one wipe of the mop clears it.
+                      "quest added: Tidy up the house",
+                      "find: 1 objects: Kitchen/Chores/Stain",
+                      "step done: Clean the stain on the floor [Tidy up the house]",
+                      "find: 0 objects",
+                      "carrying: " + hands + "RightHandLoose/Poop (in hand)",
+                      "step done: Throw the trash in the bin [Tidy up the house]",
+                      "quest complete: Tidy up the house (reward 60)",
+                      "PlayScreen: 60 money claimed (\"CompleteQuest\")",
+                      "level loaded: level 2",
+                      "status: level 2, money 210",
+                      // The basket carries one load through both machines into the wardrobe.
+                      "step done: Collect the laundry basket [Do the laundry]",
+                      "carrying: " + hands + "TwoHand/LaundryBasket (in hand)",
+                      "step done: Put the clothes in the washing machine [Do the laundry]",
+                      "step done: Wash the clothes [Do the laundry]",
+                      "step done: Take the clean clothes out [Do the laundry]",
+                      "step done: Put the wet clothes in the dryer [Do the laundry]",
+                      "step done: Dry the clothes [Do the laundry]",
+                      "step done: Take the dry clothes out [Do the laundry]",
+                      "step done: Put the clothes in the wardrobe [Do the laundry]",
+                      "quest complete: Do the laundry (reward 45)",
+                      "PlayScreen: 45 money claimed (\"CompleteQuest\")",
+                      // Both fires go out under the extinguisher's spray.
+                      "step done: Take the fire extinguisher [Put out the fire]",
+                      "step done: Put out the fire in the kitchen [Put out the fire]",
+                      "quest complete: Put out the fire (reward 50)",
+                      "PlayScreen: 50 money claimed (\"CompleteQuest\")",
+                      "status: level 2, money 305",
+                  });
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("warning:"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
     const GameRun run = Lumora(Args("play-dinner.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -244,7 +285,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "level loaded: level 3",
                                   "quest added: Cook dinner",
                                   "quest added: Make an omelette",
-                                  "status: level 3, money 355",
+                                  "status: level 3, money 405",
                                   // The soup's vegetables go into the pot in order.
                                   "step done: Put a potato in the soup pot [Cook dinner]",
                                   "step done: Add a carrot [Cook dinner]",
@@ -264,7 +305,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "carrying: Player/VCams/CameraPivot/Hands/TwoHandHold/Omelette",
                                   "step done: Eat the omelette [Make an omelette]",
                                   "quest complete: Make an omelette (reward 60)",
-                                  "status: level 3, money 495",
+                                  "status: level 3, money 545",
                               });
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }

@@ -72,7 +72,9 @@ const char* kRoom = R"({"objects": [
         "onCount": [{"target": "lamp", "call": "Flash"}],
         "onPoint": [{"target": "lamp", "call": "MoveTo"}],
         "onKnock": [{"target": "lamp", "call": "Hear"}, {"target": "lamp", "call": "Flash"}],
-        "onPick": [{"target": "lamp", "call": "Flash"}]}]}]})";
+        "onPick": [{"target": "lamp", "call": "Flash"}]}]},
+    {"id": "shade", "name": "Shade", "components": [{"type": "Switch",
+        "onTap": [{"target": "door", "call": "SetActive", "arg": false}]}]}]})";
 
 class SlotOperationTest : public ::testing::Test {
 protected:
@@ -100,6 +102,11 @@ TEST_F(SlotOperationTest, EachCallTakesTheOverloadThatFitsWhatItHandsOver) {
                                "knock 7", "flash",  // onKnock: no Flash takes a knock
                                "flash at Door",     // onPick
                            }));
+
+    // A game object's own operation, with no component that has one of the name.
+    GameObject* door = GameObject::Find("Door");
+    GameObject::Find("Shade")->GetComponent<Switch>()->onTap.Invoke();
+    EXPECT_FALSE(door->activeSelf());
 }
 
 TEST_F(SlotOperationTest, ConstantsThatFitNoOverloadAreLoadErrors) {

@@ -54,6 +54,7 @@ TEST_F(ShippedLevelsTest, EveryShippedQuestFileLoadsAndStepIdsAreUnique) {
     ASSERT_TRUE(std::filesystem::is_directory(root)) << root;
     std::map<std::string, std::string> owners;  // step id -> file
     int files = 0;
+    std::size_t quests = 0;
     for (const auto& file : std::filesystem::directory_iterator(root)) {
         std::ifstream in(file.path());
         const engine::Json doc = engine::Json::parse(in);
@@ -63,6 +64,7 @@ TEST_F(ShippedLevelsTest, EveryShippedQuestFileLoadsAndStepIdsAreUnique) {
             const std::string path = "config/quests/" + file.path().filename().string() + "#" +
                                      a["id"].get<std::string>();
             EXPECT_TRUE(world.content().LoadAsset(path).ok()) << path;
+            if (a["type"] == "QuestConfig") ++quests;
             if (a["type"] != "QuestStepConfig") continue;
             const auto [it, fresh] = owners.emplace(a["id"], path);
             EXPECT_TRUE(fresh) << a["id"] << " is also in " << it->second;
@@ -72,7 +74,8 @@ TEST_F(ShippedLevelsTest, EveryShippedQuestFileLoadsAndStepIdsAreUnique) {
 
     auto all = world.content().Load<QuestConfigGroup>("config/quests/AllQuests.json");
     ASSERT_TRUE(all.ok()) << all.ErrorText();
-    EXPECT_EQ(all.value->allQuests.size(), 10u);
+    // The group lists every quest of the folder.
+    EXPECT_EQ(all.value->allQuests.size(), quests);
 }
 
 TEST_F(ShippedLevelsTest, LevelsHaveRewardedCategorisedQuestsWithRequirementsInside) {

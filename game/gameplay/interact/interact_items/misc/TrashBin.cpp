@@ -41,8 +41,10 @@ void TrashBin::Interact(InteractData* interactData) {
             .OnStarted([alive, removable] {
                 if (alive) removable->OnStartRemoved();
             })
-            .OnCompleted([alive, removable] {
-                if (alive) removable->GetRemoved();
+            .OnCompleted([this, self = engine::Ref<TrashBin>(this), alive, removable] {
+                if (!alive) return;
+                removable->GetRemoved();
+                if (self) onThrownIn.Invoke();
             });
     }
     AudioAssistant::Shot(TypeSound::ThrowItem);
@@ -65,7 +67,8 @@ void TrashBin::Highlight(bool highlighted) {
 }
 
 void TrashBin::Reflect(engine::Fields& f) {
-    f("highlight", highlight)("throwInPoint", throwInPoint)("rotate", rotate);
+    f("highlight", highlight)("throwInPoint", throwInPoint)("rotate", rotate)("onThrownIn",
+                                                                              onThrownIn);
 }
 
 LUMORA_REGISTER_COMPONENT(TrashBin);

@@ -7,6 +7,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Slot.h"
 #include "engine/rendering/Outline.h"
 #include "game/gameplay/interact/InteractInterface.h"
 
@@ -26,6 +27,8 @@ public:
     engine::Ref<engine::Transform> throwInPoint;
     // The lid's pivot.
     engine::Ref<engine::Transform> rotate;
+    // Raised when thrown rubbish has landed and is gone (a tidy-up quest's step).
+    engine::Slot<> onThrownIn;
 
     // IInteractable: the carried item is removable.
     bool CanInteract(InteractData* interactData) override;

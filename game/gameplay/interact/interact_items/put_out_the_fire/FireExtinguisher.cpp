@@ -87,9 +87,13 @@ void FireExtinguisher::ShowSpray(bool show) {
 void FireExtinguisher::Update() {
     if (!_isActive || !raycastDirection) return;
     engine::RaycastHit hit;
-    if (!engine::Physics::Raycast(raycastDirection->position(), raycastDirection->forward(), hit,
-                                  raycastRange, targetLayer))
-        return;
+    const engine::Vector3 origin = raycastDirection->position();
+    const engine::Vector3 direction = raycastDirection->forward();
+    const bool hits = sprayRadius > 0 ? engine::Physics::SphereCast(origin, sprayRadius, direction,
+                                                                    hit, raycastRange, targetLayer)
+                                      : engine::Physics::Raycast(origin, direction, hit,
+                                                                 raycastRange, targetLayer);
+    if (!hits) return;
     engine::Collider* collider = hit.collider();
     if (!collider) return;
     if (auto* target = collider->gameObject()->GetComponent<IExtinguishable>())
@@ -103,7 +107,8 @@ void FireExtinguisher::Reflect(engine::Fields& f) {
         "raycastDirection", raycastDirection)("targetLayer", targetLayer);
     // Authoring may name the layers instead of giving bits.
     engine::LayerNamesField(f, "targetLayers", targetLayer);
-    f("raycastRange", raycastRange)("onTurnOn", onTurnOn)("onTurnOff", onTurnOff);
+    f("raycastRange", raycastRange)("sprayRadius", sprayRadius)("onTurnOn", onTurnOn)("onTurnOff",
+                                                                                      onTurnOff);
 }
 
 LUMORA_REGISTER_COMPONENT(FireExtinguisher);

@@ -29,6 +29,8 @@ public:
     engine::Ref<engine::Transform> raycastDirection;
     int targetLayer = engine::Physics::DefaultRaycastLayers;
     float raycastRange = 2;
+    // The spray's width: a cone of foam, not a thread, so aiming at the flames is enough.
+    float sprayRadius = 0;
     engine::Slot<> onTurnOn;
     engine::Slot<> onTurnOff;
 

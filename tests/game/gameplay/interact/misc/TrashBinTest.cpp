@@ -68,6 +68,8 @@ TEST_F(TrashBinTest, RubbishLeavesTheHandWholeAndIsRemovedWhenItLands) {
     engine::Ref<Poop> poop(MakeItem<Poop>("Poop", {1, 0.1f, 1}));
     Hold(poop.get());
     const int throwsBefore = Plays("Throw");
+    int thrownIn = 0;
+    bin->onThrownIn.AddListener(this, [&] { ++thrownIn; });
     bin->Interact(data);
     EXPECT_TRUE(data->IsNotCarryingItem());
     EXPECT_FALSE(poop->IsInHand());
@@ -76,9 +78,12 @@ TEST_F(TrashBinTest, RubbishLeavesTheHandWholeAndIsRemovedWhenItLands) {
     ASSERT_TRUE(poop);  // not gone with its own unpicking
     EXPECT_EQ(Plays("Throw"), throwsBefore + 1);
 
+    EXPECT_EQ(thrownIn, 0);  // still in the air
+
     world.Advance(TrashBin::kJumpTime + 0.05f);
     Frame();
     EXPECT_FALSE(poop);
+    EXPECT_EQ(thrownIn, 1);
 }
 
 TEST_F(TrashBinTest, TheRemovalStartsAfterTheHandLetGoAndEndsAtTheLandingPoint) {

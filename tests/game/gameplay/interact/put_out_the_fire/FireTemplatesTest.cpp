@@ -59,7 +59,10 @@ TEST_F(FireTemplatesTest, TheShippedExtinguisherPutsOutTheShippedSpot) {
     ASSERT_NE(spotGo, nullptr);
     auto* spot = spotGo->GetComponent<FireSpot>();
     FireSpotsController* controller = MakeController({spot});
+    // Dark and out of the way until the quest's start event switches its collider on too.
+    EXPECT_FALSE(ColliderOn(spot));
     controller->OnQuestStart();
+    spot->OnQuestFireStart();
     ASSERT_NE(spot->Particle(), nullptr);
     EXPECT_EQ(Emission(spot), 50);
 

@@ -175,6 +175,20 @@ TEST_F(FireTest, TheUseButtonPutsOutWhatTheSprayReachesWithoutUsingTheSpot) {
     EXPECT_TRUE(item->IsActive());
 }
 
+// Aimed just past a spot's edge, a thin spray misses it and a wide one puts it out.
+TEST_F(FireTest, AWideSprayReachesASpotBesideItsLine) {
+    FireSpot* spot = MakeSpot("Spot", {0.3f, 1.6f, 1.5f});  // its edge 0.1 m off the line
+    MakeController({spot})->OnQuestStart();
+    FireExtinguisher* item = HoldExtinguisher();
+    item->TurnOn();
+    Frame(2);
+    EXPECT_TRUE(spot->IsFlaring());
+
+    item->sprayRadius = 0.15f;
+    Frame(2);
+    EXPECT_FALSE(spot->IsFlaring());
+}
+
 // The spray reaches a spot every frame, and a spot that went out may be hit again once a new fire
 // quest has switched its collider back on: neither lights the fade again nor reports it out twice.
 TEST_F(FireTest, AFireHitAfterItWentOutChangesNothing) {
