@@ -8,7 +8,7 @@
 #include "game/gameplay/interact/interact_items/watch_tv/RemoteControl.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/ui/GUIManager.h"
-#include "game/ui/UIPanel.h"
+#include "game/ui/popups/television/PopupTelevision.h"
 
 namespace game {
 
@@ -35,17 +35,13 @@ void Television::Highlight(bool highlighted) {
     if (highlight) highlight->SetEnabled(highlighted);
 }
 
-// The list is the UI's television popup, made from the UI configuration's template.
 void Television::OpenChannelList() {
-    if (!GUIManager::HasInstance()) return;
-    if (UIPanel* list = GUIManager::Instance()->NewPanel(UiPanelType::PopupTelevision))
-        list->OnAppear();
+    if (GUIManager::HasInstance()) PopupTelevision::Show();
 }
 
+// Only while it shows: a list on its way out is closed already.
 void Television::CloseChannelList() {
-    if (!GUIManager::HasInstance()) return;
-    UIPanel* list = GUIManager::Instance()->GetPanel(UiPanelType::PopupTelevision);
-    if (list && list->gameObject()->activeInHierarchy()) list->Close();
+    if (PopupTelevision* list = PopupTelevision::Instance()) list->Close();
 }
 
 // ---- Channels ----
