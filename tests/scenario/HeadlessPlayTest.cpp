@@ -1,5 +1,6 @@
 // The headless game played through its shipped scripts, as a player's commands would drive it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -34,9 +35,11 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& ex
 class HeadlessPlayTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process id keeps runs of other checkouts at the same time out of this folder.
         data = fs::temp_directory_path() /
                ("lumora-scenario-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
         fs::remove_all(data);
     }
     void TearDown() override { fs::remove_all(data); }
@@ -272,7 +275,13 @@ TEST_F(HeadlessPlayTest, TheChoresAreDoneByHandAndEachQuestPays) {
                       "step done: Put out the fire in the kitchen [Put out the fire]",
                       "quest complete: Put out the fire (reward 50)",
                       "PlayScreen: 50 money claimed (\"CompleteQuest\")",
-                      "status: level 2, money 305",
+                      // The vacuum sucks up the dirt; the sprayer washes the mud away.
+                      "step done: Vacuum the dirt on the hall runner [Clean the hall]",
+                      "carrying: " + hands + "RightHandLoose/WaterSprayer (in hand)",
+                      "step done: Spray away the mud by the front door [Clean the hall]",
+                      "quest complete: Clean the hall (reward 40)",
+                      "find: 0 objects",
+                      "status: level 2, money 345",
                   });
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("warning:"), std::string::npos) << run.output;
@@ -285,7 +294,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "level loaded: level 3",
                                   "quest added: Cook dinner",
                                   "quest added: Make an omelette",
-                                  "status: level 3, money 405",
+                                  "status: level 3, money 445",
                                   // The soup's vegetables go into the pot in order.
                                   "step done: Put a potato in the soup pot [Cook dinner]",
                                   "step done: Add a carrot [Cook dinner]",
@@ -305,7 +314,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "carrying: Player/VCams/CameraPivot/Hands/TwoHandHold/Omelette",
                                   "step done: Eat the omelette [Make an omelette]",
                                   "quest complete: Make an omelette (reward 60)",
-                                  "status: level 3, money 545",
+                                  "status: level 3, money 585",
                               });
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }

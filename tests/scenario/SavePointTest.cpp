@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -14,7 +15,8 @@ namespace fs = std::filesystem;
 using lumora::testing::LiveGame;
 
 TEST(SavePointTest, AGameKilledAfterThePauseKeepsWhatItHad) {
-    const fs::path data = fs::temp_directory_path() / "lumora-scenario-save-point";
+    const fs::path data =
+        fs::temp_directory_path() / ("lumora-scenario-save-point-" + std::to_string(getpid()));
     fs::remove_all(data);
     {
         LiveGame game(data);
@@ -42,7 +44,8 @@ TEST(SavePointTest, AGameKilledAfterThePauseKeepsWhatItHad) {
 }
 
 TEST(SavePointTest, AnInterruptedGameQuitsThroughItsSavePoint) {
-    const fs::path data = fs::temp_directory_path() / "lumora-scenario-interrupt";
+    const fs::path data =
+        fs::temp_directory_path() / ("lumora-scenario-interrupt-" + std::to_string(getpid()));
     fs::remove_all(data);
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
         LiveGame game(data);

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -27,7 +29,8 @@ protected:
         engine::Log::SetStderrEnabled(false);
         dir = std::filesystem::temp_directory_path() /
               ("lumora-scenario-" + kind_ + "-" +
-               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+               std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         store = engine::PrefsStore::Open(dir / "prefs.db");
