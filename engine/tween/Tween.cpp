@@ -200,6 +200,10 @@ void TweenHandle::SetUnscaled(bool on) {
     if (const Resolved r = Resolve(ref_)) r.record->unscaled = on;
 }
 
+void TweenHandle::SetFixedStep(bool on) {
+    if (const Resolved r = Resolve(ref_)) r.record->fixedStep = on;
+}
+
 void TweenHandle::SetRelative(bool on) {
     const Resolved r = Resolve(ref_);
     if (!r || !Editable(*r.record, "Relative")) return;

@@ -69,6 +69,7 @@ protected:
     void SetCurve(const AnimationCurve& curve);
     void SetSpeedBased(bool on);
     void SetUnscaled(bool on);
+    void SetFixedStep(bool on);
     void SetRelative(bool on);
     void SetFrom(bool relative);
     void SetTarget(const void* target, const Object* object);
@@ -117,6 +118,12 @@ public:
     // Runs on unscaled time: it keeps going while the game's time scale is 0.
     Self& Unscaled(bool on = true) {
         SetUnscaled(on);
+        return self();
+    }
+    // Moves with the fixed steps (the physics update) by the fixed step, on game time, instead
+    // of once a frame: what it moves keeps pace with the bodies it pushes.
+    Self& FixedStep(bool on = true) {
+        SetFixedStep(on);
         return self();
     }
     // The end value is an offset from the start value.

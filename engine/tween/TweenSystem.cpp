@@ -11,9 +11,12 @@ TweenSystem::TweenSystem() : engine_(std::make_shared<detail::TweenEngine>()) {}
 TweenSystem::~TweenSystem() = default;
 
 void TweenSystem::OnStage(FrameStage stage, World& world) {
-    if (stage != FrameStage::Tweens) return;
     const TimeState& time = world.time();
-    engine_->Update(time.deltaTime, time.unscaledDeltaTime);
+    if (stage == FrameStage::FixedStep) {
+        engine_->UpdateFixed(time.fixedDeltaTime);
+    } else if (stage == FrameStage::Tweens) {
+        engine_->Update(time.deltaTime, time.unscaledDeltaTime);
+    }
 }
 
 TweenSystem* TweenSystem::Current() {

@@ -1,4 +1,5 @@
-// The world's tween engine as a system: moves every tween once a frame at FrameStage::Tweens.
+// The world's tween engine as a system: moves every tween once a frame at FrameStage::Tweens,
+// and the fixed-step ones at every FrameStage::FixedStep instead (after the physics step).
 #pragma once
 
 #include <memory>

@@ -246,12 +246,21 @@ bool PlaysOn(const TweenRecord& r) {
 }  // namespace
 
 void TweenEngine::Update(float deltaTime, float unscaledDeltaTime) {
+    UpdatePass(false, deltaTime, unscaledDeltaTime);
+}
+
+void TweenEngine::UpdateFixed(float fixedDeltaTime) {
+    UpdatePass(true, fixedDeltaTime, fixedDeltaTime);
+}
+
+void TweenEngine::UpdatePass(bool fixed, float deltaTime, float unscaledDeltaTime) {
     Busy busy(*this);
     // Tweens made during this pass start moving next frame.
     const size_t count = active_.size();
     for (size_t i = 0; i < count; ++i) {
         const uint32_t index = active_[i];
         TweenRecord& r = records_[index];
+        if (r.fixedStep != fixed) continue;
         const float step = r.unscaled ? unscaledDeltaTime : deltaTime;
         // The full step stays out of this loop, so the plain one keeps its values in registers.
         if (PlaysOn(r) && step > 0.0f && StepWithinLoop(r, r.elapsed + step)) {

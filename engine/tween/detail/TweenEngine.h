@@ -40,8 +40,11 @@ public:
     TweenRecord* Find(const TweenRef& ref);
     const TweenRecord* Find(const TweenRef& ref) const;
 
-    // One frame: game-time tweens move by `deltaTime`, unscaled ones by `unscaledDeltaTime`.
+    // One frame: game-time tweens move by `deltaTime`, unscaled ones by `unscaledDeltaTime`;
+    // fixed-step tweens stay.
     void Update(float deltaTime, float unscaledDeltaTime);
+    // One fixed step: only fixed-step tweens move, by `fixedDeltaTime`.
+    void UpdateFixed(float fixedDeltaTime);
 
     // Controls of a top-level record (a nested one is run by its sequence and refuses).
     void Play(uint32_t index);
@@ -96,6 +99,8 @@ private:
     template <class Fn>
     int ForEachTopLevel(Fn&& fn);
 
+    // Frame: the pass over the tweens of one kind of step (fixed or not).
+    void UpdatePass(bool fixed, float deltaTime, float unscaledDeltaTime);
     // Frame: one tween's full step, for whatever the plain step within a loop does not cover.
     [[gnu::noinline]] void Step(uint32_t index, float step);
     void KillIfComplete(uint32_t index);

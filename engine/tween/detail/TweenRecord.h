@@ -41,6 +41,7 @@ struct alignas(64) TweenRecord {
     bool started = false;  // start values read
     bool autoKill = true;
     bool unscaled = false;
+    bool fixedStep = false;  // moved by the fixed steps instead of once a frame
     bool hasCurve = false;
     // Kept beside the flags so a frame needs no other line to know them: what `track` holds
     // (its index), whether there are update and loop callbacks (rare->onUpdated, onLoopDone).

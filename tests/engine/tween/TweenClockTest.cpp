@@ -1,4 +1,4 @@
-// Game time against unscaled time, and the default for new tweens.
+// Game time against unscaled time and fixed steps, and the default for new tweens.
 #include <gtest/gtest.h>
 
 #include "engine/core/Time.h"
@@ -63,6 +63,44 @@ TEST_F(Clocks, TweensMadeDuringUpdateMoveInTheSameFrame) {
     TweenX(1.0f, 1.0f).Easing(Ease::Linear);
     Frame(0.25f);
     EXPECT_FLOAT_EQ(x, 0.25f);
+}
+
+TEST_F(Clocks, FixedStepTweensMoveOnlyWithTheFixedSteps) {
+    // Steps and lengths a float holds exactly: the tween takes four fixed steps.
+    const float step = 1.0f / 64;
+    Time::SetFixedDeltaTime(step);
+    Tween fixed =
+        TweenX(1.0f, 4 * step).Easing(Ease::Linear).FixedStep().OnCompleted(Note("fixed done"));
+    TweenY(1.0f, 4 * step).Easing(Ease::Linear);
+    struct Case {
+        float frame;  // in fixed steps
+        float x;      // fixed steps so far / 4
+        float y;      // game time so far / 4 steps
+    };
+    const Case cases[] = {
+        {0.5f, 0.0f, 0.125f},   // no fixed step yet
+        {0.5f, 0.25f, 0.25f},   // the first one
+        {2.5f, 0.75f, 0.875f},  // two, the rest waits
+        {0.5f, 1.0f, 1.0f},     // the last
+    };
+    for (const Case& c : cases) {
+        Frame(c.frame * step);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+    EXPECT_EQ(Count("fixed done"), 1);
+    EXPECT_FALSE(fixed.alive());
+}
+
+TEST_F(Clocks, FixedStepTweensStandStillWhileTimeDoes) {
+    Tween fixed = TweenX(1.0f, 0.1f).FixedStep().Unscaled();
+    Time::SetTimeScale(0.0f);
+    Run(0.5f);
+    EXPECT_EQ(x, 0.0f) << "no fixed steps run at time scale 0";
+    EXPECT_TRUE(fixed.isPlaying());
+    Time::SetTimeScale(1.0f);
+    Run(0.2f);
+    EXPECT_EQ(x, 1.0f);
 }
 
 }  // namespace
