@@ -26,14 +26,14 @@ bool SeatVisit::Begin(engine::Behaviour* owner, PlayerMovement* movement, engine
         [this, keep, visit, view, onSeated = std::move(onSeated),
          getOut = std::move(getOut)]() mutable {
             // The visit lives in its owner.
-            if (keep) Arrive(visit, view, std::move(onSeated), std::move(getOut));
+            if (keep) Arrive(visit, view, onSeated, std::move(getOut));
         },
         kMoveTime);
     return true;
 }
 
-void SeatVisit::Arrive(std::uint32_t visit, VCamLocation view, std::function<void()> onSeated,
-                       std::function<void()> getOut) {
+void SeatVisit::Arrive(std::uint32_t visit, VCamLocation view,
+                       const std::function<void()>& onSeated, std::function<void()> getOut) {
     PlayerMovement* movement = _movement.get();
     if (visit != _visit || _state != State::Walking || !movement) return;
     _state = State::Seated;

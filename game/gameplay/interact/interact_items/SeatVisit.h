@@ -40,7 +40,7 @@ public:
 private:
     enum class State { Idle, Walking, Seated };
 
-    void Arrive(std::uint32_t visit, VCamLocation view, std::function<void()> onSeated,
+    void Arrive(std::uint32_t visit, VCamLocation view, const std::function<void()>& onSeated,
                 std::function<void()> getOut);
 
     State _state = State::Idle;
