@@ -3,6 +3,8 @@
 // book in her hands, the bed through its reach.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/animation/ClipPlayer.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/gameplay/interact/InteractableCollider.h"
@@ -11,6 +13,7 @@
 #include "game/gameplay/interact/interact_items/bedroom/MomRoomBed.h"
 #include "game/gameplay/interact/interact_items/bedroom/ReadingChair.h"
 #include "tests/game/gameplay/interact/SeatTestSupport.h"
+#include "tests/game/gameplay/misc/OperationForms.h"
 
 namespace game {
 namespace {
@@ -129,6 +132,14 @@ TEST_F(BedroomTemplatesTest, GoingToBedTakesTheBedOutOfReach) {
     Frame();
     EXPECT_EQ(data->FocusingItem(), nullptr);
     EXPECT_FALSE(bed->highlight->enabled());
+}
+
+// What the chair's interactable and the quests' authored events call.
+TEST(BedroomOperations, AreRegisteredWithTheArgumentTheyTake) {
+    using K = engine::ArgKind;
+    EXPECT_EQ(testing::FormsOf("ReadingChair", "Interact"), std::vector<K>{K::Object});
+    EXPECT_EQ(testing::FormsOf("ReadingChair", "Highlight"), std::vector<K>{K::Bool});
+    EXPECT_EQ(testing::FormsOf("BedtimeBook", "SetCanThrow"), std::vector<K>{K::Bool});
 }
 
 }  // namespace
