@@ -76,14 +76,17 @@ void PlayerAnimation::DisableAllCarryIK() {
 
 // ---- Actions ----
 
-void PlayerAnimation::HeldThenEnd(const engine::ClipCue& cue, float seconds, Callback onComplete) {
+void PlayerAnimation::HeldThenEnd(const engine::ClipCue& cue, float seconds, Callback onComplete,
+                                  Callback onCancel) {
     Action(cue, false);
     const int serial = ActionSerial();
-    StartTimedAction({{seconds, [this, serial, onComplete = std::move(onComplete)] {
+    StartTimedAction({{seconds,
+                       [this, serial, onComplete = std::move(onComplete)] {
                            if (onComplete) onComplete();
                            // A completion that started another action keeps it running.
                            if (ActionSerial() == serial) EndAction();
-                       }}});
+                       }}},
+                     std::move(onCancel));
 }
 
 void PlayerAnimation::Drink() {
@@ -171,8 +174,8 @@ void PlayerAnimation::ThrowDartArrow() {
     Action(throwDartArrow, true, [this] { Action(dartThrowIdle, false); });
 }
 
-void PlayerAnimation::CleanFrame(Callback onComplete) {
-    HeldThenEnd(cleanFrame, kCleanFrameTime, std::move(onComplete));
+void PlayerAnimation::CleanFrame(Callback onComplete, Callback onCancel) {
+    HeldThenEnd(cleanFrame, kCleanFrameTime, std::move(onComplete), std::move(onCancel));
 }
 
 void PlayerAnimation::Mop(float duration, Callback onMopOver) {

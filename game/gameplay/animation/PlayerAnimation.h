@@ -92,8 +92,9 @@ public:
     void Dig(Callback onDig, Callback onEnd, Callback onCancel = {});
     // Ends into the held throw idle instead of ending the action.
     void ThrowDartArrow();
-    // Held; `onComplete` 1.25 s later, then the action ends.
-    void CleanFrame(Callback onComplete);
+    // Held; `onComplete` 1.25 s later, then the action ends. Cut short by another action (or by
+    // disabling the component), it calls `onCancel` instead.
+    void CleanFrame(Callback onComplete, Callback onCancel = {});
     // Held; ended `duration` seconds later. The mopping clip calls HandleMopOver.
     void Mop(float duration, Callback onMopOver);
     void HandleMopOver();
@@ -110,8 +111,9 @@ public:
 private:
     void PunchLike(const engine::ClipCue& cue, float hitAt, Callback onHit, Callback onEnd,
                    Callback onCancel);
-    // Held, ended `seconds` later after `onComplete` (when set).
-    void HeldThenEnd(const engine::ClipCue& cue, float seconds, Callback onComplete);
+    // Held, ended `seconds` later after `onComplete` (when set); `onCancel` when cut short.
+    void HeldThenEnd(const engine::ClipCue& cue, float seconds, Callback onComplete,
+                     Callback onCancel = {});
 
     Callback _onMopOver;
     Callback _onChew;

@@ -238,6 +238,15 @@ TEST_F(PlayerAnimationTest, WashHandAndCleanFrameCompleteThenEnd) {
     world.Advance(1.3f, kFrame);
     EXPECT_EQ(log, (std::vector<std::string>{"clean", "end"}));
 
+    // Cut short, the wipe tells its caller instead.
+    log.clear();
+    animation->CleanFrame(Note("clean"), Note("cancel"));
+    world.Advance(0.5f, kFrame);
+    animation->Waving();
+    world.Advance(1.0f, kFrame);
+    EXPECT_EQ(log, std::vector<std::string>{"cancel"});
+    animation->EndActionInstant();
+
     // A completion that starts the next action keeps it playing.
     log.clear();
     animation->WashHand([this] { animation->HoldBook(); });
