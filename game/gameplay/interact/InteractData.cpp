@@ -47,6 +47,12 @@ PlayerInteract* InteractData::PlayerInteraction() const {
     return Player() ? Player()->Interact() : nullptr;
 }
 
+game::Player* InteractData::PlayerOrScenePlayer(const InteractData* data) {
+    game::Player* player = data ? data->Player() : nullptr;
+    if (!player && game::Player::HasInstance()) player = game::Player::Instance();
+    return player;
+}
+
 bool InteractData::TryFreeHands() {
     if (IsNotCarryingItem()) return true;
     PlayerInteract* interact = PlayerInteraction();

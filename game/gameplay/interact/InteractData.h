@@ -28,6 +28,8 @@ public:
     void SetPlayer(game::Player* player);
     // The player's interaction component, null without a player.
     PlayerInteract* PlayerInteraction() const;
+    // The player of `data`; without data or player (an item handled by code), the scene's.
+    static game::Player* PlayerOrScenePlayer(const InteractData* data);
     // Empty hands, putting down what is held when it can be: false when something stays.
     bool TryFreeHands();
 

@@ -13,8 +13,7 @@ namespace {
 
 // The player of the interaction; without one (a book put into her hands by code), the scene's.
 PlayerAnimation* AnimationOf(InteractData* data) {
-    game::Player* player = data ? data->Player() : nullptr;
-    if (!player && Player::HasInstance()) player = Player::Instance();
+    game::Player* player = InteractData::PlayerOrScenePlayer(data);
     return player ? player->Animation() : nullptr;
 }
 

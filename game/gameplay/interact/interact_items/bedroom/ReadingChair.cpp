@@ -17,8 +17,7 @@ namespace {
 
 // The player of the interaction; without one, the scene's.
 PlayerMovement* MovementOf(InteractData* data) {
-    game::Player* player = data ? data->Player() : nullptr;
-    if (!player && Player::HasInstance()) player = Player::Instance();
+    game::Player* player = InteractData::PlayerOrScenePlayer(data);
     return player ? player->Movement() : nullptr;
 }
 
