@@ -195,10 +195,10 @@ const OperationInfo* BestOverload(Object* target, const std::string& name, const
     return best;
 }
 
-// The operation `name` on the target itself or, for a game object without one of that name
-// (`SetActive`), on the component whose operation fits the call best (the first such component
-// among equals). When none fits, the first one found is taken, so that its own checks name the
-// mismatch.
+// The operation `name` on the target itself (a game object's own, such as `SetActive`, comes
+// first) or, for a game object, on the component whose operation fits the call best (the first
+// such component among equals). When none fits, the first one found is taken, so that its own
+// checks name the mismatch.
 const OperationInfo* FindOperationOn(Object*& target, const std::string& name,
                                      const CallShape& shape) {
     int fit = -1;
