@@ -10,6 +10,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/core/World.h"
 #include "engine/navigation/NavMeshGeometry.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/NavMeshSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -74,6 +75,9 @@ void NavMeshSource::Collect(NavMeshGeometry& out) const {
 
 void NavMeshSource::CollectObject(const GameObject& go, NavMeshGeometry& out) const {
     if (!go.activeInHierarchy()) return;
+    // What carries an obstacle moves (a door leaf, a drawer): its carving stands for it, and
+    // baking it where it stood at load would leave a hole that never closes.
+    if (go.GetComponent<NavMeshObstacle>()) return;
     if (geometry != NavMeshSourceGeometry::Renderers) {
         for (const Collider* c : go.GetComponents<Collider>()) {
             if (!c->enabled() || c->isTrigger()) continue;

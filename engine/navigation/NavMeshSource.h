@@ -2,6 +2,7 @@
 // walkable ground, or obstacles that block the space they fill (area NotWalkable). The mesh reads
 // the sources' colliders (solid ones; triggers and character controllers are skipped) and mesh
 // renderers when it is baked, so moving them afterwards changes nothing until the next bake.
+// An object that carries a NavMeshObstacle is left out: it moves, and its carving stands for it.
 #pragma once
 
 #include "engine/base/EnumNames.h"

@@ -81,16 +81,19 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
                                     "quest removed: Make breakfast",
                                     // The coins of the three quests land after them.
                                     "money changed: 120\n",
-                                    // The coffee is offered after breakfast.
+                                    // The coffee and the goodbye are offered after
+                                    // breakfast.
                                     "quest added: Make a coffee",
+                                    "quest added: Wave goodbye",
                                     "quest added: Tidy up the house",
                                     "quest complete: Make a coffee (reward 30)",
                                     "popup PopupQuestComplete(29) shown",
                                     "quest complete: Tidy up the house (reward 60)",
+                                    "quest complete: Wave goodbye (reward 30)",
                                     "level up: level 2",
-                                    "money changed: 210\n",
+                                    "money changed: 240\n",
                                     "level loaded: level 2",
-                                    "status: level 2, money 210",
+                                    "status: level 2, money 240",
                                     "quit: the game quit (a save point)",
                                 });
     EXPECT_EQ(first.output.find("error:"), std::string::npos) << first.output;
@@ -99,8 +102,8 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
     for (size_t at = first.output.find("money changed: "); at != std::string::npos;
          at = first.output.find("money changed: ", at + 1))
         ++coins;
-    EXPECT_EQ(coins, 50u);
-    EXPECT_EQ(first.output.find("money changed: 210"), first.output.rfind("money changed: 210"));
+    EXPECT_EQ(coins, 60u);
+    EXPECT_EQ(first.output.find("money changed: 240"), first.output.rfind("money changed: 240"));
     // No money before the coins fly: the three quests finish in one frame, the coins land after.
     EXPECT_GT(first.output.find("money changed: "),
               first.output.find("quest removed: Make breakfast"));
@@ -110,7 +113,7 @@ TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMon
     ExpectInOrder(second.output, {
                                      "level loaded: level 2",
                                      "game started: level 2",
-                                     "status: level 2, money 210, stars 0",
+                                     "status: level 2, money 240, stars 0",
                                      "session 2",
                                  });
     EXPECT_EQ(second.output.find("quest added: Feed the baby"), std::string::npos);
@@ -244,47 +247,97 @@ TEST_F(HeadlessPlayTest, TheChoresAreDoneByHandAndEachQuestPays) {
     const GameRun run = Lumora(Args("play-chores.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::string hands = "Player/VCams/CameraPivot/Hands/";
-    ExpectInOrder(run.output,
-                  {
-                      "status: level 1, money 0",
-                      // The stain shows when tidying up starts; one wipe of the mop clears it.
-                      "quest added: Tidy up the house",
-                      "find: 1 objects: Kitchen/Chores/Stain",
-                      "step done: Clean the stain on the floor [Tidy up the house]",
-                      "find: 0 objects",
-                      "carrying: " + hands + "RightHandLoose/Poop (in hand)",
-                      "step done: Throw the trash in the bin [Tidy up the house]",
-                      "quest complete: Tidy up the house (reward 60)",
-                      "PlayScreen: 60 money claimed (\"CompleteQuest\")",
-                      "level loaded: level 2",
-                      "status: level 2, money 210",
-                      // The basket carries one load through both machines into the wardrobe.
-                      "step done: Collect the laundry basket [Do the laundry]",
-                      "carrying: " + hands + "TwoHand/LaundryBasket (in hand)",
-                      "step done: Put the clothes in the washing machine [Do the laundry]",
-                      "step done: Wash the clothes [Do the laundry]",
-                      "step done: Take the clean clothes out [Do the laundry]",
-                      "step done: Put the wet clothes in the dryer [Do the laundry]",
-                      "step done: Dry the clothes [Do the laundry]",
-                      "step done: Take the dry clothes out [Do the laundry]",
-                      "step done: Put the clothes in the wardrobe [Do the laundry]",
-                      "quest complete: Do the laundry (reward 45)",
-                      "PlayScreen: 45 money claimed (\"CompleteQuest\")",
-                      // Both fires go out under the extinguisher's spray.
-                      "step done: Take the fire extinguisher [Put out the fire]",
-                      "step done: Put out the fire in the kitchen [Put out the fire]",
-                      "quest complete: Put out the fire (reward 50)",
-                      "PlayScreen: 50 money claimed (\"CompleteQuest\")",
-                      // The vacuum sucks up the dirt; the sprayer washes the mud away.
-                      "step done: Vacuum the dirt on the hall runner [Clean the hall]",
-                      "carrying: " + hands + "RightHandLoose/WaterSprayer (in hand)",
-                      "step done: Spray away the mud by the front door [Clean the hall]",
-                      "quest complete: Clean the hall (reward 40)",
-                      "find: 0 objects",
-                      "status: level 2, money 345",
-                  });
+    ExpectInOrder(
+        run.output,
+        {
+            "status: level 1, money 0",
+            // Walking out onto the front path she waves; the screen fades meanwhile.
+            "quest added: Wave goodbye",
+            "popup PopupFadeTransition(28) shown",
+            "step done: Wave goodbye on the front path [Wave goodbye]",
+            "step done: See them off at the gate [Wave goodbye]",
+            "quest complete: Wave goodbye (reward 30)",
+            "goto: at Hall/BackDoor/Door",
+            "goto: at SisterRoom/ChestOfDrawers/Drawer1",
+            // The stain shows when tidying up starts; one wipe of the mop clears it.
+            "find: 1 objects: Kitchen/Chores/Stain",
+            "step done: Clean the stain on the floor [Tidy up the house]",
+            "find: 0 objects",
+            "carrying: " + hands + "RightHandLoose/Poop (in hand)",
+            "step done: Throw the trash in the bin [Tidy up the house]",
+            "quest complete: Tidy up the house (reward 60)",
+            "PlayScreen: 60 money claimed (\"CompleteQuest\")",
+            "level loaded: level 2",
+            "status: level 2, money 240",
+            // The basket carries one load through both machines into the wardrobe.
+            "step done: Collect the laundry basket [Do the laundry]",
+            "carrying: " + hands + "TwoHand/LaundryBasket (in hand)",
+            "step done: Put the clothes in the washing machine [Do the laundry]",
+            "step done: Wash the clothes [Do the laundry]",
+            "step done: Take the clean clothes out [Do the laundry]",
+            "step done: Put the wet clothes in the dryer [Do the laundry]",
+            "step done: Dry the clothes [Do the laundry]",
+            "step done: Take the dry clothes out [Do the laundry]",
+            "step done: Put the clothes in the wardrobe [Do the laundry]",
+            "quest complete: Do the laundry (reward 45)",
+            "PlayScreen: 45 money claimed (\"CompleteQuest\")",
+            // Both fires go out under the extinguisher's spray.
+            "step done: Take the fire extinguisher [Put out the fire]",
+            "step done: Put out the fire in the kitchen [Put out the fire]",
+            "quest complete: Put out the fire (reward 50)",
+            "PlayScreen: 50 money claimed (\"CompleteQuest\")",
+            // The vacuum sucks up the dirt; the sprayer washes the mud away.
+            "step done: Vacuum the dirt on the hall runner [Clean the hall]",
+            "carrying: " + hands + "RightHandLoose/WaterSprayer (in hand)",
+            "step done: Spray away the mud by the front door [Clean the hall]",
+            "quest complete: Clean the hall (reward 40)",
+            "find: 0 objects",
+            // Picked up, the dusty frame is wiped; seated, the toilet is used.
+            "step done: Pick up the dusty picture frame to wipe it [Dust the picture frame]",
+            "step done: Put the clean frame down [Dust the picture frame]",
+            "quest complete: Dust the picture frame (reward 30)",
+            "step done: Sit on the toilet [Use the toilet]",
+            "step done: Use the toilet [Use the toilet]",
+            "quest complete: Use the toilet (reward 20)",
+            "level loaded: level 3",
+            "status: level 3, money 525",
+            // One of the four channels is the show asked for.
+            "step done: Take the remote control [Watch a TV show]",
+            "popup PopupTelevision(23) shown",
+            "step done: Choose the show on the TV [Watch a TV show]",
+            "quest complete: Watch a TV show (reward 35)",
+            // The book read in the chair; the last quest of the day is going to bed.
+            "step done: Take the bedtime book [Read a bedtime story]",
+            "step done: Sit in the reading chair [Read a bedtime story]",
+            "step done: Read the story [Read a bedtime story]",
+            "quest complete: Read a bedtime story (reward 40)",
+            "carrying: " + hands + "RightHandLoose/BedtimeBook (in hand)",
+            "quest added: Go to bed",
+            "step done: Sit on the toilet [Go to bed]",
+            "step done: Use the toilet [Go to bed]",
+            "step done: Go to bed [Go to bed]",
+            "quest complete: Go to bed (reward 25)",
+            "level up: level 4",
+        });
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("warning:"), std::string::npos) << run.output;
+
+    // The gate stands open while the goodbye waits and is shut once it is said.
+    const engine::Json open = Inspected(run.output, 0);
+    const engine::Json shut = Inspected(run.output, 1);
+    ASSERT_TRUE(open.is_object() && shut.is_object()) << run.output;
+    EXPECT_NEAR(open["rotation"][1].get<float>(), 265.0f, 0.5f);
+    EXPECT_NEAR(shut["rotation"][1].get<float>(), 0.0f, 0.5f);
+    // Walked into, the closed back door swings away from her, out to the patio (its frame
+    // faces the garden); the sister's door, open since morning, is shut by hand; a drawer of
+    // her chest slides out into the room.
+    const engine::Json backDoor = Inspected(run.output, 2);
+    const engine::Json sisterDoor = Inspected(run.output, 3);
+    const engine::Json drawer = Inspected(run.output, 4);
+    ASSERT_TRUE(backDoor.is_object() && sisterDoor.is_object() && drawer.is_object());
+    EXPECT_NEAR(backDoor["rotation"][1].get<float>(), 275.0f, 0.5f);
+    EXPECT_NEAR(sisterDoor["rotation"][1].get<float>(), 270.0f, 0.5f);
+    EXPECT_NEAR(drawer["position"][2].get<float>(), 10.165f, 0.01f);
 }
 
 TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
@@ -294,7 +347,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "level loaded: level 3",
                                   "quest added: Cook dinner",
                                   "quest added: Make an omelette",
-                                  "status: level 3, money 445",
+                                  "status: level 3, money 525",
                                   // The soup's vegetables go into the pot in order.
                                   "step done: Put a potato in the soup pot [Cook dinner]",
                                   "step done: Add a carrot [Cook dinner]",
@@ -314,7 +367,7 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
                                   "carrying: Player/VCams/CameraPivot/Hands/TwoHandHold/Omelette",
                                   "step done: Eat the omelette [Make an omelette]",
                                   "quest complete: Make an omelette (reward 60)",
-                                  "status: level 3, money 585",
+                                  "status: level 3, money 665",
                               });
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }

@@ -110,14 +110,16 @@ TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
     Done("config/quests/TidyUp.json#clean_stain");
     EXPECT_EQ(Plays("StepComplete"), 9);
 
-    // Tidying up and the coffee are offered 2 s later; finishing them ends the level, and 2 s
-    // after that level 2 starts in the afternoon with a newly chosen track.
+    // Tidying up, the coffee and the goodbye are offered 2 s later; finishing them ends the
+    // level, and 2 s after that level 2 starts in the afternoon with a newly chosen track.
     Seconds(2.5f);
     for (const char* step : {"pick_coffee_cup", "fill_cup", "take_coffee", "drink_coffee"})
         Done(std::string("config/quests/MakeCoffee.json#") + step);
     Done("config/quests/TidyUp.json#clean_stain");
     Done("config/quests/TidyUp.json#throw_trash");
-    EXPECT_EQ(Plays("QuestComplete"), 5);
+    Done("config/quests/SayGoodbye.json#start_waving");
+    Done("config/quests/SayGoodbye.json#see_off");
+    EXPECT_EQ(Plays("QuestComplete"), 6);
     EXPECT_EQ(engine::RenderSettings::skybox(), Sky("morning"));
     Seconds(2.5f);
     EXPECT_EQ(game::GameManager::Instance()->data.userLevelData.Level(), 1);

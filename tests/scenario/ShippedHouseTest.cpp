@@ -25,11 +25,13 @@
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/rendering/Camera.h"
 #include "engine/rendering/Light.h"
 #include "engine/rendering/MeshFilter.h"
 #include "engine/rendering/RenderWorld.h"
 #include "game/gameplay/interact/interact_items/BasicPickableItem.h"
+#include "game/gameplay/interact/interact_items/door/OpenDoorOnTrigger.h"
 #include "tests/scenario/ShippedWorld.h"
 
 namespace {
@@ -115,6 +117,14 @@ TEST_F(ShippedHouseTest, APlayersCapsuleWalksThroughEveryDoorway) {
     capsule->SetRadius(0.3f);
     capsule->SetHeight(1.7f);
     capsule->SetCenter({0, 0.9f, 0});
+    // The back door stands closed: like the player, the walker carries a volume that opens the
+    // doors it walks into.
+    auto* opener = engine::GameObject::Create("DoorOpener", body);
+    opener->transform()->SetLocalPosition({0, 1.0f, 0});
+    opener->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+    opener->GetComponent<engine::SphereCollider>()->SetRadius(0.45f);
+    opener->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+    opener->AddComponent<game::OpenDoorOnTrigger>();
     for (const auto& d : doors) {
         SCOPED_TRACE(d.door);
         body->transform()->SetPosition(d.from);

@@ -10,6 +10,7 @@
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/navigation/testing/TestHouse.h"
+#include "engine/physics/BoxCollider.h"
 #include "tests/engine/navigation/NavTestSupport.h"
 
 namespace engine {
@@ -207,6 +208,25 @@ TEST(NavMeshObstacleTest, AnObstacleFloatingAboveHeadHeightLeavesTheFloor) {
     // Lower than an agent's height over the floor: it blocks.
     lamp->transform()->SetPosition(house.doorway + Vector3(0, 1.2f, 0));
     world.StepFrames(1, kFrame);
+    EXPECT_EQ(PathStatus(house), NavMeshPathStatus::PathPartial);
+}
+
+TEST(NavMeshObstacleTest, AnObstacleInsideABakedSourceIsLeftOutOfTheBake) {
+    // A door leaf under the walls' source, solid, standing in the doorway: baked, it would shut
+    // the doorway for good; left out, only its carving closes it.
+    TestWorld world;
+    TestHouse house = TestHouse::Build(false);
+    GameObject* leaf = GameObject::Create("Leaf", GameObject::Find("House/Blockers"));
+    leaf->transform()->SetPosition(house.doorway + Vector3(0, 1.0f, 0));
+    leaf->AddComponent<BoxCollider>()->SetSize(Vector3(0.1f, 2.0f, 1.2f));
+    auto* obstacle = leaf->AddComponent<NavMeshObstacle>();
+    obstacle->SetShape(NavMeshObstacleShape::Box);
+    obstacle->SetSize(Vector3(0.1f, 2.0f, 1.2f));
+    NavMesh::SetBuildSettings(TestHouse::Settings());
+    ASSERT_TRUE(NavMesh::Rebake());
+    EXPECT_EQ(PathStatus(house), NavMeshPathStatus::PathComplete);
+
+    obstacle->SetCarving(true);
     EXPECT_EQ(PathStatus(house), NavMeshPathStatus::PathPartial);
 }
 

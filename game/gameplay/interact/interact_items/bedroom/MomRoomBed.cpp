@@ -11,6 +11,23 @@ void MomRoomBed::Interact(InteractData*) {
     if (interactable) interactable->SetActive(false);
 }
 
+void MomRoomBed::OnEnable() {
+    if (QuestStepConfig* step = goToBedStep.get()) {
+        step->onStepStart.Add(this, &MomRoomBed::HandleStepStart);
+        _listened = goToBedStep;
+    }
+}
+
+void MomRoomBed::OnDisable() {
+    if (QuestStepConfig* step = _listened.get())
+        step->onStepStart.Remove(this, &MomRoomBed::HandleStepStart);
+    _listened = {};
+}
+
+void MomRoomBed::HandleStepStart() {
+    if (interactable) interactable->SetActive(true);
+}
+
 void MomRoomBed::Highlight(bool highlighted) {
     if (highlight) highlight->SetEnabled(highlighted);
 }

@@ -1,5 +1,6 @@
 // The mother's bed: going to bed is a quest step done once; after it the bed's interactable
-// object hides, so the bed can no longer be used.
+// object hides, so the bed can no longer be used, until the step starts again (a bed used before
+// its quest began would otherwise never serve that quest).
 #pragma once
 
 #include "engine/core/Asset.h"
@@ -23,7 +24,15 @@ public:
     void Highlight(bool highlighted) override;
     engine::GameObject* Context() override { return gameObject(); }
 
+    void OnEnable() override;
+    void OnDisable() override;
     void Reflect(engine::Fields& f) override;
+
+private:
+    void HandleStepStart();
+
+    // The step listened to, in case the field changes while enabled.
+    engine::AssetRef<QuestStepConfig> _listened;
 };
 
 }  // namespace game

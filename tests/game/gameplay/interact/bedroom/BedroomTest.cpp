@@ -267,7 +267,7 @@ TEST_F(BedroomTest, ASecondUseOnTheWayOrWhileReadingIsIgnoredAndRestartsNothing)
 
 // ---- The mother's bed ----
 
-TEST_F(BedroomTest, GoingToBedMarksTheStepAndPutsTheBedOutOfReach) {
+TEST_F(BedroomTest, GoingToBedMarksTheStepAndPutsTheBedOutOfReachUntilTheStepStartsAgain) {
     GameObject* bedGo = GameObject::Create("MomRoomBed");
     bedGo->SetActive(false);
     bedGo->transform()->SetPosition({0, 0, 2});
@@ -294,6 +294,12 @@ TEST_F(BedroomTest, GoingToBedMarksTheStepAndPutsTheBedOutOfReach) {
     Frame();
     EXPECT_EQ(data->FocusingItem(), nullptr);
     EXPECT_FALSE(outline->enabled());
+
+    // Used before its quest came: when the step starts the bed can be gone to again.
+    Step("goToBed")->onStepStart.Invoke();
+    EXPECT_TRUE(reach->activeSelf());
+    Frame();
+    EXPECT_EQ(data->FocusingItem(), bed);
 }
 
 }  // namespace
