@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/Camera.h"
 #include "engine/tween/TransformTweens.h"
@@ -36,7 +37,11 @@ void KeyStatus::OnDisable() {
 
 void KeyStatus::KillTweens() {
     engine::Tweens::KillTweensOf(canvasGroup.get());
-    for (const auto& key : keys) engine::Tweens::KillTweensOf(key.get());
+    for (const auto& key : keys) {
+        if (!key) continue;
+        engine::Tweens::KillTweensOf(key.get());
+        engine::Tweens::KillTweensOf(key->transform());
+    }
 }
 
 void KeyStatus::CollectKey(engine::Vector3 worldPos) {
@@ -50,7 +55,7 @@ void KeyStatus::CollectKey(engine::Vector3 worldPos) {
         if (!icon) continue;
         icon->gameObject()->SetActive(i < keyCount);
         icon->SetAnchoredPosition(_homes[i]);
-        icon->SetLocalScale(engine::Vector3(1));
+        icon->transform()->SetLocalScale(engine::Vector3(1));
     }
     if (canvasGroup) engine::UITweens::Fade(canvasGroup.get(), 1, 0.5f);
     const int newest = keyCount - 1;
@@ -58,14 +63,13 @@ void KeyStatus::CollectKey(engine::Vector3 worldPos) {
         FlyIn(keys[newest].get(), _homes[newest], worldPos);
 }
 
-void KeyStatus::FlyIn(engine::RectTransform* icon, engine::Vector2 home,
-                      engine::Vector3 worldPos) {
+void KeyStatus::FlyIn(engine::RectTransform* icon, engine::Vector2 home, engine::Vector3 worldPos) {
     // The strip is on an overlay canvas, whose world space is the screen.
     const engine::Vector2 screen =
         engine::RectTransformUtility::WorldToScreenPoint(_mainCamera.get(), worldPos);
-    icon->SetPosition(engine::Vector3(screen.x, screen.y, 0));
-    icon->SetLocalScale(engine::Vector3(0.0f));
-    engine::TransformTweens::Scale(icon, 1.0f, 0.2f);
+    icon->transform()->SetPosition(engine::Vector3(screen.x, screen.y, 0));
+    icon->transform()->SetLocalScale(engine::Vector3(0.0f));
+    engine::TransformTweens::Scale(icon->transform(), 1.0f, 0.2f);
     engine::Ref<KeyStatus> self(this);
     engine::Ref<engine::RectTransform> rect(icon);
     engine::UITweens::AnchoredPositionY(icon, icon->anchoredPosition().y + 100, 0.3f)

@@ -28,7 +28,9 @@ struct SplineFixture : ::testing::Test {
         return spline;
     }
     // A closed square of side 2 around the origin, in the ground plane.
-    SplineContainer* Square() { return Make({{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}}, true); }
+    SplineContainer* Square() {
+        return Make({{1, 0, 1}, {1, 0, -1}, {-1, 0, -1}, {-1, 0, 1}}, true);
+    }
 };
 
 TEST_F(SplineFixture, AnOpenLineRunsFromItsFirstToItsLastKnotByShareOfLength) {
@@ -50,7 +52,8 @@ TEST_F(SplineFixture, AClosedPathPassesEveryKnotAndMeetsItsStartAtOne) {
     ExpectNear(square->EvaluatePosition(0.5f), {-1, 0, -1}, 5e-3f);
     ExpectNear(square->EvaluatePosition(0.75f), {-1, 0, 1}, 5e-3f);
     // Round the corner the curve leaves the first knot heading between its neighbours.
-    ExpectNear(square->EvaluateTangent(0), VectorMath::Normalized(Vector3(1, 0, -1) - Vector3(-1, 0, 1)));
+    ExpectNear(square->EvaluateTangent(0),
+               VectorMath::Normalized(Vector3(1, 0, -1) - Vector3(-1, 0, 1)));
 }
 
 TEST_F(SplineFixture, FractionsOutsideTheLapAreClamped) {

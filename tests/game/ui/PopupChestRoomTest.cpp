@@ -12,6 +12,7 @@
 #include "engine/core/Instantiate.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ConfigManager.h"
@@ -56,12 +57,15 @@ protected:
         EXPECT_TRUE(PopupChestRoom::Show());
         PopupChestRoom* room = PopupChestRoom::Instance();
         EXPECT_NE(room, nullptr);
-        if (room) EXPECT_EQ(room->chestItems.size(), 9u);
+        if (room) {
+            EXPECT_EQ(room->chestItems.size(), 9u);
+        }
         return room;
     }
     std::vector<ChestItem*> Chests(PopupChestRoom* room) {
         std::vector<ChestItem*> chests;
-        for (const auto& c : room->chestItems) chests.push_back(c.get());
+        for (const auto& c : room->chestItems)
+            chests.push_back(c.get());
         return chests;
     }
     // The chests in the order: coin chests first, the gift last.
@@ -88,14 +92,15 @@ protected:
     }
     std::vector<bool> KeysShown(PopupChestRoom* room) {
         std::vector<bool> shown;
-        for (const auto& key : room->keys) shown.push_back(key->activeSelf());
+        for (const auto& key : room->keys)
+            shown.push_back(key->activeSelf());
         return shown;
     }
     bool GetKeyShown(PopupChestRoom* room) {
         return room->getKeyButton->gameObject()->activeSelf();
     }
     // Taps the chest's button as the player does.
-    void Tap(ChestItem* chest) { chest->chestButton->onClick.Invoke(); }
+    void Tap(ChestItem* chest) { chest->chestButton->onClick().Invoke(); }
 };
 
 TEST_F(PopupChestRoomTest, WithFewerThanThreeKeysTheRoomDoesNotOpen) {
@@ -128,7 +133,9 @@ TEST_F(PopupChestRoomTest, ItOpensWithOneGiftAndEightCoinChestsOfTheConfiguredVa
     EXPECT_EQ(KeysShown(room), std::vector<bool>(3, true));
     EXPECT_FALSE(GetKeyShown(room));
     for (ChestItem* chest : Chests(room))
-        if (chest->Value() == 1000) EXPECT_EQ(chest->coinValue->text(), "1,000");
+        if (chest->Value() == 1000) {
+            EXPECT_EQ(chest->coinValue->text(), "1,000");
+        }
 }
 
 TEST_F(PopupChestRoomTest, EachChestCostsAKeyAndTheThirdLeavesTheRestPeeking) {
@@ -159,7 +166,8 @@ TEST_F(PopupChestRoomTest, EachChestCostsAKeyAndTheThirdLeavesTheRestPeeking) {
     EXPECT_FALSE(room->keyContainer->activeSelf());
     EXPECT_TRUE(GetKeyShown(room));
     int peeking = 0;
-    for (ChestItem* chest : Chests(room)) peeking += Peeking(chest) ? 1 : 0;
+    for (ChestItem* chest : Chests(room))
+        peeking += Peeking(chest) ? 1 : 0;
     EXPECT_EQ(peeking, 6);
 }
 
@@ -167,7 +175,8 @@ TEST_F(PopupChestRoomTest, GetKeyCostsARewardedAdAndItsKeysAreSavedAtOnce) {
     PopupChestRoom* room = Open();
     ASSERT_NE(room, nullptr);
     std::vector<ChestItem*> order = CoinsThenGift(room);
-    for (int i = 0; i < 3; ++i) Tap(order[i]);
+    for (int i = 0; i < 3; ++i)
+        Tap(order[i]);
     ASSERT_EQ(KeyCount(), 0);
 
     room->GetKey();
@@ -182,7 +191,8 @@ TEST_F(PopupChestRoomTest, GetKeyCostsARewardedAdAndItsKeysAreSavedAtOnce) {
     EXPECT_EQ(KeysShown(room), std::vector<bool>(3, true));
     EXPECT_FALSE(GetKeyShown(room));
     int closed = 0;
-    for (ChestItem* chest : Chests(room)) closed += Closed(chest) ? 1 : 0;
+    for (ChestItem* chest : Chests(room))
+        closed += Closed(chest) ? 1 : 0;
     EXPECT_EQ(closed, 6);
 }
 
@@ -193,7 +203,8 @@ TEST_F(PopupChestRoomTest, KeysCannotBeHadForFreeOrTwiceForOneAd) {
     room->GetKey();
     EXPECT_TRUE(Shows().empty());
     std::vector<ChestItem*> order = CoinsThenGift(room);
-    for (int i = 0; i < 3; ++i) Tap(order[i]);
+    for (int i = 0; i < 3; ++i)
+        Tap(order[i]);
 
     // One ad at a time.
     room->GetKey();
@@ -217,8 +228,10 @@ TEST_F(PopupChestRoomTest, WithEveryChestOpenThereAreNoKeysToGet) {
     ASSERT_NE(room, nullptr);
     std::vector<ChestItem*> order = CoinsThenGift(room);
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 3; ++i) Tap(order[round * 3 + i]);
+        for (int i = 0; i < 3; ++i)
+            Tap(order[round * 3 + i]);
         if (round < 2) {
+            RewardedLoaded(true);
             room->GetKey();
             Display();
             Frame();
@@ -246,7 +259,8 @@ protected:
     }
     std::vector<bool> IconsShown() {
         std::vector<bool> shown;
-        for (const auto& key : strip->keys) shown.push_back(key->gameObject()->activeSelf());
+        for (const auto& key : strip->keys)
+            shown.push_back(key->gameObject()->activeSelf());
         return shown;
     }
     KeyStatus* strip = nullptr;
@@ -258,10 +272,10 @@ TEST_F(KeyStatusTest, ACollectedKeyFliesInAndTheStripFadesAway) {
     events->OnCollectKey.Invoke({0, 1, 2});
     EXPECT_EQ(KeyCount(), 1);
     EXPECT_EQ(IconsShown(), (std::vector<bool>{true, false, false}));
-    EXPECT_EQ(strip->keys[0]->localScale(), engine::Vector3(0.0f));
+    EXPECT_EQ(strip->keys[0]->transform()->localScale(), engine::Vector3(0.0f));
     world.Advance(0.6f, 1.0f / 30);
     EXPECT_EQ(strip->canvasGroup->alpha(), 1);
-    EXPECT_EQ(strip->keys[0]->localScale(), engine::Vector3(1));
+    EXPECT_EQ(strip->keys[0]->transform()->localScale(), engine::Vector3(1));
     world.Advance(1.0f, 1.0f / 30);
     EXPECT_EQ(strip->keys[0]->anchoredPosition(), home);
     world.Advance(2.0f, 1.0f / 30);
@@ -273,8 +287,8 @@ TEST_F(KeyStatusTest, AFourthKeyKeepsTheCountAtThreeAndStillFliesTheThirdIcon) {
     events->OnCollectKey.Invoke({0, 1, 2});
     EXPECT_EQ(KeyCount(), 3);
     EXPECT_EQ(IconsShown(), std::vector<bool>(3, true));
-    EXPECT_EQ(strip->keys[2]->localScale(), engine::Vector3(0.0f));
-    EXPECT_EQ(strip->keys[0]->localScale(), engine::Vector3(1));
+    EXPECT_EQ(strip->keys[2]->transform()->localScale(), engine::Vector3(0.0f));
+    EXPECT_EQ(strip->keys[0]->transform()->localScale(), engine::Vector3(1));
 }
 
 }  // namespace

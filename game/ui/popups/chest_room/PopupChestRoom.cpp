@@ -84,8 +84,9 @@ void PopupChestRoom::SetUpChests() {
 }
 
 bool PopupChestRoom::HasUnclaimedChest() const {
-    return std::any_of(chestItems.begin(), chestItems.end(),
-                       [](const engine::Ref<ChestItem>& chest) { return chest && !chest->Claimed(); });
+    return std::any_of(
+        chestItems.begin(), chestItems.end(),
+        [](const engine::Ref<ChestItem>& chest) { return chest && !chest->Claimed(); });
 }
 
 void PopupChestRoom::UpdateKey() {
@@ -128,7 +129,7 @@ void PopupChestRoom::GrantKeys() {
 void PopupChestRoom::Reflect(engine::Fields& f) {
     UIPanel::Reflect(f);
     f("chestItems", chestItems)("keyContainer", keyContainer)("keys", keys)("getKeyButton",
-                                                                         getKeyButton);
+                                                                            getKeyButton);
 }
 
 LUMORA_REGISTER_COMPONENT(game::PopupChestRoom);

@@ -31,8 +31,8 @@ void CapyPond::Update() {
         _offset = -evaporateSpeed * dt;
     }
     engine::Vector3 surface = waterSurfacePoint->position();
-    const float target = engine::Mathf::Clamp(surface.y + _offset, emptyPoint->position().y,
-                                              maxPoint->position().y);
+    const float target =
+        engine::Mathf::Clamp(surface.y + _offset, emptyPoint->position().y, maxPoint->position().y);
     surface.y = filling
                     ? engine::Mathf::Lerp(surface.y, target, engine::Mathf::Clamp01(fillSpeed * dt))
                     : target;
@@ -41,8 +41,7 @@ void CapyPond::Update() {
 
 void CapyPond::Reflect(engine::Fields& f) {
     f("waterSurfacePoint", waterSurfacePoint)("emptyPoint", emptyPoint)("maxPoint", maxPoint)(
-        "fillSpeed", fillSpeed)("evaporateSpeed", evaporateSpeed)("evaporateDelay",
-                                                                   evaporateDelay);
+        "fillSpeed", fillSpeed)("evaporateSpeed", evaporateSpeed)("evaporateDelay", evaporateDelay);
 }
 
 LUMORA_REGISTER_COMPONENT(CapyPond);

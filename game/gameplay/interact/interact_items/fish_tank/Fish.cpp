@@ -10,6 +10,7 @@
 
 namespace game {
 
+using engine::Mathf;
 using engine::Quaternion;
 using engine::QuaternionMath;
 using engine::Vector3;

@@ -54,6 +54,8 @@ void FishTank::PlaceFish() {
         fish->StopMoving();
         fish->SetPosition(point->Position());
         candidates.erase(candidates.begin() + index);
+        // A resting fish holds its point, so no other fish heads for it.
+        _targetingPoint.insert(point);
         _fishLastPointMap.emplace_back(fish, FishWanderData{point, 0});
     }
 }
@@ -115,7 +117,7 @@ void FishTank::Reflect(engine::Fields& f) {
         "wanderCooldownMax", wanderCooldownMax)("highlight", highlight)("mysteryObj", mysteryObj)(
         "adsIconObj", adsIconObj)("fxZone", fxZone)("unlockColliderObj", unlockColliderObj)(
         "onFeed", onFeed)("onFocus", onFocus)("onLoseFocus", onLoseFocus)("onStartUnlock",
-                                                                            onStartUnlock);
+                                                                          onStartUnlock);
 }
 
 LUMORA_REGISTER_COMPONENT(FishTank);

@@ -48,6 +48,7 @@ public:
     const std::vector<std::pair<engine::Ref<Fish>, FishWanderData>>& FishLastPoints() const {
         return _fishLastPointMap;
     }
+    // Whether a fish is heading for the point or resting on it.
     bool IsTargeted(const ConnectedPoint* point) const { return _targetingPoint.count(point) > 0; }
 
     // IInteractable: locked, any use starts the unlock; unlocked, only with the bag in hand.

@@ -21,7 +21,8 @@ void TrainCarriage::Place() {
     if (!spline) return;
     engine::Vector3 position, tangent, up;
     spline->Evaluate(RailValue(), position, tangent, up);
-    transform()->SetPositionAndRotation(position, engine::QuaternionMath::LookRotation(tangent, up));
+    transform()->SetPositionAndRotation(position,
+                                        engine::QuaternionMath::LookRotation(tangent, up));
 }
 
 void TrainCarriage::Start() {

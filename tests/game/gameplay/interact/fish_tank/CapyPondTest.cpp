@@ -74,10 +74,12 @@ TEST_F(CapyPondTest, AFillRaisesItWhileTheDelayRunsThenItEvaporatesAgain) {
 
 TEST_F(CapyPondTest, FillsDuringOneDelayAddUpAndNeverPassTheMaximum) {
     Seconds(1);
+    // What is left of this frame's evaporation counts too.
+    const float before = pond->Offset();
     pond->Fill(0.2f);
     Seconds(0.5f);
     pond->Fill(0.3f);
-    EXPECT_NEAR(pond->Offset(), 0.5f, 1e-4f);
+    EXPECT_NEAR(pond->Offset(), before + 0.5f, 1e-5f);
     EXPECT_FLOAT_EQ(pond->EvaporateDelayTimer(), 1);
     for (int i = 0; i < 20; ++i) {
         world.StepFrames(1, kDt);

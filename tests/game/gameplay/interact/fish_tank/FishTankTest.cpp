@@ -11,8 +11,8 @@
 namespace game {
 namespace {
 
-using fish_testing::FishTankFixture;
 using engine::Vector3;
+using fish_testing::FishTankFixture;
 
 class FishTankTest : public FishTankFixture {};
 
@@ -112,12 +112,13 @@ TEST_F(FishTankTest, WithFewerThanTwoPointsNoFishWanders) {
     EXPECT_FALSE(a->IsMoving());
 }
 
-TEST_F(FishTankTest, FishWanderAlongTheConnectionsAndTwoNeverHeadForTheSamePoint) {
+TEST_F(FishTankTest, FishWanderAlongTheConnectionsAndNeverHeadForAPointAnotherHoldsOrHeadsFor) {
     SavedUnlock() = true;
     std::vector<ConnectedPoint*> ring = MakeRing(4);
     FishTank* tank = MakeTank({MakeFish("A"), MakeFish("B"), MakeFish("C")}, ring);
     std::vector<const ConnectedPoint*> last;
-    for (const auto& entry : tank->FishLastPoints()) last.push_back(entry.second.lastPoint.get());
+    for (const auto& entry : tank->FishLastPoints())
+        last.push_back(entry.second.lastPoint.get());
     int swims = 0;
     for (int frame = 0; frame < 60 * 20; ++frame) {
         Frame();
@@ -129,8 +130,9 @@ TEST_F(FishTankTest, FishWanderAlongTheConnectionsAndTwoNeverHeadForTheSamePoint
             if (now != last[i]) {
                 // The new point is joined to the one it left.
                 bool joined = false;
-                for (const auto& c : last[i]->connecteds) joined = joined || c.get() == now;
-                EXPECT_TRUE(joined);
+                for (const auto& c : last[i]->connecteds)
+                    joined = joined || c.get() == now;
+                EXPECT_TRUE(joined) << last[i]->name() << " -> " << now->name();
                 ++swims;
                 last[i] = now;
             }
@@ -141,6 +143,12 @@ TEST_F(FishTankTest, FishWanderAlongTheConnectionsAndTwoNeverHeadForTheSamePoint
             }
         }
         ASSERT_EQ(headedFor.size(), static_cast<std::size_t>(moving)) << "frame " << frame;
+        // Nor for the point a resting fish holds.
+        for (const auto& entry : placed) {
+            if (!entry.first->IsMoving()) {
+                ASSERT_EQ(headedFor.count(entry.second.lastPoint.get()), 0u) << "frame " << frame;
+            }
+        }
     }
     EXPECT_GT(swims, 6);
 }

@@ -59,8 +59,10 @@ protected:
         outline->SetEnabled(false);
         auto* tank = go->AddComponent<FishTank>();
         tank->highlight = outline;
-        for (Fish* f : fish) tank->fishs.emplace_back(f);
-        for (ConnectedPoint* p : points) tank->wanderPoints.emplace_back(p);
+        for (Fish* f : fish)
+            tank->fishs.emplace_back(f);
+        for (ConnectedPoint* p : points)
+            tank->wanderPoints.emplace_back(p);
         tank->wanderCooldownMin = 0.5f;
         tank->wanderCooldownMax = 1;
         for (const char* part : {"Mystery", "AdsIcon", "FxZone", "UnlockCollider"}) {
@@ -83,7 +85,8 @@ protected:
     // Whether each locked-only object shows.
     std::vector<bool> LockedShown() const {
         std::vector<bool> shown;
-        for (GameObject* obj : lockedOnly) shown.push_back(obj->activeSelf());
+        for (GameObject* obj : lockedOnly)
+            shown.push_back(obj->activeSelf());
         return shown;
     }
 

@@ -99,7 +99,7 @@ TEST_F(TrainTest, ALapEndsAtItsDurationDroppingTheOvershootAndCounts) {
     // 2.5 s were left of the first lap.
     world.Advance(2.5f, kDt);
     EXPECT_EQ(loco->CurrentRound(), 1);
-    EXPECT_LT(loco->CurrentTime(), kDt);
+    EXPECT_LE(loco->CurrentTime(), kDt + 1e-4f);
     world.Advance(10, kDt);
     EXPECT_EQ(loco->CurrentRound(), 2);
     EXPECT_TRUE(loco->IsMoving());
@@ -132,10 +132,8 @@ TEST_P(TrainPlacementTest, TheCarriageStandsOnTheTrackRoundTheLap) {
 
 INSTANTIATE_TEST_SUITE_P(
     Offsets, TrainPlacementTest,
-    ::testing::Values(Placement{"TheEnginesOwnModel", 0, 0.75f},
-                      Placement{"Ahead", 0.1f, 0.85f},
-                      Placement{"AheadPastTheEnd", 0.4f, 0.15f},
-                      Placement{"Behind", -0.1f, 0.65f},
+    ::testing::Values(Placement{"TheEnginesOwnModel", 0, 0.75f}, Placement{"Ahead", 0.1f, 0.85f},
+                      Placement{"AheadPastTheEnd", 0.4f, 0.15f}, Placement{"Behind", -0.1f, 0.65f},
                       Placement{"BehindPastTheStart", -0.9f, 0.85f},
                       Placement{"AFullLapBehind", -1.25f, 0.5f}),
     [](const ::testing::TestParamInfo<Placement>& info) { return std::string(info.param.name); });

@@ -66,8 +66,7 @@ protected:
     std::string Notice() {
         auto* notice = dynamic_cast<PopupNotification*>(
             GUIManager::Instance()->GetPanel(UiPanelType::PopupNotification));
-        if (!notice || !notice->gameObject()->activeInHierarchy() || !notice->txtMessage)
-            return "";
+        if (!notice || !notice->gameObject()->activeInHierarchy() || !notice->txtMessage) return "";
         return notice->txtMessage->text();
     }
 
