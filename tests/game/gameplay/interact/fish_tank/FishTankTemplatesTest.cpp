@@ -45,17 +45,21 @@ TEST_F(FishTankTemplatesTest, TheAquariumIsWiredToItsFishPointsAndLockedParts) {
     auto* tank = root->GetComponent<FishTank>();
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->fishs.size(), 3u);
-    for (const auto& fish : tank->fishs) EXPECT_NE(fish.get(), nullptr);
+    for (const auto& fish : tank->fishs)
+        EXPECT_NE(fish.get(), nullptr);
     ASSERT_EQ(tank->wanderPoints.size(), 6u);
     std::set<const ConnectedPoint*> points;
-    for (const auto& p : tank->wanderPoints) points.insert(p.get());
+    for (const auto& p : tank->wanderPoints)
+        points.insert(p.get());
     for (const auto& p : tank->wanderPoints) {
         ASSERT_NE(p.get(), nullptr);
         EXPECT_GE(p->connecteds.size(), 2u);
-        for (const auto& c : p->connecteds) EXPECT_EQ(points.count(c.get()), 1u);
+        for (const auto& c : p->connecteds)
+            EXPECT_EQ(points.count(c.get()), 1u);
     }
     EXPECT_NE(tank->highlight.get(), nullptr);
-    for (const auto& part : {tank->mysteryObj, tank->adsIconObj, tank->fxZone, tank->unlockColliderObj})
+    for (const auto& part :
+         {tank->mysteryObj, tank->adsIconObj, tank->fxZone, tank->unlockColliderObj})
         ASSERT_NE(part.get(), nullptr);
     auto* zone = tank->unlockColliderObj->GetComponent<InteractableCollider>();
     ASSERT_NE(zone, nullptr);
@@ -87,7 +91,8 @@ TEST_F(FishTankTemplatesTest, TheLockedAquariumAsksForItsAdThenFeedsWithTheBag) 
     // The fish set off while the player fetches the food.
     world.Advance(6);
     int swimming = 0;
-    for (const auto& [fish, wander] : tank->FishLastPoints()) swimming += fish->IsMoving() ? 1 : 0;
+    for (const auto& [fish, wander] : tank->FishLastPoints())
+        swimming += fish->IsMoving() ? 1 : 0;
     EXPECT_GT(swimming, 0);
     GameObject* bagRoot = Place("templates/fish_tank/FishFoodBag.json", {0.3f, 0.9f, 0.8f});
     ASSERT_NE(bagRoot, nullptr);

@@ -53,7 +53,8 @@ TEST_F(TrainTemplatesTest, TheTrainRunsOnAClosedTrackWithTheWagonsBehindTheEngin
     const float top = root->transform()->position().y + 0.75f;
     for (int second = 0; second < 12; ++second) {
         world.Advance(1);
-        for (TrainCarriage* c : carriages) EXPECT_NEAR(c->transform()->position().y, top, 0.05f);
+        for (TrainCarriage* c : carriages)
+            EXPECT_NEAR(c->transform()->position().y, top, 0.05f);
         EXPECT_GT(engine::VectorMath::Distance(carriages[0]->transform()->position(),
                                                carriages[1]->transform()->position()),
                   0.1f);

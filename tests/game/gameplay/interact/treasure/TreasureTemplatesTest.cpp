@@ -20,8 +20,8 @@ protected:
         auto tpl = world.content().LoadTemplate(path);
         EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
         if (!tpl.ok()) return nullptr;
-        GameObject* copy = engine::Instantiate(tpl.value, position, engine::Quaternion(1, 0, 0, 0),
-                                               nullptr);
+        GameObject* copy =
+            engine::Instantiate(tpl.value, position, engine::Quaternion(1, 0, 0, 0), nullptr);
         T* thing = copy->GetComponent<T>();
         EXPECT_NE(thing, nullptr);
         if (thing) {
@@ -43,7 +43,8 @@ struct Kind {
     ChestType type;
 };
 
-class TreasureKindTest : public TreasureTemplatesTest, public ::testing::WithParamInterface<Kind> {};
+class TreasureKindTest : public TreasureTemplatesTest,
+                         public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(TreasureKindTest, TheKeyFoundOpensTheChestOfItsKind) {
     const Kind& kind = GetParam();
