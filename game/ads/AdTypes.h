@@ -28,6 +28,8 @@ struct AdPlacement {
     static constexpr const char* ShoppingOnline = "ShoppingOnline";
     static constexpr const char* SkipLivestream = "SkipLivestream";
     static constexpr const char* TvUI = "TvUI";
+    // The chest room's three keys again.
+    static constexpr const char* ChestRoomKeys = "ChestRoomKeys";
 };
 
 }  // namespace game

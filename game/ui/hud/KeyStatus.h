@@ -1,0 +1,42 @@
+// The heads-up strip of the chest-room keys: when a key is collected in the world it flies in
+// from where it was, and the strip shows the keys held, then fades away.
+#pragma once
+
+#include <vector>
+
+#include "engine/base/Math.h"
+#include "engine/core/Ref.h"
+#include "game/utilities/LMBehaviour.h"
+
+namespace engine {
+class Camera;
+class CanvasGroup;
+class RectTransform;
+}  // namespace engine
+
+namespace game {
+
+class KeyStatus : public LMBehaviour {
+public:
+    engine::Ref<engine::CanvasGroup> canvasGroup;
+    // The three key icons, at their home positions as authored.
+    std::vector<engine::Ref<engine::RectTransform>> keys;
+
+    // Listener of the hub's key-collected event: one key more (at most three), the newest one
+    // flying in from the screen point of `worldPos`.
+    void CollectKey(engine::Vector3 worldPos);
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Reflect(engine::Fields& f) override;
+
+private:
+    void FlyIn(engine::RectTransform* icon, engine::Vector2 home, engine::Vector3 worldPos);
+    void KillTweens();
+
+    engine::Ref<engine::Camera> _mainCamera;
+    std::vector<engine::Vector2> _homes;
+};
+
+}  // namespace game
