@@ -13,8 +13,8 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RecyclingListView.h"
 #include "engine/ui/Text.h"
 #include "game/events/so/IntEvent.h"
 #include "game/gameplay/character_preview/MotherPreview.h"
@@ -68,7 +68,8 @@ protected:
         engine::GameObject* model = engine::GameObject::Create("MotherPreview");
         model->SetActive(false);
         auto* preview = model->AddComponent<MotherPreview>();
-        for (int pose = 0; pose < 3; ++pose) preview->poseAnims[pose] = {};
+        for (int pose = 0; pose < 3; ++pose)
+            preview->poseAnims[pose] = {};
         live->motherPreview = preview;
     }
 
@@ -177,14 +178,17 @@ TEST_F(PopupLivestreamTest, AFullChatDropsItsOldestFiftyAndASmallOneNoMoreThanIt
         std::size_t left;
         std::string first;
     };
-    const std::vector<Case> cases = {{100, 100, 100, "0"}, {100, 101, 51, "50"},
-                                     {20, 20, 20, "0"},    {20, 21, 1, "20"},
+    const std::vector<Case> cases = {{100, 100, 100, "0"},
+                                     {100, 101, 51, "50"},
+                                     {20, 20, 20, "0"},
+                                     {20, 21, 1, "20"},
                                      {20, 22, 2, "20"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.maxMessage) + " / " + std::to_string(c.added));
         chat->maxMessage = c.maxMessage;
         chat->Init();
-        for (int i = 0; i < c.added; ++i) chat->AddMessage({std::to_string(i)}, {}, false);
+        for (int i = 0; i < c.added; ++i)
+            chat->AddMessage({std::to_string(i)}, {}, false);
         ASSERT_EQ(chat->Messages().size(), c.left);
         EXPECT_EQ(chat->Messages().front().content.content, c.first);
         EXPECT_EQ(chat->Messages().back().content.content, std::to_string(c.added - 1));
@@ -218,7 +222,8 @@ TEST_F(PopupLivestreamTest, TheChatFollowsNewLinesOnlyWhileTheViewIsAtTheBottom)
     engine::RecyclingListView* list = chat->recyclingScroller.get();
     chat->chatConfig = {};  // only the lines added here
     chat->Init();
-    for (int i = 0; i < 20; ++i) chat->AddMessage({std::to_string(i)}, {}, false);
+    for (int i = 0; i < 20; ++i)
+        chat->AddMessage({std::to_string(i)}, {}, false);
     Until(engine::Time::time() + 0.5f);
     const float end = list->scrollSize();
     ASSERT_GT(end, 300);

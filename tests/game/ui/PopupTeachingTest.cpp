@@ -20,7 +20,9 @@ using props_testing::QuestPropsFixture;
 
 std::vector<std::string> Descriptions(const std::vector<ExerciseItemData>& items) {
     std::vector<std::string> texts;
-    for (const ExerciseItemData& item : items) texts.push_back(item.description);
+    texts.reserve(items.size());
+    for (const ExerciseItemData& item : items)
+        texts.push_back(item.description);
     return texts;
 }
 

@@ -37,8 +37,7 @@ LivestreamEmoji* EmojiSpawn::Spawn() {
     LivestreamEmoji* original =
         emojiPrefabs[engine::Random::Range(0, static_cast<int>(emojiPrefabs.size()))].get();
     if (!original) return nullptr;
-    engine::GameObject* copy =
-        engine::ObjectPool::Get().Spawn(original->gameObject(), transform());
+    engine::GameObject* copy = engine::ObjectPool::Get().Spawn(original->gameObject(), transform());
     auto* emoji = copy ? copy->GetComponent<LivestreamEmoji>() : nullptr;
     if (!emoji) return nullptr;
     const engine::Vector2 at{engine::Random::Range(-spawnRange, spawnRange), 0};

@@ -28,8 +28,10 @@ void LivestreamEmoji::Init() {
     const float height = static_cast<float>(engine::Random::Range(300, 400));
     const float riseTime = engine::Random::Range(1.0f, 1.5f);
     _flight = engine::Tweens::NewSequence();
-    if (RectTrans) _flight.Then(engine::UITweens::AnchoredPositionY(RectTrans.get(), height, riseTime));
-    else _flight.Wait(riseTime);
+    if (RectTrans)
+        _flight.Then(engine::UITweens::AnchoredPositionY(RectTrans.get(), height, riseTime));
+    else
+        _flight.Wait(riseTime);
     _flight.At(0, engine::TransformTweens::Scale(transform(), 1.0f, kPopTime));
     if (icon) _flight.Then(engine::UITweens::Fade(icon.get(), 0, kFadeTime));
     engine::Ref<engine::GameObject> self(gameObject());

@@ -106,8 +106,8 @@ void LivestreamController::Reflect(engine::Fields& f) {
     f("viewerOverTimeCurve", viewerOverTimeCurve)("updateView", updateView)(
         "motherPreview", motherPreview)("changeClothesVCam", changeClothesVCam)(
         "livestreamVCam", livestreamVCam)("motherChangeClothesRotation",
-                                          motherChangeClothesRotation)(
-        "motherLivestreamRotation", motherLivestreamRotation);
+                                          motherChangeClothesRotation)("motherLivestreamRotation",
+                                                                       motherLivestreamRotation);
 }
 
 LUMORA_REGISTER_COMPONENT(LivestreamController);

@@ -20,7 +20,8 @@ namespace game {
 namespace {
 
 void RaisePlayPiano(bool playing) {
-    if (EventGlobalManager::HasInstance()) EventGlobalManager::Instance()->OnPlayPiano.Invoke(playing);
+    if (EventGlobalManager::HasInstance())
+        EventGlobalManager::Instance()->OnPlayPiano.Invoke(playing);
 }
 
 }  // namespace

@@ -49,7 +49,8 @@ void ToyMoto::OnEnable() {
 }
 
 void ToyMoto::OnDisable() {
-    if (engine::InputAction* eject = EjectAction()) eject->performed.Remove(this, &ToyMoto::OnEject);
+    if (engine::InputAction* eject = EjectAction())
+        eject->performed.Remove(this, &ToyMoto::OnEject);
 }
 
 void ToyMoto::OnEject(const engine::InputAction::CallbackContext&) {

@@ -54,16 +54,16 @@ protected:
         GameObject* model = GameObject::Create("MotherPreview");
         model->SetActive(false);
         preview = model->AddComponent<MotherPreview>();
-        for (int pose = 0; pose < 3; ++pose) preview->poseAnims[pose] = {};
+        for (int pose = 0; pose < 3; ++pose)
+            preview->poseAnims[pose] = {};
         live->motherPreview = preview;
 
         GameObject* ear = GameObject::Create("ViewListener");
         ear->SetActive(false);
         auto* listener = ear->AddComponent<IntEventListener>();
         listener->eventChannel = channel.value.get();
-        listener->onEventRaised.AddListener(this, [this](int view) {
-            heard.emplace_back(live->LiveTime(), view);
-        });
+        listener->onEventRaised.AddListener(
+            this, [this](int view) { heard.emplace_back(live->LiveTime(), view); });
         ear->SetActive(true);
     }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }

@@ -107,7 +107,7 @@ TEST_F(LeisureTemplatesTest, ThePlayerPlaysAWholeSongAtThePiano) {
     EXPECT_TRUE(piano->Song()->IsPlaying());
     // Seated facing the keys.
     EXPECT_LT(engine::VectorMath::Distance(playerGo->transform()->position(),
-                                         piano->seatPoint->position()),
+                                           piano->seatPoint->position()),
               0.05f);
 
     world.Advance(piano->Song()->source->clip()->length() + 0.2f);

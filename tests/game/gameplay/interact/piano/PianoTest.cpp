@@ -56,7 +56,8 @@ protected:
             GameObject* song = GameObject::Create(id, go);
             auto* source = song->AddComponent<engine::AudioSource>();
             source->SetPlayOnAwake(false);
-            source->SetClip(engine::Assets::Load<engine::AudioClip>(std::string("audio/Tunes.json#") + id));
+            source->SetClip(
+                engine::Assets::Load<engine::AudioClip>(std::string("audio/Tunes.json#") + id));
             made->songs.emplace_back(song->AddComponent<BgmAudioHelper>());
         }
         GameObject* notes = GameObject::Create("Notes", go);
@@ -77,7 +78,8 @@ protected:
 
     int SongsPlaying() const {
         int playing = 0;
-        for (const auto& song : piano->songs) playing += song->IsPlaying() ? 1 : 0;
+        for (const auto& song : piano->songs)
+            playing += song->IsPlaying() ? 1 : 0;
         return playing;
     }
     bool MusicPlaying() const { return AudioAssistant::Instance()->music->isPlaying(); }
@@ -171,7 +173,8 @@ TEST_F(PianoTest, APianoWithoutSongsPlaysNothingWithAWarning) {
     EXPECT_EQ(movement->CurrentCamLocation(), VCamLocation::Default);
     EXPECT_TRUE(movement->CanRotate());
     // Never announced as playing.
-    for (bool playing : heard) EXPECT_FALSE(playing);
+    for (bool playing : heard)
+        EXPECT_FALSE(playing);
     EXPECT_TRUE(piano->CanInteract(data));
 }
 

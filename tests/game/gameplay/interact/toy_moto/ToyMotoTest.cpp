@@ -106,8 +106,9 @@ TEST_F(ToyMotoTest, SheRidesItAroundUntilSheEjects) {
     EXPECT_TRUE(EngineSounds());
     EXPECT_GT(Flat(Feet(), {0, 0, 1.5f}), 0.2f);
     EXPECT_LT(Flat(Seat(), Feet()), 0.05f);
-    EXPECT_GT(engine::VectorMath::Dot(toy->transform()->forward(), playerGo->transform()->forward()),
-              0.99f);
+    EXPECT_GT(
+        engine::VectorMath::Dot(toy->transform()->forward(), playerGo->transform()->forward()),
+        0.99f);
     // Walking no longer snaps the view back.
     EXPECT_EQ(movement->CurrentCamLocation(), VCamLocation::ToyMotoSeat);
 
@@ -136,7 +137,8 @@ TEST_F(ToyMotoTest, ASpeedIsDistanceOverTimeAndNoTimeIsStandingStill) {
     };
     const std::vector<Case> cases = {
         {{1, 0, 0}, 0.5f, 2}, {{0, 0, 3}, 1, 3}, {{1, 0, 0}, 0, 0}, {{1, 0, 0}, -0.1f, 0}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(ToyMoto::Speed({0, 0, 0}, c.to, c.deltaTime), c.speed);
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(ToyMoto::Speed({0, 0, 0}, c.to, c.deltaTime), c.speed);
 }
 
 TEST_F(ToyMotoTest, AFrameInWhichNoTimePassesLeavesTheEngineSilent) {
