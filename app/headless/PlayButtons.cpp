@@ -9,7 +9,7 @@ namespace lumora {
 namespace {
 
 // Eat, drink and toggle are faces of one button: the carried item decides what it does.
-constexpr std::array<PlayButton, 8> kButtons{{
+constexpr std::array<PlayButton, 9> kButtons{{
     {"interact", "<OnScreen>/interact"},
     {"throw", "<OnScreen>/throw"},
     {"use", "<OnScreen>/useSecondary"},
@@ -18,6 +18,7 @@ constexpr std::array<PlayButton, 8> kButtons{{
     {"toggle", "<OnScreen>/useSecondary"},
     {"changeClothes", "<OnScreen>/focusAction"},
     {"jump", "<OnScreen>/jump"},
+    {"eject", "<OnScreen>/eject"},
 }};
 
 }  // namespace

@@ -91,7 +91,7 @@ constexpr std::array<Spec, 36> kSpecs{{
      CommandKind::Button,
      {"button NAME",
       "press a play-screen control: interact, throw, use, eat, drink, toggle, changeClothes, "
-      "jump"}},
+      "jump, eject"}},
     {"inspect",
      CommandKind::Inspect,
      {"inspect PATH", "print the object's state and components as one JSON line"}},

@@ -11,8 +11,8 @@
 #include "game/gameplay/player/PlayerInteract.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/ui/GUIManager.h"
-#include "game/ui/UIPanel.h"
 #include "game/ui/panels/PlayScreen.h"
+#include "game/ui/popups/teaching/PopupTeaching.h"
 
 namespace game {
 
@@ -28,13 +28,10 @@ void SetBreakAdsAvailable(bool available) {
         breaks->SetBreakAdsAvailability(available);
 }
 
-// The popup of the UI configuration's teaching template; false when none could be shown.
-bool ShowTeachingPopup() {
+// False when the UI configuration has no teaching popup to show.
+bool ShowTeachingPopup(InteractData* interactData) {
     if (!GUIManager::HasInstance()) return false;
-    UIPanel* popup = GUIManager::Instance()->NewPanel(UiPanelType::PopupTeaching);
-    if (!popup) return false;
-    popup->OnAppear();
-    return true;
+    return PopupTeaching::Show(interactData) != nullptr;
 }
 
 }  // namespace
@@ -73,7 +70,7 @@ void QuestionTablet::Interact(InteractData* interactData) {
 
 void QuestionTablet::OpenTeaching() {
     _openDelay = {};
-    const bool opened = ShowTeachingPopup();
+    const bool opened = ShowTeachingPopup(_interactData);
     _canCheckExercise = false;
     SetBreakAdsAvailable(true);
     if (!opened) GiveBack();
@@ -82,9 +79,12 @@ void QuestionTablet::OpenTeaching() {
 void QuestionTablet::GiveBack() {
     engine::Log::Warning("QuestionTablet: no teaching popup to open; the tablet goes back");
     SetHudShown(true);
-    InteractData* data = _interactData;
-    if (PlayerInteract* interact = data ? data->PlayerInteraction() : nullptr;
-        interact && data->CarryingItem() == this)
+    ReturnHome(_interactData);
+}
+
+void QuestionTablet::ReturnHome(InteractData* interactData) {
+    if (PlayerInteract* interact = interactData ? interactData->PlayerInteraction() : nullptr;
+        interact && interactData->CarryingItem() == this)
         interact->ForceReleaseOnHandItem(false);
     if (!_autoComeBackRoot) return;
     // The release dropped it; it rests at home instead of falling from there.

@@ -32,6 +32,8 @@ public:
 
     // Bound to the teaching quest's start event.
     void OnQuestStart();
+    // Out of her hands (when it is in them) and back to its home place, where it rests.
+    void ReturnHome(InteractData* interactData);
 
     void OnDestroy() override;
     void Reflect(engine::Fields& f) override;

@@ -1,5 +1,5 @@
 // The quest props' test room: the interaction fixture's player with her camera pivot and a body
-// that triggers, the play screen (and, when asked, the fade and a stand-in teaching popup) on
+// that triggers, the play screen (and, when asked, the fade and the teaching popup) on
 // the panel manager, break ads, the props' quest steps, and makers of the frame, the wave point
 // and the tablet.
 #pragma once
@@ -34,7 +34,21 @@ inline constexpr const char* kStepsPath = "config/quests/Props.json";
 inline constexpr const char* kSteps = R"({"assets": [
     {"id": "waving", "type": "QuestStepConfig"},
     {"id": "startWaving", "type": "QuestStepConfig"},
-    {"id": "pickTablet", "type": "QuestStepConfig"}]})";
+    {"id": "pickTablet", "type": "QuestStepConfig"},
+    {"id": "completeTeaching", "type": "QuestStepConfig"}]})";
+
+// The teaching popup on the shipped exercises, with its picture and its answer buttons.
+inline std::string TeachingTemplate() {
+    return testing::PanelTemplate(
+        "PopupTeaching",
+        R"("studyConfig": {"asset": "config/SisterStudyConfig.json"},
+           "questionImg": {"ref": "question"}, "buttonGroup": {"ref": "buttons"},
+           "completeTeachingStep": {"asset": "config/quests/Props.json#completeTeaching"})",
+        R"([{"id": "question", "name": "Question", "components": [{"type": "RectTransform"},
+                                                                  {"type": "Image"}]},
+            {"id": "buttons", "name": "Buttons", "active": false,
+             "components": [{"type": "RectTransform"}]}])");
+}
 
 inline constexpr const char* kAdsPath = "scenes/PropsAds.json";
 inline constexpr const char* kAds = R"({"objects": [
@@ -69,8 +83,7 @@ protected:
         if (panels.fade)
             templates["ui/popup/PropsFade.json"] =
                 testing::PanelTemplate("PopupFadeTransition", R"("canvasGroup": {"ref": "panel"})");
-        if (panels.teaching)
-            templates["ui/popup/PropsTeaching.json"] = testing::PanelTemplate("TeachingStandIn");
+        if (panels.teaching) templates["ui/popup/PropsTeaching.json"] = TeachingTemplate();
         testing::MakeGui(world, templates);
         PlayScreen::Show();
         ASSERT_NE(PlayScreen::Instance(), nullptr);

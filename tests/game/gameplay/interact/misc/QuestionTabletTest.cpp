@@ -2,19 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/TypeRegistry.h"
 #include "game/ui/GUIManager.h"
 #include "game/ui/UIPanel.h"
 #include "tests/game/gameplay/interact/misc/QuestPropsTestSupport.h"
 
 namespace game {
-
-// Holds the teaching popup's place on the panel manager.
-class TeachingStandIn : public UIPanel {
-public:
-    UiPanelType GetId() const override { return UiPanelType::PopupTeaching; }
-};
-LUMORA_REGISTER_COMPONENT(TeachingStandIn);
 
 namespace {
 
