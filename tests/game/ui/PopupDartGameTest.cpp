@@ -46,12 +46,11 @@ protected:
         board->projectileThrow->SetBaseForce(5);
         world.StepFrames(1);
     }
-    // Opens the overlay and starts a turn, as the board does on arrival.
+    // The board's game without a player: the overlay opens and a turn starts at once.
     PopupDartGame* Open() {
-        PopupDartGame::Show();
+        board->Interact(nullptr);
         PopupDartGame* popup = PopupDartGame::Instance();
         EXPECT_NE(popup, nullptr);
-        board->StartGame();
         return popup;
     }
     static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
@@ -90,8 +89,8 @@ TEST_F(PopupDartGameTest, TheBarRisesForItsPeriodFallsForItAndAThrowStopsItWhere
     EXPECT_NEAR(board->projectileThrow->force, (halfway + 1) * board->projectileThrow->baseForce,
                 1e-4f)
         << "the board gets the power the bar shows";
-    EXPECT_NEAR(popup->marker->anchoredPosition().x,
-                halfway * popup->accuracyBarRect->rect().width, 1e-3f);
+    EXPECT_NEAR(popup->marker->anchoredPosition().x, halfway * popup->accuracyBarRect->rect().width,
+                1e-3f);
     world.Advance(p * 0.5f + 0.05f);
     EXPECT_FALSE(popup->IsRising()) << "falls once it has risen for p seconds";
     EXPECT_NEAR(popup->fill->fillAmount(), 1, 0.05f);

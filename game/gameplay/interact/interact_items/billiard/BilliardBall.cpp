@@ -17,6 +17,7 @@
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/interact_items/billiard/BilliardController.h"
 #include "game/gameplay/interact/interact_items/billiard/BilliardHole.h"
+#include "game/gameplay/misc/Sfx3D.h"
 #include "game/gameplay/player/Player.h"
 
 namespace game {

@@ -3,9 +3,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
-#include "engine/core/World.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/core/World.h"
 #include "engine/rendering/ParticleSystem.h"
 #include "game/gameplay/animation/PlayerAnimation.h"
 #include "game/gameplay/interact/InteractData.h"
@@ -124,8 +124,7 @@ void DartBoard::QuitPlay() {
         model->BlendHandDefault();
     if (PlayerMovement* movement = player ? player->Movement() : nullptr)
         movement->SetAllMovementCapability(true);
-    if (PlayerAnimation* animation = player ? player->Animation() : nullptr)
-        animation->EndAction();
+    if (PlayerAnimation* animation = player ? player->Animation() : nullptr) animation->EndAction();
     _miniGameStarted = false;
     SetDartOnHand(false);
     if (_throwCount == 0) {
@@ -162,8 +161,7 @@ void DartBoard::SetDartOnHand(bool shown) {
 
 void DartBoard::Reflect(engine::Fields& f) {
     f("highlight", highlight)("standPoint", standPoint)("perfectDistance", perfectDistance)(
-        "goodDistance", goodDistance)("trajectory", trajectory)("projectileThrow",
-                                                                projectileThrow)(
+        "goodDistance", goodDistance)("trajectory", trajectory)("projectileThrow", projectileThrow)(
         "perfectEffect", perfectEffect)("perfectSound", perfectSound)(
         "minAccuracyPos", minAccuracyPos)("maxAccuracyPos", maxAccuracyPos)(
         "exactForce", exactForce)("goToDartStep", goToDartStep)("throwDartsStep", throwDartsStep)(

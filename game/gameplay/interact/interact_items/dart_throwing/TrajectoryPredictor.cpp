@@ -42,8 +42,8 @@ void TrajectoryPredictor::ShowMarker(bool shown) {
 }
 
 void TrajectoryPredictor::PredictTrajectory(const engine::Vector3& direction,
-                                            const engine::Vector3& startPoint,
-                                            float initialSpeed, float mass, float drag) {
+                                            const engine::Vector3& startPoint, float initialSpeed,
+                                            float mass, float drag) {
     engine::LineRenderer* line = trajectoryLine.get();
     if (!line) return;
     line->SetPositionCount(maxPoints);

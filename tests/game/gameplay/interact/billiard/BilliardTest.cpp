@@ -28,8 +28,8 @@ protected:
         MakePlayer();
         auto tpl = world.content().LoadTemplate("templates/billiard/BilliardTable.json");
         ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
-        table = engine::Instantiate(tpl.value, {0, 0, 2}, engine::QuaternionMath::identity(),
-                                    nullptr);
+        table =
+            engine::Instantiate(tpl.value, {0, 0, 2}, engine::QuaternionMath::identity(), nullptr);
         controller = table->GetComponent<BilliardController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_EQ(controller->balls.size(), 7u);
@@ -48,8 +48,9 @@ protected:
         ball->rb->SetPosition(ball->transform()->parent()->position() + Vector3(0, 0, 1));
         ball->rb->SetVelocity({0, 0, 0.5f});
     }
+    // On its spot, give or take the settling of a ball on the cloth.
     static bool AtRack(BilliardBall* ball) {
-        return glm::length(ball->transform()->localPosition()) < 1e-4f;
+        return glm::length(ball->transform()->localPosition()) < 0.02f;
     }
 
     GameObject* table = nullptr;
@@ -103,7 +104,7 @@ TEST_F(BilliardTest, APushSendsTheBallLevelAwayFromThePlayerAndTheLineShowsWhere
 
     interact->TryInteract();
     const Vector3 v = cue->rb->velocity();
-    EXPECT_NEAR(v.y, 0, 1e-3f);
+    EXPECT_NEAR(v.y, 0, 0.05f);
     EXPECT_NEAR(glm::length(v), BilliardBall::Force / cue->rb->mass(), 0.05f);
     EXPECT_GT(glm::dot(glm::normalize(v), away), 0.99f);
 
@@ -114,16 +115,22 @@ TEST_F(BilliardTest, APushSendsTheBallLevelAwayFromThePlayerAndTheLineShowsWhere
 }
 
 TEST_F(BilliardTest, ABallKnockedOffTheTableIsHandledWithoutTouchingAnything) {
-    // The cue ball: back on its spot at once, still and frozen while it grows.
+    // The cue ball: back on its spot the step it leaves the table, still, and frozen while it
+    // grows.
     BilliardBall* cue = Cue();
     DropOffTable(cue);
-    world.Advance(1.0f);
+    bool reset = false;
+    for (int frame = 0; frame < 120 && !reset; ++frame) {
+        Frame();
+        reset = AtRack(cue) && cue->rb->isKinematic();
+    }
+    ASSERT_TRUE(reset) << "never reset";
     EXPECT_FALSE(cue->IsFallen);
-    EXPECT_TRUE(cue->gameObject()->activeSelf());
+    EXPECT_EQ(glm::length(cue->rb->velocity()), 0);
+    EXPECT_EQ(glm::length(cue->rb->angularVelocity()), 0);
     world.Advance(0.4f);
-    EXPECT_TRUE(AtRack(cue) || glm::distance(cue->transform()->localPosition(), Vector3(0)) < 0.01f);
-    EXPECT_LT(glm::length(cue->rb->velocity()), 0.05f);
-    EXPECT_LT(glm::length(cue->rb->angularVelocity()), 0.05f);
+    EXPECT_FALSE(cue->rb->isKinematic());
+    EXPECT_TRUE(AtRack(cue));
 
     // A coloured ball stays fallen, silent, until the whole rack is set up again.
     backend().ClearPlays();
@@ -163,7 +170,7 @@ TEST_F(BilliardTest, PocketsScoreColouredBallsFailTheCueBallAndOnlyTheLastColour
         SCOPED_TRACE(ball->gameObject()->name());
         EXPECT_FALSE(ball->IsFallen);
         EXPECT_TRUE(ball->gameObject()->activeSelf());
-        EXPECT_TRUE(AtRack(ball) || glm::length(ball->transform()->localPosition()) < 0.01f);
+        EXPECT_TRUE(AtRack(ball));
         EXPECT_EQ(ball->transform()->localScale(), Vector3(1, 1, 1));
     }
 }

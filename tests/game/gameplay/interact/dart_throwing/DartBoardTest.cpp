@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Random.h"
-#include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/gameplay/interact/interact_items/dart_throwing/DartBoard.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
 #include "tests/game/gameplay/interact/dart_throwing/DartsTestSupport.h"
 
 namespace game {
@@ -23,8 +23,8 @@ TEST_F(DartBoardTest, ALandingBelowOneCentimetreIsPerfectAndBelowFiveGood) {
         bool celebrated;
     };
     const std::vector<Case> cases = {
-        {0, {true}, true},          {0.0099f, {true}, true},   {0.01f, {false}, false},
-        {0.03f, {false}, false},    {0.0499f, {false}, false}, {0.05f, {}, false},
+        {0, {true}, true},       {0.0099f, {true}, true},   {0.01f, {false}, false},
+        {0.03f, {false}, false}, {0.0499f, {false}, false}, {0.05f, {}, false},
         {0.2f, {}, false},
     };
     for (const Case& c : cases) {

@@ -58,9 +58,9 @@ protected:
     GameObject* Place(const std::string& path, Vector3 at) {
         auto tpl = world.content().LoadTemplate(path);
         EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        return tpl.ok() ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(),
-                                              nullptr)
-                        : nullptr;
+        return tpl.ok()
+                   ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(), nullptr)
+                   : nullptr;
     }
     // Steps up to the board as the interact button does.
     void StepUp() {
@@ -71,9 +71,7 @@ protected:
         world.Advance(0.4f);
         ASSERT_NE(PopupDartGame::Instance(), nullptr);
     }
-    int DartsFlying() const {
-        return int(engine::Object::FindObjectsOfType<Dart>().size());
-    }
+    int DartsFlying() const { return int(engine::Object::FindObjectsOfType<Dart>().size()); }
 
     DartBoard* board = nullptr;
 };
@@ -104,8 +102,8 @@ TEST_F(DartTemplatesTest, TheBoardIsWiredToItsPartsAndItsDarts) {
     for (engine::Collider* c : board->GetComponentsInChildren<engine::Collider>()) {
         if (c->gameObject()->layer() != dart_testing::kScoreLayer) continue;
         ++faces;
-        EXPECT_NEAR(glm::distance(c->transform()->position(), board->transform()->position()),
-                    0, 1e-4f);
+        EXPECT_NEAR(glm::distance(c->transform()->position(), board->transform()->position()), 0,
+                    1e-4f);
     }
     EXPECT_EQ(faces, 1);
     EXPECT_NE(player->ModelController()->dartOnHand.get(), nullptr);
@@ -114,8 +112,8 @@ TEST_F(DartTemplatesTest, TheBoardIsWiredToItsPartsAndItsDarts) {
 TEST_F(DartTemplatesTest, SheThrowsThreeDartsWithThePopupsButtonAndQuits) {
     StepUp();
     EXPECT_TRUE(board->goToDartStep->IsDone());
-    EXPECT_NEAR(glm::distance(playerGo->transform()->position(), board->standPoint->position()),
-                0, 0.05f);
+    EXPECT_NEAR(glm::distance(playerGo->transform()->position(), board->standPoint->position()), 0,
+                0.05f);
     EXPECT_FALSE(movement->CanMove()) << "standing still at the line";
     EXPECT_TRUE(board->trajectory->activeSelf());
     EXPECT_TRUE(player->ModelController()->dartOnHand->gameObject()->activeSelf());
@@ -123,7 +121,8 @@ TEST_F(DartTemplatesTest, SheThrowsThreeDartsWithThePopupsButtonAndQuits) {
     for (int dart = 1; dart <= 3; ++dart) {
         SCOPED_TRACE(dart);
         world.Advance(0.5f);  // the bar swings a while
-        const engine::ClickResult clicked = engine::ClickButton(std::string(kControls) + "ThrowButton");
+        const engine::ClickResult clicked =
+            engine::ClickButton(std::string(kControls) + "ThrowButton");
         ASSERT_TRUE(clicked) << clicked.error;
         EXPECT_EQ(board->ThrowCount(), dart);
         world.Advance(0.4f);

@@ -49,7 +49,9 @@ protected:
         GameObject* go = GameObject::Create("Board");
         go->SetActive(false);
         auto* board = go->AddComponent<DartBoard>();
-        board->perfectEffect = go->AddComponent<engine::ParticleSystem>();
+        auto* effect = go->AddComponent<engine::ParticleSystem>();
+        effect->playOnAwake = false;
+        board->perfectEffect = effect;
         auto* source = go->AddComponent<engine::AudioSource>();
         source->SetClip(Load<engine::AudioClip>("audio/Games.json#DartPerfect"));
         auto* sound = go->AddComponent<InteractSoundBase>();

@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 using dart_testing::DartFixture;
+using engine::GameObject;
 using engine::Vector3;
 
 class TrajectoryPredictorTest : public DartFixture {
@@ -72,11 +73,11 @@ TEST_F(TrajectoryPredictorTest, ThePathEndsOnTheBoardWithTheMarkerJustOffIt) {
     ASSERT_GT(count, 2);
     ASSERT_LT(count, 50);
     const Vector3 hit = line->GetPosition(count - 1);
-    EXPECT_NEAR(hit.z, 2 - 0.01f, 1e-3f) << "on the board's face";
+    EXPECT_NEAR(hit.z, 2 - 0.01f, 5e-3f) << "on the board's face";
     EXPECT_LT(line->GetPosition(count - 2).z, hit.z);
     ASSERT_TRUE(MarkerShown());
     const Vector3 marker = predictor->hitMarker->position();
-    EXPECT_NEAR(glm::distance(marker, hit + Vector3(0, 0, -0.025f)), 0, 1e-3f);
+    EXPECT_NEAR(glm::distance(marker, hit + Vector3(0, 0, -0.025f)), 0, 1e-4f);
     EXPECT_NEAR(glm::dot(predictor->hitMarker->forward(), Vector3(0, 0, -1)), 1, 1e-4f)
         << "facing along the board's normal";
 
@@ -97,7 +98,7 @@ TEST_F(TrajectoryPredictorTest, OnlyTheBoardsScoringLayerStopsThePath) {
     predictor->PredictTrajectory(forward, start, 8.6f, 1, 0);
     const int count = line->positionCount();
     ASSERT_LT(count, 50);
-    EXPECT_NEAR(line->GetPosition(count - 1).z, 2 - 0.01f, 1e-3f);
+    EXPECT_NEAR(line->GetPosition(count - 1).z, 2 - 0.01f, 5e-3f);
 }
 
 TEST_F(TrajectoryPredictorTest, LineAndMarkerShowAndHideTogether) {

@@ -7,6 +7,7 @@
 #include "engine/base/QuaternionMath.h"
 #include "engine/core/Instantiate.h"
 #include "engine/physics/Collider.h"
+#include "engine/rendering/ParticleSystem.h"
 #include "game/gameplay/interact/interact_items/garden/Basketball.h"
 #include "game/gameplay/interact/interact_items/garden/BasketballHitPoint.h"
 #include "game/gameplay/interact/interact_items/garden/BasketballPillar.h"

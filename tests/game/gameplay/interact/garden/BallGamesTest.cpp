@@ -38,9 +38,9 @@ protected:
     GameObject* Place(const std::string& path, Vector3 at) {
         auto tpl = world.content().LoadTemplate(path);
         EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        return tpl.ok() ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(),
-                                              nullptr)
-                        : nullptr;
+        return tpl.ok()
+                   ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(), nullptr)
+                   : nullptr;
     }
     Football* MakeBall(Vector3 at) {
         GameObject* go = Place("templates/garden/Football.json", at);
@@ -67,7 +67,7 @@ TEST_F(BallGamesTest, AKickIsALevelImpulseAwayFromTheSourceOrTowardTheTarget) {
     };
     const std::vector<Case> cases = {
         {"from behind, lower", {0, -1, -2}, false, {0, 0, 1}},
-        {"from the side, higher", {3, 2, 0}, false, {-1, 0, 0}},
+        {"from the side, higher", {3, 2, 3}, false, {-1, 0, 0}},
         {"toward a raised point", {0, 5, 4}, true, {0, 0, 1}},
         {"toward the ball itself", {0, 0.11f, 3}, true, {0, 0, 0}},
         {"from right under it", {0, -3, 3}, false, {0, 0, 0}},
