@@ -2,6 +2,7 @@
 // of the hoop, looks at the backboard and throws it through the hoop.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/base/QuaternionMath.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/interact/interact_items/garden/FootballGoal.h"
 #include "game/gameplay/interact/interact_items/garden/FootballGoalResetTrigger.h"
 #include "game/gameplay/interact/interact_items/garden/FootballGoalScoreTrigger.h"
+#include "game/gameplay/misc/ParticleEventHandler.h"
 #include "tests/game/gameplay/interact/InteractTestSupport.h"
 
 namespace game {
@@ -86,6 +88,12 @@ TEST_F(BallGamesTemplatesTest, SheThrowsTheBasketballThroughTheHoop) {
     auto* ball = hoop->GetComponentInChildren<Basketball>();
     auto* pillar = hoop->GetComponentInChildren<BasketballPillar>();
     auto* hit = hoop->GetComponentInChildren<BasketballHitPoint>();
+    // The goal effect's end is the hook for a score-a-basket step.
+    auto* scored = hit->effect->GetComponent<ParticleEventHandler>();
+    ASSERT_NE(scored, nullptr);
+    EXPECT_TRUE(scored->onStop.calls().empty()) << "the lead wires the quest";
+    int baskets = 0;
+    scored->onStop.AddListener(this, [&baskets] { ++baskets; });
     Frame(10);
 
     StandAt(ball->transform()->position() + Vector3(0, 0, 1));
@@ -96,18 +104,37 @@ TEST_F(BallGamesTemplatesTest, SheThrowsTheBasketballThroughTheHoop) {
     world.Advance(1);
     ASSERT_TRUE(ball->IsInHand());
 
-    // Where a walk up to the backboard ends: within 1.3 m of its centre, right in front.
+    // Where a walk up to the backboard ends: within 1.3 m of its centre, in front or up to 30
+    // degrees off; her view turns up from level until the board is focused, as the player's
+    // look does.
     const Vector3 board = pillar->transform()->position();
-    StandAt({board.x, 0, board.z + 1.04f});
-    Look(board);
-    Frame();
-    ASSERT_EQ(data->FocusingItem(), pillar);
-    interact->TryInteract();
-    EXPECT_FALSE(ball->IsInHand());
-    for (int frame = 0; frame < 120 && Plays("HoopGoal") == 0; ++frame)
+    int thrown = 0;
+    for (const float off : {0.0f, -27.0f, 27.0f}) {
+        SCOPED_TRACE(off);
+        backend().ClearPlays();
+        if (off != 0) {
+            ball->Interact(data);
+            interact->ForceHoldItem(ball, true);
+            ASSERT_TRUE(ball->IsInHand());
+        }
+        const float yaw = glm::radians(off);
+        StandAt({board.x + 1.04f * std::sin(yaw), 0, board.z + 1.04f * std::cos(yaw)});
+        Look({board.x, pivot->position().y, board.z});
         Frame();
-    EXPECT_EQ(Plays("HoopGoal"), 1) << "the ball dropped through the hoop";
-    EXPECT_TRUE(hit->effect->isPlaying());
+        for (int step = 0; step < 60 && data->FocusingItem() != pillar; ++step) {
+            pivot->Rotate(Vector3(-1, 0, 0));
+            Frame();
+        }
+        ASSERT_EQ(data->FocusingItem(), pillar);
+        interact->TryInteract();
+        EXPECT_FALSE(ball->IsInHand());
+        for (int frame = 0; frame < 120 && Plays("HoopGoal") == 0; ++frame)
+            Frame();
+        EXPECT_EQ(Plays("HoopGoal"), 1) << "the ball dropped through the hoop";
+        EXPECT_TRUE(hit->effect->isPlaying());
+        world.Advance(2);
+        EXPECT_EQ(baskets, ++thrown) << "the goal effect ended once per basket";
+    }
 }
 
 }  // namespace
