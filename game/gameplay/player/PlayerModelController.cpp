@@ -7,6 +7,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
 #include "game/Layer.h"
+#include "game/gameplay/interact/interact_items/dart_throwing/DartArrowSkin.h"
 #include "game/gameplay/player/LayerManager.h"
 
 namespace game {
@@ -39,6 +40,12 @@ void PlayerModelController::BlendHandThrowingDart() {
     BlendHand(handDartThrowPos, handPianoRot);
 }
 
+void PlayerModelController::ToggleDartOnHand(bool isVisible, int& dartSkin) {
+    if (!dartOnHand) return;
+    dartOnHand->SetRandomSkin(dartSkin);
+    dartOnHand->gameObject()->SetActive(isVisible);
+}
+
 void PlayerModelController::SetLayerHandDefault() {
     if (!handTrans) return;
     if (LayerManager* layers = LayerManager::Instance())
@@ -54,7 +61,7 @@ void PlayerModelController::ResetLayerHandFPV() {
 void PlayerModelController::Reflect(engine::Fields& f) {
     f("handTrans", handTrans)("handDefaultPos", handDefaultPos)("handDefaultRot", handDefaultRot)(
         "handPianoPos", handPianoPos)("handPianoRot", handPianoRot)(
-        "handDartThrowPos", handDartThrowPos)("handModel", handModel);
+        "handDartThrowPos", handDartThrowPos)("handModel", handModel)("dartOnHand", dartOnHand);
 }
 
 LUMORA_REGISTER_COMPONENT(PlayerModelController);

@@ -14,6 +14,8 @@ class Transform;
 
 namespace game {
 
+class DartArrowSkin;
+
 class PlayerModelController : public engine::Behaviour {
 public:
     static constexpr float kBlendTime = 0.2f;
@@ -26,6 +28,8 @@ public:
     engine::Vector3 handPianoRot{0, 0, 0};
     engine::Vector3 handDartThrowPos{0, 0, 0};
     engine::Ref<engine::GameObject> handModel;
+    // The dart shown in the hand.
+    engine::Ref<DartArrowSkin> dartOnHand;
 
     void ShowHandModel();
     void HideHandModel();
@@ -34,6 +38,8 @@ public:
     // The throwing pose has no rotation of its own: it keeps the piano one.
     void BlendHandThrowingDart();
     // The hands leave the first-person layer, and return to the layers they had.
+    // Draws the dart's skin (its index into `dartSkin`), then shows or hides the dart.
+    void ToggleDartOnHand(bool isVisible, int& dartSkin);
     void SetLayerHandDefault();
     void ResetLayerHandFPV();
 

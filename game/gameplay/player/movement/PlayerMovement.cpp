@@ -18,6 +18,7 @@
 #include "game/GameManager.h"
 #include "game/TutFunnelParam.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/gameplay/interact/interact_items/garden/KickTrigger.h"
 
 namespace game {
 
@@ -304,6 +305,11 @@ void PlayerMovement::OnEnable() {
         jump->performed.Add(this, &PlayerMovement::OnJumpPerformed);
     CalculateCurrentPitchYaw();
     _resetCamWhenMove = true;
+    if (kickTrigger) {
+        kickTrigger->getTriggerVelocityDelegate = [self = engine::Ref<PlayerMovement>(this)] {
+            return self ? self->GetVelocity() : engine::Vector3(0, 0, 0);
+        };
+    }
     UpdateRotateSpeed();
     if (EventGlobalManager* hub = Evm())
         hub->OnUpdateSetting.Add(this, &PlayerMovement::UpdateRotateSpeed);
@@ -332,7 +338,8 @@ void PlayerMovement::Reflect(engine::Fields& f) {
     f.Property(
         "CenterPoint", [this] { return _centerPoint; },
         [this](const engine::Ref<engine::Transform>& v) { _centerPoint = v; });
-    f("camLocationMap", camLocationMap)("vCamsContainer", vCamsContainer);
+    f("kickTrigger", kickTrigger)("camLocationMap", camLocationMap)("vCamsContainer",
+                                                                    vCamsContainer);
 }
 
 LUMORA_REGISTER_COMPONENT(PlayerMovement);

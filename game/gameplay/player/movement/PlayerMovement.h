@@ -25,6 +25,8 @@ class Transform;
 
 namespace game {
 
+class KickTrigger;
+
 class PlayerMovement : public PlayerMovementBase {
 public:
     static constexpr float kDefaultMoveTime = 0.35f;
@@ -32,6 +34,8 @@ public:
     static constexpr float kLookAtPitchLimit = 60;
 
     engine::Ref<engine::CharacterController> controller;
+    // The foot trigger of the ball games; it reads the player's velocity.
+    engine::Ref<KickTrigger> kickTrigger;
     std::map<VCamLocation, engine::Ref<engine::Transform>> camLocationMap;
     // The parent space of the camera pivot.
     engine::Ref<engine::Transform> vCamsContainer;
