@@ -372,6 +372,45 @@ TEST_F(HeadlessPlayTest, DinnerAndAnOmeletteAreCookedByHandInLevelThree) {
     EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
 }
 
+TEST_F(HeadlessPlayTest, ADayOfPlayIsPlayedByHandInLevelFour) {
+    const GameRun run = Lumora(Args("play-games.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    ExpectInOrder(run.output,
+                  {
+                      "level loaded: level 4",
+                      "quest added: Feed the fish",
+                      "quest added: Treasure hunt",
+                      // The tank opens after its ad; the food goes in.
+                      "step done: Take the bag of fish food [Feed the fish]",
+                      "step done: Feed the fish in the aquarium [Feed the fish]",
+                      "quest complete: Feed the fish (reward 40)",
+                      // Through the hoop and into the goal.
+                      "step done: Throw the basketball through the hoop [Ball games in the garden]",
+                      "step done: Kick the football into the goal [Ball games in the garden]",
+                      "quest complete: Ball games in the garden (reward 50)",
+                      "popup PopupDartGame",
+                      "step done: Throw three darts [A game of darts]",
+                      "quest complete: A game of darts (reward 45)",
+                      "step done: Start the baby's toy train [Music for the baby]",
+                      "step done: Play a song on the piano [Music for the baby]",
+                      "quest complete: Music for the baby (reward 45)",
+                      "step done: Go to the streaming corner [Go live]",
+                      "popup PopupLivestream",
+                      "step done: Stream until the show ends [Go live]",
+                      "quest complete: Go live (reward 60)",
+                      "step done: Find the gold key in the house [Treasure hunt]",
+                      "step done: Open the treasure chest in the garden [Treasure hunt]",
+                      "quest complete: Treasure hunt (reward 50)",
+                      "step done: Pick up the sister's exercise tablet [Help with homework]",
+                      "popup PopupTeaching",
+                      "step done: Check all her answers [Help with homework]",
+                      "quest complete: Help with homework (reward 40)",
+                      "level up: level 5",
+                  });
+    EXPECT_EQ(run.output.find("error:"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("warning:"), std::string::npos) << run.output;
+}
+
 TEST_F(HeadlessPlayTest, PlayingByInteractionSaysWhatCannotBeDone) {
     const fs::path script = data.string() + "-script.txt";
     std::ofstream(script) << "goto No/Such/Thing\n"

@@ -107,15 +107,16 @@ TEST_F(ShippedLevelsTest, LevelsHaveRewardedCategorisedQuestsWithRequirementsIns
     EXPECT_GE(withRequiredSteps, 3);
 }
 
-TEST_F(ShippedLevelsTest, AllThreeLevelsPlayThroughAndTheFourthIsTheFirstAgain) {
+TEST_F(ShippedLevelsTest, AllFourLevelsPlayThroughAndTheFifthIsTheFirstAgain) {
     levels->Init();
-    for (int level = 0; level < 3; ++level) {
+    ASSERT_EQ(levelGroup->levels.size(), 4u);
+    for (int level = 0; level < 4; ++level) {
         ASSERT_EQ(levels->CurrentLevelConfig(), levelGroup->levels[level].get()) << level;
         PlayLevel();
         ASSERT_EQ(Saved().Level(), level + 1);
     }
     EXPECT_EQ(levels->CurrentLevelConfig(), levelGroup->levels[0].get());
-    EXPECT_EQ(loaded.size(), 4u);
+    EXPECT_EQ(loaded.size(), 5u);
     EXPECT_EQ(quests->ActiveQuests().size(), 3u);
     EXPECT_FALSE(engine::Log::RecentContains(engine::LogLevel::Error, "Quest"));
 }
