@@ -88,10 +88,11 @@ TEST_F(BallGamesTemplatesTest, SheThrowsTheBasketballThroughTheHoop) {
     auto* ball = hoop->GetComponentInChildren<Basketball>();
     auto* pillar = hoop->GetComponentInChildren<BasketballPillar>();
     auto* hit = hoop->GetComponentInChildren<BasketballHitPoint>();
-    // The goal effect's end is the hook for a score-a-basket step.
+    // The goal effect's end marks the shipped ball games' basket step.
     auto* scored = hit->effect->GetComponent<ParticleEventHandler>();
     ASSERT_NE(scored, nullptr);
-    EXPECT_TRUE(scored->onStop.calls().empty()) << "the lead wires the quest";
+    ASSERT_EQ(scored->onStop.calls().size(), 1u);
+    EXPECT_EQ(scored->onStop.calls()[0].call, "Done");
     int baskets = 0;
     scored->onStop.AddListener(this, [&baskets] { ++baskets; });
     Frame(10);

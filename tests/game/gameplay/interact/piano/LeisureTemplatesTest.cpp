@@ -85,7 +85,8 @@ TEST_F(LeisureTemplatesTest, EachTemplateWiresItsParts) {
     ASSERT_NE(trigger, nullptr);
     EXPECT_EQ(trigger->gameObject()->layer(), interact_testing::kInteractableLayer);
     EXPECT_NE(trigger->highlight.get(), nullptr);
-    EXPECT_EQ(trigger->getToLivestreamStep.get(), nullptr);
+    // The shipped corner marks the go-live quest's first step.
+    EXPECT_NE(trigger->getToLivestreamStep.get(), nullptr);
 }
 
 TEST_F(LeisureTemplatesTest, ThePlayerPlaysAWholeSongAtThePiano) {
