@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/QuaternionMath.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/LayerMask.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputActionReference.h"
@@ -275,6 +277,20 @@ protected:
     // Turns the view toward a point (the rig's own stand-in for the player's look).
     void Look(Vector3 target) { pivot->LookAt(target); }
     void Frame(int n = 1) { world.StepFrames(n); }
+    // A copy of a shipped template at `position`, turned `yaw` degrees about the vertical.
+    GameObject* Place(const std::string& path, Vector3 position, float yaw = 0) {
+        auto tpl = world.content().LoadTemplate(path);
+        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
+        if (!tpl.ok()) return nullptr;
+        return engine::Instantiate(tpl.value, position, engine::QuaternionMath::Euler(0, yaw, 0),
+                                   nullptr);
+    }
+    // What the player's gaze focuses when she looks at `target`.
+    IInteractable* FocusOn(Vector3 target) {
+        Look(target);
+        Frame();
+        return data->FocusingItem();
+    }
     void Press(const std::string& path) {
         in.Tap(path);
         Frame();

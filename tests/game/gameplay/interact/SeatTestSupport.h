@@ -143,11 +143,7 @@ protected:
 
     // A copy of the template at `position`, turned by `yaw` degrees (180: facing her).
     GameObject* Place(const std::string& path, Vector3 position, float yaw = 180) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, engine::QuaternionMath::Euler(0, yaw, 0),
-                                   nullptr);
+        return InteractFixture::Place(path, position, yaw);
     }
     template <class T>
     T* PlaceOf(const std::string& path, Vector3 position, float yaw = 180) {

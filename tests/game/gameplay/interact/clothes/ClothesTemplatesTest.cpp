@@ -12,7 +12,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 using laundry_testing::LaundryFixture;
 
@@ -20,11 +19,7 @@ class ClothesTemplatesTest : public LaundryFixture {
 protected:
     template <class T>
     T* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        GameObject* go =
-            engine::Instantiate(tpl.value, position, QuaternionMath::Euler(0, 180, 0), nullptr);
+        GameObject* go = InteractFixture::Place(path, position, 180);
         return go ? go->GetComponent<T>() : nullptr;
     }
 };

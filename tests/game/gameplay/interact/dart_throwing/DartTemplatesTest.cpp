@@ -55,13 +55,6 @@ protected:
         board->onGoodResult.AddListener(this, [this](bool perfect) { results.push_back(perfect); });
         Frame(10);
     }
-    GameObject* Place(const std::string& path, Vector3 at) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        return tpl.ok()
-                   ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(), nullptr)
-                   : nullptr;
-    }
     // Steps up to the board as the interact button does.
     void StepUp() {
         Look(board->transform()->position());

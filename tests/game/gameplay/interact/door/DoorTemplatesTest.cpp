@@ -14,22 +14,10 @@ namespace {
 
 using door_testing::DoorFixture;
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 
 class DoorTemplatesTest : public DoorFixture {
 protected:
-    GameObject* Place(const std::string& path, Vector3 position, float yaw = 0) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::Euler(0, yaw, 0), nullptr);
-    }
-    IInteractable* FocusOn(Vector3 target) {
-        Look(target);
-        Frame();
-        return data->FocusingItem();
-    }
     // Where the leaf's middle stands along the doorway's facing: above 0 in front.
     static float LeafSide(GameObject* root, BaseDoor* door) {
         engine::Transform* leaf = door->obstacle->transform();

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 
 class FishTankTemplatesTest : public fish_testing::FishTankFixture {
@@ -25,17 +24,6 @@ protected:
     void SetUp() override {
         FishTankFixture::SetUp();
         MakePlayer();
-    }
-    GameObject* Place(const std::string& path, Vector3 position, float yaw = 0) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::Euler(0, yaw, 0), nullptr);
-    }
-    IInteractable* FocusOn(Vector3 target) {
-        Look(target);
-        Frame();
-        return data->FocusingItem();
     }
 };
 

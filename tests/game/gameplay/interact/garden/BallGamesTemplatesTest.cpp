@@ -37,13 +37,6 @@ protected:
         pivot = go->transform()->Find("VCams/CameraPivot");
         Frame(10);
     }
-    GameObject* Place(const std::string& path, Vector3 at, float yaw = 0) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        return tpl.ok() ? engine::Instantiate(tpl.value, at,
-                                              engine::QuaternionMath::Euler(0, yaw, 0), nullptr)
-                        : nullptr;
-    }
     void StandAt(Vector3 at) {
         playerGo->transform()->SetPosition(at);
         Frame(5);

@@ -35,13 +35,6 @@ protected:
         kickStep = Load<QuestStepConfig>("config/quests/Balls.json#kick");
         scoreStep = Load<QuestStepConfig>("config/quests/Balls.json#score");
     }
-    GameObject* Place(const std::string& path, Vector3 at) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        return tpl.ok()
-                   ? engine::Instantiate(tpl.value, at, engine::QuaternionMath::identity(), nullptr)
-                   : nullptr;
-    }
     Football* MakeBall(Vector3 at) {
         GameObject* go = Place("templates/garden/Football.json", at);
         auto* ball = go ? go->GetComponent<Football>() : nullptr;

@@ -26,16 +26,7 @@ class ApplianceTemplatesTest : public ApplianceFixture {
 protected:
     // A copy of a shipped template at `position`, its front turned toward the player.
     GameObject* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::Euler(0, 180, 0), nullptr);
-    }
-    // What the player's gaze focuses when she looks at `target`.
-    IInteractable* FocusOn(Vector3 target) {
-        Look(target);
-        Frame();
-        return data->FocusingItem();
+        return InteractFixture::Place(path, position, 180);
     }
 };
 

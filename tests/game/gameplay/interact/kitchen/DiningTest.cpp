@@ -292,13 +292,6 @@ TEST_F(FoodTest, EatingOrDrinkingMarksTheEatStepAndTheFoodStaysInTheHand) {
 // The shipped content: the plate with its three dishes and the two snacks.
 class DiningContentTest : public DiningFixture {
 protected:
-    GameObject* Place(const std::string& path, Vector3 position) {
-        auto made = world.content().LoadTemplate(path);
-        EXPECT_TRUE(made.ok()) << made.ErrorText();
-        if (!made.ok()) return nullptr;
-        return engine::Instantiate(made.value, position, engine::QuaternionMath::identity(),
-                                   nullptr);
-    }
     DishConfig* Shipped(const std::string& id) {
         return Load<DishConfig>("config/kitchen/Cooking.json#" + id);
     }

@@ -19,16 +19,7 @@ using chores_testing::ChoresFixture;
 using engine::GameObject;
 using engine::Vector3;
 
-class ChoresTemplatesTest : public ChoresFixture {
-protected:
-    GameObject* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, engine::QuaternionMath::identity(),
-                                   nullptr);
-    }
-};
+class ChoresTemplatesTest : public ChoresFixture {};
 
 TEST_F(ChoresTemplatesTest, TheShippedMopWipesTheShippedStain) {
     GameObject* stainGo = Place("templates/misc/Stain.json", {0, 0, 1});

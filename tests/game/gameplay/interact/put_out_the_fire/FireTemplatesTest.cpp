@@ -14,19 +14,10 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 using fire_testing::FireFixture;
 
-class FireTemplatesTest : public FireFixture {
-protected:
-    GameObject* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::identity(), nullptr);
-    }
-};
+class FireTemplatesTest : public FireFixture {};
 
 TEST_F(FireTemplatesTest, TheSpotAndTheExtinguisherWireTheirParts) {
     GameObject* spotGo = Place("templates/put_out_the_fire/FireSpot.json", {0, 1.4f, 1.5f});

@@ -17,22 +17,14 @@ class TreasureTemplatesTest : public treasure_testing::TreasureFixture {
 protected:
     template <class T>
     T* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        GameObject* copy =
-            engine::Instantiate(tpl.value, position, engine::Quaternion(1, 0, 0, 0), nullptr);
+        GameObject* copy = InteractFixture::Place(path, position);
+        if (!copy) return nullptr;
         T* thing = copy->GetComponent<T>();
         EXPECT_NE(thing, nullptr);
         if (thing) {
             EXPECT_NE(thing->highlight.get(), nullptr);
         }
         return thing;
-    }
-    IInteractable* FocusOn(Vector3 target) {
-        Look(target);
-        Frame();
-        return data->FocusingItem();
     }
 };
 

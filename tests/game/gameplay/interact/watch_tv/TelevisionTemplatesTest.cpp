@@ -14,18 +14,9 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 
-class TelevisionTemplatesTest : public interact_testing::InteractFixture {
-protected:
-    GameObject* Place(const std::string& path, Vector3 position) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::identity(), nullptr);
-    }
-};
+class TelevisionTemplatesTest : public interact_testing::InteractFixture {};
 
 TEST_F(TelevisionTemplatesTest, TheSetShowsEachShippedChannelOnItsScreen) {
     MakePlayer();

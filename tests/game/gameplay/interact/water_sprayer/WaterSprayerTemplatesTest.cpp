@@ -14,7 +14,6 @@ namespace game {
 namespace {
 
 using engine::GameObject;
-using engine::QuaternionMath;
 using engine::Vector3;
 using sprayer_testing::SprayerFixture;
 
@@ -25,13 +24,6 @@ protected:
         // The shipped spray stops at walls and floors too.
         world.SetLayerName(8, "Wall");
         world.SetLayerName(9, "Ground");
-    }
-
-    GameObject* Place(const std::string& path, Vector3 position, float yaw = 0) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, position, QuaternionMath::Euler(0, yaw, 0), nullptr);
     }
 };
 
