@@ -87,7 +87,9 @@ protected:
         const std::map<VCamLocation, Vector3> views = {
             {VCamLocation::Default, {0, 1.6f, 0}},
             {VCamLocation::Seat, {0, 1.0f, 0.1f}},
-            {VCamLocation::SisterReading, {0, 1.1f, 0.2f}}};
+            {VCamLocation::SisterReading, {0, 1.1f, 0.2f}},
+            {VCamLocation::PianoSeat, {0, 1.2f, 0.1f}},
+            {VCamLocation::ToyMotoSeat, {0, 1.1f, 0}}};
         for (const auto& [where, at] : views) {
             engine::Transform* point =
                 GameObject::Create(std::string("Cam") + std::string(engine::NameOf(where)),

@@ -31,9 +31,6 @@ protected:
     void SetUp() override {
         SeatFixture::SetUp();
         world.content().AddFile("audio/Tunes.json", kTunes);
-        engine::Transform* view = GameObject::Create("CamPianoSeat", playerGo)->transform();
-        view->SetLocalPosition({0, 1.2f, 0.1f});
-        movement->camLocationMap[VCamLocation::PianoSeat] = view;
         piano = MakePiano();
         hub->OnPlayPiano.Add(this, [this](bool playing) { heard.push_back(playing); });
         // Background music under way.

@@ -35,9 +35,6 @@ protected:
     void SetUp() override {
         SeatFixture::SetUp();
         world.content().AddFile("audio/Engine.json", kEngine);
-        engine::Transform* view = GameObject::Create("CamToyMotoSeat", playerGo)->transform();
-        view->SetLocalPosition({0, 1.1f, 0});
-        movement->camLocationMap[VCamLocation::ToyMotoSeat] = view;
         movement->SetForwardPoint(playerGo->transform());
         toy = MakeToy();
         hub->OnRideOn.Add(this, [this](bool on) { heard.push_back(on); });
