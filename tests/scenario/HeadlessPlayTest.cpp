@@ -384,9 +384,11 @@ TEST_F(HeadlessPlayTest, ADayOfPlayIsPlayedByHandInLevelFour) {
                       "step done: Take the bag of fish food [Feed the fish]",
                       "step done: Feed the fish in the aquarium [Feed the fish]",
                       "quest complete: Feed the fish (reward 40)",
-                      // Through the hoop and into the goal.
+                      // Through the hoop, into the goal and across the billiard table.
                       "step done: Throw the basketball through the hoop [Ball games in the garden]",
                       "step done: Kick the football into the goal [Ball games in the garden]",
+                      "step done: Send a ball rolling across the billiard table [Ball games in the "
+                      "garden]",
                       "quest complete: Ball games in the garden (reward 50)",
                       "popup PopupDartGame",
                       "step done: Throw three darts [A game of darts]",
@@ -401,6 +403,10 @@ TEST_F(HeadlessPlayTest, ADayOfPlayIsPlayedByHandInLevelFour) {
                       "step done: Find the gold key in the house [Treasure hunt]",
                       "step done: Open the treasure chest in the garden [Treasure hunt]",
                       "quest complete: Treasure hunt (reward 50)",
+                      // The third key found opens the chest room; its chests pay.
+                      "popup PopupChestRoom(15) shown",
+                      "Position:Chest Room",
+                      "popup PopupChestRoom(15) closed",
                       "step done: Pick up the sister's exercise tablet [Help with homework]",
                       "popup PopupTeaching",
                       "step done: Check all her answers [Help with homework]",

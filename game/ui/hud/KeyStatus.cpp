@@ -13,6 +13,7 @@
 #include "engine/ui/UITweens.h"
 #include "game/GameManager.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/ui/popups/chest_room/PopupChestRoom.h"
 
 namespace game {
 
@@ -27,6 +28,13 @@ void KeyStatus::OnEnable() {
     _mainCamera = engine::Camera::main();
     if (EventGlobalManager* hub = EventGlobalManager::Instance())
         hub->OnCollectKey.Add(this, &KeyStatus::CollectKey);
+    if (GameManager::HasInstance() &&
+        GameManager::Instance()->data.user.KeyCount() >= PopupChestRoom::kKeysToOpen) {
+        engine::Ref<KeyStatus> self(this);
+        engine::Tweens::DelayedCall(kHeldKeysDelay, [self] {
+            if (self && self->isActiveAndEnabled()) self->OpenChestRoomWhenFull();
+        });
+    }
 }
 
 void KeyStatus::OnDisable() {
@@ -78,10 +86,17 @@ void KeyStatus::FlyIn(engine::RectTransform* icon, engine::Vector2 home, engine:
             engine::UITweens::AnchoredPosition(rect.get(), home, 0.5f)
                 .Delay(0.5f)
                 .OnCompleted([self] {
-                    if (self && self->canvasGroup)
+                    if (!self) return;
+                    if (self->canvasGroup)
                         engine::UITweens::Fade(self->canvasGroup.get(), 0, 0.5f).Delay(1);
+                    self->OpenChestRoomWhenFull();
                 });
         });
+}
+
+void KeyStatus::OpenChestRoomWhenFull() {
+    if (PopupChestRoom::Instance()) return;
+    PopupChestRoom::Show();
 }
 
 void KeyStatus::Reflect(engine::Fields& f) {

@@ -1,5 +1,7 @@
 // The heads-up strip of the chest-room keys: when a key is collected in the world it flies in
-// from where it was, and the strip shows the keys held, then fades away.
+// from where it was, and the strip shows the keys held, then fades away. Once the third key has
+// landed the chest room opens; it opens again when play starts with three keys still held (a
+// room closed early, or a game that ended first), so keys are never stranded.
 #pragma once
 
 #include <vector>
@@ -25,6 +27,8 @@ public:
     // Listener of the hub's key-collected event: one key more (at most three), the newest one
     // flying in from the screen point of `worldPos`.
     void CollectKey(engine::Vector3 worldPos);
+    // Opens the chest room when three keys are held and it is not up already.
+    void OpenChestRoomWhenFull();
 
     void Awake() override;
     void OnEnable() override;
@@ -34,6 +38,9 @@ public:
 private:
     void FlyIn(engine::RectTransform* icon, engine::Vector2 home, engine::Vector3 worldPos);
     void KillTweens();
+
+    // How long play runs before a chest room of keys held from before opens.
+    static constexpr float kHeldKeysDelay = 1.0f;
 
     engine::Ref<engine::Camera> _mainCamera;
     std::vector<engine::Vector2> _homes;

@@ -1,6 +1,7 @@
 // The chest room on its shipped template: it opens only with three keys, hides one gift among
 // eight coin chests, spends a key a chest, peeks once the keys run out, and gets three keys
-// again only for a rewarded ad, saved at once. The heads-up key strip counts collected keys.
+// again only for a rewarded ad, saved at once. The heads-up key strip counts collected keys and
+// opens the room with the third.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -280,6 +281,34 @@ TEST_F(KeyStatusTest, ACollectedKeyFliesInAndTheStripFadesAway) {
     EXPECT_EQ(strip->keys[0]->anchoredPosition(), home);
     world.Advance(2.0f, 1.0f / 30);
     EXPECT_EQ(strip->canvasGroup->alpha(), 0);
+    EXPECT_EQ(PopupChestRoom::Instance(), nullptr);
+}
+
+TEST_F(KeyStatusTest, TheThirdKeyOpensTheChestRoomOnceItHasLanded) {
+    SetKeys(2);
+    events->OnCollectKey.Invoke({0, 1, 2});
+    world.Advance(1.0f, 1.0f / 30);
+    EXPECT_EQ(PopupChestRoom::Instance(), nullptr);
+    world.Advance(0.5f, 1.0f / 30);
+    ASSERT_NE(PopupChestRoom::Instance(), nullptr);
+    EXPECT_EQ(KeyCount(), 3);
+}
+
+TEST_F(KeyStatusTest, KeysHeldWhenPlayStartsOpenTheChestRoom) {
+    struct Case {
+        int held;
+        bool opens;
+    };
+    for (const Case& c : {Case{2, false}, Case{3, true}}) {
+        SCOPED_TRACE(c.held);
+        SetKeys(c.held);
+        strip->gameObject()->SetActive(false);
+        strip->gameObject()->SetActive(true);
+        world.Advance(0.5f, 1.0f / 30);
+        EXPECT_EQ(PopupChestRoom::Instance(), nullptr);
+        world.Advance(1.0f, 1.0f / 30);
+        EXPECT_EQ(PopupChestRoom::Instance() != nullptr, c.opens);
+    }
 }
 
 TEST_F(KeyStatusTest, AFourthKeyKeepsTheCountAtThreeAndStillFliesTheThirdIcon) {

@@ -51,6 +51,7 @@ void BilliardBall::Highlight(bool highlighted) {
 void BilliardBall::Interact(InteractData* interactData) {
     if (interactData) _interactData = interactData;
     if (rb) rb->AddForce(AwayFromPlayer() * Force, engine::ForceMode::Impulse);
+    if (BilliardController::HasInstance()) BilliardController::Instance()->onBallPushed.Invoke();
 }
 
 engine::Vector3 BilliardBall::AwayFromPlayer() const {

@@ -45,7 +45,8 @@ void BilliardController::ResetBalls() {
 }
 
 void BilliardController::Reflect(engine::Fields& f) {
-    f("balls", balls)("hitSoundCooldown", hitSoundCooldown)("ballHit", ballHit);
+    f("balls", balls)("hitSoundCooldown", hitSoundCooldown)("ballHit", ballHit)("onBallPushed",
+                                                                                onBallPushed);
 }
 
 LUMORA_REGISTER_COMPONENT(BilliardController);

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Asset.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Slot.h"
 #include "game/utilities/LMSingletonDestroy.h"
 
 namespace game {
@@ -22,6 +23,8 @@ public:
     std::vector<engine::Ref<BilliardBall>> balls;
     float hitSoundCooldown = 0.1f;
     engine::AssetRef<engine::AudioClip> ballHit;
+    // Raised when the player pushes a ball.
+    engine::Slot<> onBallPushed;
 
     void Start() override;
     // The ball's player clicks, unless a click played within the cooldown.

@@ -2,8 +2,10 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
+#include "game/events/core/EventGlobalManager.h"
 #include "game/ui/popups/PopupNotification.h"
 
 namespace game {
@@ -37,6 +39,9 @@ void TreasureChestKey::Interact(InteractData*) {
     treasure->AddKey(chestType);
     treasure->OnKeyFound(keyId);
     onFound.Invoke();
+    // Every key found also fills the heads-up key strip, flying in from where it lay.
+    if (EventGlobalManager* hub = EventGlobalManager::Instance())
+        hub->OnCollectKey.Invoke(transform()->position());
     UpdateVisual();
 }
 

@@ -1,6 +1,6 @@
 // A chest key lying in the house or garden. It shows until it is found: picking it up adds a
 // key of its kind to the saved key count, records it as found (so it never comes back) and
-// says so in a notice.
+// says so in a notice. Each key found also counts toward the chest room's three keys.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
-// The shipped billiard table with the interaction fixture's player: pushes, the aiming line,
-// pockets, balls knocked off the table, the rack set up again and the click's cooldown.
+// The shipped billiard table with the interaction fixture's player: a rack at rest, pushes, the
+// aiming line, pockets, balls knocked off the table, the rack set up again and the click's
+// cooldown.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -86,6 +87,16 @@ TEST_F(BilliardTest, TheTableWiresItsBallsPocketsAndCue) {
     EXPECT_NE(table->transform()->Find("Cue"), nullptr);
 }
 
+TEST_F(BilliardTest, TheRackedBallsKeepStillOnTheCloth) {
+    world.Advance(3.0f);
+    for (const auto& ball : controller->balls) {
+        SCOPED_TRACE(ball->gameObject()->name());
+        EXPECT_LT(glm::length(ball->transform()->localPosition()), 1e-3f);
+        EXPECT_LT(glm::length(ball->rb->velocity()), 1e-3f);
+        EXPECT_FALSE(ball->IsFallen);
+    }
+}
+
 TEST_F(BilliardTest, APushSendsTheBallLevelAwayFromThePlayerAndTheLineShowsWhere) {
     BilliardBall* cue = Cue();
     Look(cue->transform()->position());
@@ -102,7 +113,10 @@ TEST_F(BilliardTest, APushSendsTheBallLevelAwayFromThePlayerAndTheLineShowsWhere
     away = glm::normalize(away);
     EXPECT_GT(glm::dot(glm::normalize(to - from), away), 0.99f);
 
+    int pushes = 0;
+    controller->onBallPushed.AddListener(this, [&pushes] { ++pushes; });
     interact->TryInteract();
+    EXPECT_EQ(pushes, 1);
     const Vector3 v = cue->rb->velocity();
     EXPECT_NEAR(v.y, 0, 0.05f);
     EXPECT_NEAR(glm::length(v), BilliardBall::Force / cue->rb->mass(), 0.05f);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/events/core/EventGlobalManager.h"
 #include "tests/game/gameplay/interact/treasure/TreasureTestSupport.h"
 
 namespace game {
@@ -23,6 +24,9 @@ TEST_F(TreasureTest, AKeyShowsUntilFoundAndPickingItUpAddsOneKeyOfItsKind) {
 
     int found = 0;
     key->onFound.AddListener(this, [&found] { ++found; });
+    std::vector<engine::Vector3> collected;
+    auto collect = [&collected](engine::Vector3 at) { collected.push_back(at); };
+    EventGlobalManager::Instance()->OnCollectKey.Add(this, collect);
     key->Interact(data);
     EXPECT_EQ(Notice(), "You found a key! Use it to open treasure chest.");
     EXPECT_EQ(Keys(ChestType::Diamond), 1);
@@ -30,10 +34,14 @@ TEST_F(TreasureTest, AKeyShowsUntilFoundAndPickingItUpAddsOneKeyOfItsKind) {
     EXPECT_EQ(Treasure().foundKeys, std::vector<std::string>{"hall_key"});
     EXPECT_FALSE(key->gameObject()->activeSelf());
     EXPECT_EQ(found, 1);
+    // It also fills the chest room's key strip, from where it lay.
+    EXPECT_EQ(collected, std::vector<engine::Vector3>{key->transform()->position()});
 
     // Found once is found for good: used again it adds nothing, and it stays away.
     key->Interact(data);
     EXPECT_EQ(Keys(ChestType::Diamond), 1);
+    EXPECT_EQ(collected.size(), 1u);
+    EventGlobalManager::Instance()->OnCollectKey.Remove(this);
     key->gameObject()->SetActive(true);
     EXPECT_FALSE(key->gameObject()->activeSelf());
 }
