@@ -14,6 +14,8 @@ namespace {
 constexpr float kMinExtent = 1e-4f;
 constexpr float kBoxMargin = 0.04f;
 constexpr float kHullMargin = 0.004f;
+// The thinnest inner core a box keeps on its thin side.
+constexpr float kMinBoxCore = 0.01f;
 
 float MaxAbs(float a, float b) {
     return std::max(std::abs(a), std::abs(b));
@@ -22,9 +24,13 @@ float MaxAbs(float a, float b) {
 std::unique_ptr<btCollisionShape> BuildBox(const ShapeDesc& desc, const Vector3& scale) {
     Vector3 half = glm::max(glm::abs(desc.size * scale) * 0.5f, Vector3(kMinExtent));
     auto box = std::make_unique<btBoxShape>(ToBt(half));
-    // The margin lies inside the box; keep it from eating thin boxes.
+    // The margin lies inside the box; keep it from eating thin boxes. Contacts go wrong on a
+    // box whose inner core is nearly flat but not quite (small balls sink through a thin
+    // board): a thin box is all margin on its thin side instead, a flat core.
     float smallest = std::min({half.x, half.y, half.z});
-    box->setMargin(std::min(kBoxMargin, smallest * 0.5f));
+    float margin = std::min(kBoxMargin, smallest * 0.5f);
+    if (smallest - margin < kMinBoxCore) margin = smallest;
+    box->setMargin(margin);
     return box;
 }
 

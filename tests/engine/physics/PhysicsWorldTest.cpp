@@ -407,5 +407,25 @@ TEST(CharacterMotor, PushesOutOfWhatItStartsIn) {
     EXPECT_TRUE(s.grounded);
 }
 
+TEST(PhysicsWorldBody, BallsRestOnBoardsOfAnyThickness) {
+    // A billiard ball on the cloth, a football on a paving stone: thin boards once let balls
+    // slide off sideways or sink through.
+    for (float radius : {0.03f, 0.2f}) {
+        for (float thick : {0.004f, 0.01f, 0.016f, 0.02f, 0.05f}) {
+            SCOPED_TRACE(testing::Message() << "radius " << radius << ", board " << thick);
+            Scene s;
+            s.Box(Vector3(0, 0.8f - thick / 2, 0), Vector3(1.8f, thick, 0.9f));
+            const Vector3 start(0.3f, 0.8f + radius, 0.1f);
+            BodyProxy& b = s.Body(start, 4);
+            s.Sphere(start, radius, &b);
+            s.Steps(150);
+            Vector3 pos;
+            Quaternion rot;
+            s.world.ReadBodyPose(b, pos, rot);
+            EXPECT_LT(glm::distance(pos, start), 1e-3f);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace engine::detail
