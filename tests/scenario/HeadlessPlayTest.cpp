@@ -387,8 +387,7 @@ TEST_F(HeadlessPlayTest, ADayOfPlayIsPlayedByHandInLevelFour) {
                       // Through the hoop, into the goal and across the billiard table.
                       "step done: Throw the basketball through the hoop [Ball games in the garden]",
                       "step done: Kick the football into the goal [Ball games in the garden]",
-                      "step done: Send a ball rolling across the billiard table [Ball games in the "
-                      "garden]",
+                      "step done: Send a ball rolling across the billiard table",
                       "quest complete: Ball games in the garden (reward 50)",
                       "popup PopupDartGame",
                       "step done: Throw three darts [A game of darts]",

@@ -144,6 +144,7 @@ TEST(PhysicsWorldSweep, SphereSweepHitsNearestAndSkipsWhatItStartsIn) {
 TEST(PhysicsWorldOverlap, ReportsEachOverlappingColliderOnceInIdOrder) {
     Scene s;
     std::vector<ColliderProxy*> inside;
+    inside.reserve(8);
     for (int i = 0; i < 8; ++i)
         inside.push_back(&s.Sphere(Vector3(i * 0.3f, 0, 0), 0.2f));
     s.Sphere(Vector3(0, 5, 0), 0.2f);
