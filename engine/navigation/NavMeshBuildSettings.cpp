@@ -1,6 +1,7 @@
 #include "engine/navigation/NavMeshBuildSettings.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Fields.h"
 
@@ -25,6 +26,15 @@ NavMeshBuildSettings NavMeshBuildSettings::Sanitized() const {
     s.tileSize = std::clamp(s.tileSize, 8, 255);
     s.maxObstacles = std::clamp(s.maxObstacles, 1, 4096);
     return s;
+}
+
+int NavMeshBuildSettings::WallCells() const {
+    const NavMeshBuildSettings s = Sanitized();
+    return int(std::ceil(s.agentRadius / s.cellSize));
+}
+
+float NavMeshBuildSettings::WallClearance() const {
+    return float(WallCells()) * Sanitized().cellSize;
 }
 
 }  // namespace engine

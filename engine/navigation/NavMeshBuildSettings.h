@@ -19,6 +19,9 @@ struct NavMeshBuildSettings {
 
     // The settings with every value brought into a range the builder accepts.
     NavMeshBuildSettings Sanitized() const;
+    // How far the baked mesh really keeps from walls: the agent radius in whole voxels.
+    int WallCells() const;
+    float WallClearance() const;
 };
 
 }  // namespace engine

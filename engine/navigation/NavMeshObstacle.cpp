@@ -72,7 +72,8 @@ NavMeshObstacle::Carve NavMeshObstacle::CarveShape(const NavMeshBuildSettings& s
     const Vector3 center = t.TransformPoint(center_);
     Carve c;
     // Agents stand on what lies below within their height, so the cut reaches that far down;
-    // it is grown by the agent radius like the walls are.
+    // it is grown by the agent radius as the walls are, in whole voxels.
+    const float grow = s.WallClearance();
     float bottom, top;
     if (shape_ == NavMeshObstacleShape::Box) {
         const Vector3 half = size_ * 0.5f * scale;
@@ -80,13 +81,13 @@ NavMeshObstacle::Carve NavMeshObstacle::CarveShape(const NavMeshBuildSettings& s
         top = center.y + half.y;
         c.box = true;
         c.yaw = Yaw(t);
-        c.halfExtents = Vector3(half.x + s.agentRadius, 0, half.z + s.agentRadius);
+        c.halfExtents = Vector3(half.x + grow, 0, half.z + grow);
     } else {
         const float height = height_ * scale.y;
         bottom = center.y - height * 0.5f;
         top = center.y + height * 0.5f;
         c.box = false;
-        c.radius = radius_ * std::max(scale.x, scale.z) + s.agentRadius;
+        c.radius = radius_ * std::max(scale.x, scale.z) + grow;
     }
     bottom -= s.agentHeight;
     top += s.agentClimb;

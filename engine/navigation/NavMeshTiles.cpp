@@ -261,7 +261,7 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
     g.tileSize = s.tileSize;
     g.walkableHeight = int(std::ceil(s.agentHeight / g.ch));
     g.walkableClimb = int(std::floor(s.agentClimb / g.ch));
-    g.walkableRadius = int(std::ceil(s.agentRadius / g.cs));
+    g.walkableRadius = s.WallCells();
     g.border = g.walkableRadius + 3;
     g.walkableThreshold = std::cos(glm::radians(s.agentSlope));
     const Bounds& b = geometry.bounds();

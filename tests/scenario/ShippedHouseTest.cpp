@@ -1,7 +1,7 @@
 // The shipped house as the player and the family meet it: every room on foot from the front
-// door, doorways a player's capsule walks through, the things to pick up resting where they
-// were put, the view from the front door with its first-person layer, and furniture built of
-// shapes that loaded.
+// door, doorways a player's capsule walks through and paths it follows out of the rooms, the things
+// to pick up resting where they were put, the view from the front door with its first-person layer,
+// and furniture built of shapes that loaded.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -55,6 +55,39 @@ protected:
     static engine::Vector3 Spawn() {
         engine::GameObject* spawn = engine::GameObject::Find("PlayerSpawn");
         return spawn ? spawn->transform()->position() : engine::Vector3(0, -100, 0);
+    }
+
+    // A player's capsule walking alone (the player, in the front doorway, is put away). Like the
+    // player it carries a volume that opens the doors it walks into.
+    engine::CharacterController* MakeWalker() {
+        if (engine::GameObject* player = engine::GameObject::Find("Player"))
+            player->SetActive(false);
+        auto* body = engine::GameObject::Create("Walker");
+        auto* capsule = body->AddComponent<engine::CharacterController>();
+        capsule->SetRadius(0.3f);
+        capsule->SetHeight(1.7f);
+        capsule->SetCenter({0, 0.9f, 0});
+        auto* opener = engine::GameObject::Create("DoorOpener", body);
+        opener->transform()->SetLocalPosition({0, 1.0f, 0});
+        opener->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
+        opener->GetComponent<engine::SphereCollider>()->SetRadius(0.45f);
+        opener->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
+        opener->AddComponent<game::OpenDoorOnTrigger>();
+        return capsule;
+    }
+
+    // Walks straight at `to` at walking pace for at most four seconds; where it got to.
+    engine::Vector3 WalkTo(engine::CharacterController* capsule, engine::Vector3 to) {
+        engine::Transform* body = capsule->transform();
+        auto flat = [](engine::Vector3 v) { return engine::Vector3(v.x, 0, v.z); };
+        for (int frame = 0; frame < 240 && glm::distance(flat(body->position()), flat(to)) > 0.05f;
+             ++frame) {
+            const engine::Vector3 step =
+                glm::normalize(flat(to - body->position())) * (1.5f * kFrame);
+            capsule->Move(step + engine::Vector3(0, -0.02f, 0));
+            world->Step(kFrame);
+        }
+        return flat(body->position());
     }
 };
 
@@ -110,34 +143,53 @@ TEST_F(ShippedHouseTest, APlayersCapsuleWalksThroughEveryDoorway) {
         {"baby's room", {0.2f, 0, 11.9f}, {2.4f, 0, 11.9f}},
         {"back door", {0, 0, 13.8f}, {0, 0, 16.2f}},
     };
-    // The player stands in the front doorway; the walker goes alone.
-    if (engine::GameObject* player = engine::GameObject::Find("Player")) player->SetActive(false);
-    auto* body = engine::GameObject::Create("Walker");
-    auto* capsule = body->AddComponent<engine::CharacterController>();
-    capsule->SetRadius(0.3f);
-    capsule->SetHeight(1.7f);
-    capsule->SetCenter({0, 0.9f, 0});
-    // The back door stands closed: like the player, the walker carries a volume that opens the
-    // doors it walks into.
-    auto* opener = engine::GameObject::Create("DoorOpener", body);
-    opener->transform()->SetLocalPosition({0, 1.0f, 0});
-    opener->AddComponent<engine::SphereCollider>()->SetIsTrigger(true);
-    opener->GetComponent<engine::SphereCollider>()->SetRadius(0.45f);
-    opener->AddComponent<engine::Rigidbody>()->SetIsKinematic(true);
-    opener->AddComponent<game::OpenDoorOnTrigger>();
+    // The back door stands closed: the walker's volume opens it.
+    engine::CharacterController* capsule = MakeWalker();
     for (const auto& d : doors) {
         SCOPED_TRACE(d.door);
-        body->transform()->SetPosition(d.from);
+        capsule->transform()->SetPosition(d.from);
         world->Step(kFrame);
-        const engine::Vector3 step = glm::normalize(d.to - d.from) * (1.5f * kFrame);
-        for (int frame = 0;
-             frame < 240 && glm::distance(body->transform()->position(), d.to) > 0.05f; ++frame) {
-            capsule->Move(step + engine::Vector3(0, -0.02f, 0));
-            world->Step(kFrame);
-        }
-        engine::Vector3 at = body->transform()->position();
-        at.y = d.to.y;
+        const engine::Vector3 at = WalkTo(capsule, d.to);
         EXPECT_LT(glm::distance(at, d.to), 0.1f) << "stopped at " << at.x << ", " << at.z;
+    }
+}
+
+TEST_F(ShippedHouseTest, APlayersCapsuleFollowsTheMeshOutOfARoomPastItsOpenDoor) {
+    // The open doors stand into the rooms: a path out must keep the capsule off the leaf.
+    const struct {
+        const char* route;
+        engine::Vector3 from, to;
+    } routes[] = {
+        {"baby's room to the front garden", {4.2f, 0, 11.3f}, {-7, 0, -1.6f}},
+        {"sister's room to the back garden", {3.2f, 0, 6.6f}, {-2, 0, 19}},
+        {"parents' bedroom to the kitchen", {-3.5f, 0, 12.6f}, {3, 0, 3}},
+    };
+    engine::CharacterController* capsule = MakeWalker();
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        capsule->transform()->SetPosition(r.from);
+        world->Step(kFrame);
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(r.from, r.to, engine::NavMesh::AllAreas, path));
+        ASSERT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+        // As a player steers: toward the next corner, taking the one after once within 0.3 m.
+        engine::Transform* body = capsule->transform();
+        auto flat = [](engine::Vector3 v) { return engine::Vector3(v.x, 0, v.z); };
+        std::size_t next = 0;
+        engine::Vector3 at = flat(body->position());
+        for (int frame = 0; frame < 60 * 60 && glm::distance(at, flat(r.to)) > 0.2f; ++frame) {
+            while (next + 1 < path.corners.size() &&
+                   glm::distance(at, flat(path.corners[next])) < 0.3f)
+                ++next;
+            const engine::Vector3 heading = flat(path.corners[next]) - at;
+            if (glm::length(heading) < 1e-4f) break;
+            capsule->Move(glm::normalize(heading) * (1.5f * kFrame) +
+                          engine::Vector3(0, -0.02f, 0));
+            world->Step(kFrame);
+            at = flat(body->position());
+        }
+        EXPECT_LT(glm::distance(at, engine::Vector3(r.to.x, 0, r.to.z)), 0.3f)
+            << "stopped at " << at.x << ", " << at.z;
     }
 }
 
