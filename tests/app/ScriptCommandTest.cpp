@@ -179,7 +179,7 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"button", "usage: button NAME"},
         {"button fly",
          "button: 'fly' is no control of the play screen (interact, throw, use, eat, drink, "
-         "toggle, changeClothes, jump, eject)"},
+         "toggle, changeClothes, jump, eject, dig)"},
         {"carrying now", "carrying takes no arguments"},
         {"screenshot", "usage: screenshot FILE"},
         {"press <OnScreen>/", "names no control"},
