@@ -86,5 +86,6 @@ void PopupEnergyCooldown::Reflect(engine::Fields& f) {
 
 LUMORA_REGISTER_COMPONENT(game::PopupEnergyCooldown);
 LUMORA_REGISTER_OPERATION(game::PopupEnergyCooldown, RechargeFull);
+LUMORA_REGISTER_OPERATION(game::PopupEnergyCooldown, Close);
 
 }  // namespace game

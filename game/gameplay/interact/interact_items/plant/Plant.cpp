@@ -40,6 +40,10 @@ void Plant::Init(GrowMaxCallback onGrowMax, HatchCallback onHatchProduct, Callba
     _onHatch = std::move(onHatchProduct);
     _onCompleteHatch = std::move(onCompleteHatch);
     _onGetWatered = std::move(onGetWatered);
+    // A plant taken from the pool again starts bare, without the model of its former life.
+    ChangeStage(-1);
+    _stageIndex = -1;
+    _hatchables.clear();
 }
 
 int Plant::StageAt(double minutes) const {

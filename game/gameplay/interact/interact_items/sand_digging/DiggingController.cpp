@@ -214,8 +214,9 @@ void DiggingController::SpawnDiggableObjects() {
             engine::Random::Range(0.0f, 360.0f), engine::Random::Range(0.0f, 360.0f),
             engine::Random::Range(0.0f, 360.0f));
         engine::GameObject* copy = engine::Instantiate(prefab, point->position(), turn, point);
-        if (auto* diggable = copy ? copy->GetComponent<DiggableObject>() : nullptr)
-            diggable->Init(index);
+        if (!copy) continue;
+        copy->SetActive(true);
+        if (auto* diggable = copy->GetComponent<DiggableObject>()) diggable->Init(index);
     }
 }
 

@@ -10,8 +10,10 @@
 #include "game/gameplay/interact/interact_items/plant/HarvestPoint.h"
 #include "game/gameplay/interact/interact_items/plant/HatchableHelper.h"
 #include "game/gameplay/interact/interact_items/plant/PlantHatchProduct.h"
+#include "game/gameplay/interact/interact_items/plant/PlantHatchProductHelper.h"
 #include "game/gameplay/interact/interact_items/plant/PlantingHelper.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantStockController.h"
+#include "game/gameplay/interact/interact_items/plant/stock/PlantStockSlot.h"
 #include "game/gameplay/interact/interact_items/sand_digging/DiggingController.h"
 #include "game/gameplay/interact/interact_items/watering_tree/Tree.h"
 #include "game/gameplay/interact/interact_items/watering_tree/WaterSprayer.h"
@@ -29,6 +31,7 @@ class GardenTemplatesTest : public PlantFixture {
 protected:
     void SetUp() override {
         PlantFixture::SetUp();
+        world.SetLayerName(11, "Sand");
         shipped = Load<PlantConfigGroup>("config/plants/PlantConfigGroup.json");
         gameCfg->plantConfigGroup = shipped;
     }
@@ -141,7 +144,12 @@ TEST_F(GardenTemplatesTest, TheHoseWatersWhatStandsInItsSpray) {
     GameObject* hoseGo = Place("templates/plant/GardenHose.json", {0, 0, 0.4f});
     Frame(2);
     PlantSlot* slot = bedGo->GetComponent<PlantArea>()->slots[1].get();
-    slot->Plant(PlantTemplate(PlantType::Carrot));
+    GameObject* carrot = nullptr;
+    ASSERT_TRUE(shipped->TryGetPlantPrefab(PlantType::Carrot, carrot));
+    slot->Plant(carrot->GetComponent<Plant>());
+    Minutes(2.5);  // the sprout shows
+    Frame();
+    ASSERT_NE(slot->PlantInSlot()->CurrentModel(), nullptr);
     auto* tap = hoseGo->GetComponent<BasicToggleable>();
     ASSERT_NE(tap, nullptr);
     tap->Toggle();

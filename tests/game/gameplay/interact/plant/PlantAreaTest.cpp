@@ -69,7 +69,9 @@ TEST_F(PlantAreaTest, HarvestingEveryProductRemovesTheSameSlotsRecordAndFreesThe
     for (int i = 0; i < 3; ++i) {
         ASSERT_FALSE(plant->Hatchables().empty());
         plant->Hatchables().front()->GetHatched();
-        if (i < 2) EXPECT_EQ(map.Find("1_2")->hatchables.size(), static_cast<std::size_t>(2 - i));
+        if (i < 2) {
+            EXPECT_EQ(map.Find("1_2")->hatchables.size(), static_cast<std::size_t>(2 - i));
+        }
     }
     EXPECT_EQ(map.Find("1_2"), nullptr);
     EXPECT_FALSE(slot->IsPlanted());

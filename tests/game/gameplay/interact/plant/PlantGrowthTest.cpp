@@ -116,6 +116,7 @@ TEST_F(PlantGrowthTest, ThePassOpensOnTheFirstHitAndTheNextHitWaters) {
         record.lastWaterTime = engine::DateTime::UtcNow();
         done(&record);
     });
+    plant->SetPlantTime(before);
     Minutes(8);
     PlantModel* model = plant->CurrentModel();
     model->GetWater(1);

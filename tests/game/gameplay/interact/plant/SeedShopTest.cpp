@@ -117,7 +117,9 @@ TEST_F(SeedShopTest, ABoughtBagIsSavedWithItsPaymentAndComesBackAfterARestart) {
     // Each seed used is saved; the last one empties the record.
     for (int used = 1; used <= seeds; ++used) {
         restored->HandleCompletePlanting();
-        if (used < seeds) EXPECT_EQ(Stock().boughtSeedBags[0].seedCount, seeds - used);
+        if (used < seeds) {
+            EXPECT_EQ(Stock().boughtSeedBags[0].seedCount, seeds - used);
+        }
     }
     EXPECT_TRUE(Stock().boughtSeedBags.empty());
     EXPECT_TRUE(next->BoughtBags().empty());
@@ -137,7 +139,7 @@ TEST_F(SeedShopTest, OldSavesWithoutBoughtBagsStillRead) {
 
 TEST_F(SeedShopTest, TheShelfRestocksOnItsIntervalAndCountsDown) {
     PlantStockController* shelf = MakeShelf(2);
-    EXPECT_EQ(shelf->textRestockTime->text(), "60:00");
+    EXPECT_EQ(shelf->textRestockTime->text(), "1:00:00") << "an hour shows its hours";
     Minutes(0.5);
     Frame();
     EXPECT_EQ(shelf->textRestockTime->text(), "59:30");
@@ -151,6 +153,7 @@ TEST_F(SeedShopTest, TheShelfRestocksOnItsIntervalAndCountsDown) {
     Frame();
     EXPECT_NE(BagOn(shelf, 0), nullptr) << "restocked";
     EXPECT_EQ(Stock().lastRestockTime, engine::DateTime::UtcNow());
+    Frame();
     EXPECT_EQ(shelf->textRestockTime->text(), "2:00:00");
 }
 

@@ -47,7 +47,7 @@ protected:
         config->diggableMoneyPrefab = money;
         config->diggableEnergyPrefab = energy;
         gameCfg->sandDiggingConfig = config.get();
-        Digging().VerifyData(20, 300);
+        Digging().energy = 20;  // full: the manager verified the record before this config
         std::string error;
         const auto notice = world.content().ReadText("ui/popup/Notification.json", &error);
         const auto popup = world.content().ReadText("ui/popup/EnergyCooldown.json", &error);
