@@ -118,7 +118,8 @@ TEST(ScriptCommandTest, ClockTakesMinutesToMoveOn) {
         EXPECT_NE(parsed.error.find("is not +MINUTES"), std::string::npos)
             << bad << ": " << parsed.error;
     }
-    EXPECT_EQ(ScriptCommands::Parse("clock").error, "usage: clock +MINUTES");
+    EXPECT_EQ(ScriptCommands::Parse("clock").error,
+              "clock takes other arguments (usage: clock +MINUTES)");
 }
 
 TEST(ScriptCommandTest, StickAndLookTakeTwoFiniteNumbers) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/config/plants/PlantSeedConfig.h"
+#include "game/config/sand_digging/SandDiggingConfig.h"
 #include "game/gameplay/interact/BasicToggleable.h"
 #include "game/gameplay/interact/interact_items/plant/BasicHatchable.h"
 #include "game/gameplay/interact/interact_items/plant/HarvestMachine.h"
@@ -14,6 +15,7 @@
 #include "game/gameplay/interact/interact_items/plant/PlantingHelper.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantStockController.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantStockSlot.h"
+#include "game/gameplay/interact/interact_items/sand_digging/DiggableObject.h"
 #include "game/gameplay/interact/interact_items/sand_digging/DiggingController.h"
 #include "game/gameplay/interact/interact_items/watering_tree/Tree.h"
 #include "game/gameplay/interact/interact_items/watering_tree/WaterSprayer.h"
@@ -165,6 +167,12 @@ TEST_F(GardenTemplatesTest, TheOtherGardenTemplatesAreWired) {
     ASSERT_NE(digging, nullptr);
     EXPECT_EQ(digging->diggingPoints.size(), 12u);
     ASSERT_TRUE(digging->digInput && digging->digInput->action());
+    auto* config = Load<SandDiggingConfig>("config/sand_digging/SandDiggingConfig.json");
+    ASSERT_NE(config, nullptr);
+    EXPECT_NE(config->GetPrefab<DiggableObject>("Money"), nullptr);
+    EXPECT_NE(config->GetPrefab<DiggableObject>("Energy"), nullptr);
+    EXPECT_GE(static_cast<int>(digging->diggingPoints.size()),
+              config->toySpawnCount + config->moneySpawnCount + config->energySpawnCount);
     EXPECT_TRUE(digging->digger && digging->terrain);
     GameObject* tree = Place("templates/watering_tree/Tree.json", {5, 0, 5});
     ASSERT_NE(tree, nullptr);
