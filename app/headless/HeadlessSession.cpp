@@ -285,6 +285,9 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
             transcript_.Answer("screenshot: written to " + command.text);
             break;
         }
+        case CommandKind::Clock:
+            transcript_.Answer(clock_.Move(game_.world(), command.seconds / 60));
+            break;
         case CommandKind::Goto:
         case CommandKind::Aim:
         case CommandKind::Tap:

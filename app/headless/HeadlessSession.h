@@ -12,6 +12,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/headless/ClockCommand.h"
 #include "app/headless/PlayerDriver.h"
 #include "app/headless/ScriptCommand.h"
 #include "engine/input/InputInjector.h"
@@ -115,6 +116,7 @@ private:
     bool frontEndStopped_ = false;
     long long framesRun_ = 0;
     std::chrono::steady_clock::time_point nextFrame_{};
+    ClockCommand clock_;
 };
 
 }  // namespace lumora

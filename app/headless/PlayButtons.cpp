@@ -9,7 +9,7 @@ namespace lumora {
 namespace {
 
 // Eat, drink and toggle are faces of one button: the carried item decides what it does.
-constexpr std::array<PlayButton, 9> kButtons{{
+constexpr std::array<PlayButton, 10> kButtons{{
     {"interact", "<OnScreen>/interact"},
     {"throw", "<OnScreen>/throw"},
     {"use", "<OnScreen>/useSecondary"},
@@ -19,6 +19,7 @@ constexpr std::array<PlayButton, 9> kButtons{{
     {"changeClothes", "<OnScreen>/focusAction"},
     {"jump", "<OnScreen>/jump"},
     {"eject", "<OnScreen>/eject"},
+    {"dig", "<OnScreen>/dig"},
 }};
 
 }  // namespace

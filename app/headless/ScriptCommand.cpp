@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 36> kSpecs{{
+constexpr std::array<Spec, 37> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -91,7 +91,7 @@ constexpr std::array<Spec, 36> kSpecs{{
      CommandKind::Button,
      {"button NAME",
       "press a play-screen control: interact, throw, use, eat, drink, toggle, changeClothes, "
-      "jump, eject"}},
+      "jump, eject, dig"}},
     {"inspect",
      CommandKind::Inspect,
      {"inspect PATH", "print the object's state and components as one JSON line"}},
@@ -130,6 +130,11 @@ constexpr std::array<Spec, 36> kSpecs{{
      {"remote",
       "print the remote-configuration values in force and where each came from (default or "
       "fetched)"}},
+    {"clock",
+     CommandKind::Clock,
+     {"clock +MINUTES",
+      "move the wall clock on by MINUTES (plants, watering, the seed shelf and digging energy "
+      "count it)"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -434,6 +439,19 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
                             " is not a whole number from 1 to " +
                             std::to_string(ScriptCommands::kMaxAnalyticsCount));
             }
+            return Ok(std::move(command));
+        }
+        case CommandKind::Clock: {
+            if (words.size() != 2) return WrongCount(name);
+            constexpr double kMaxMinutes = 60.0 * 24 * 366;
+            const std::string_view arg = words[1].text;
+            if (arg.size() < 2 || arg[0] != '+' || !ParseWhole(arg.substr(1), command.seconds) ||
+                !std::isfinite(command.seconds) || command.seconds < 0 ||
+                command.seconds > kMaxMinutes) {
+                return Fail("clock: " + Shown(arg) + " is not +MINUTES, from +0 to +" +
+                            std::to_string(static_cast<long long>(kMaxMinutes)));
+            }
+            command.seconds *= 60;
             return Ok(std::move(command));
         }
         case CommandKind::Stick:

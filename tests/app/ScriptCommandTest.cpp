@@ -101,6 +101,27 @@ TEST(ScriptCommandTest, AnalyticsTakesAnOptionalCount) {
     }
 }
 
+TEST(ScriptCommandTest, ClockTakesMinutesToMoveOn) {
+    struct Case {
+        const char* line;
+        double seconds;
+    };
+    for (const Case& c : {Case{"clock +30", 1800}, Case{"clock +0.5", 30}, Case{"clock +0", 0}}) {
+        ParsedLine parsed = ScriptCommands::Parse(c.line);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        EXPECT_EQ(parsed.command->kind, CommandKind::Clock);
+        EXPECT_DOUBLE_EQ(parsed.command->seconds, c.seconds) << c.line;
+    }
+    for (const char* bad : {"clock 30", "clock +-5", "clock +nan", "clock +", "clock +1e9"}) {
+        ParsedLine parsed = ScriptCommands::Parse(bad);
+        EXPECT_FALSE(parsed.command) << bad;
+        EXPECT_NE(parsed.error.find("is not +MINUTES"), std::string::npos)
+            << bad << ": " << parsed.error;
+    }
+    EXPECT_EQ(ScriptCommands::Parse("clock").error,
+              "clock takes other arguments (usage: clock +MINUTES)");
+}
+
 TEST(ScriptCommandTest, StickAndLookTakeTwoFiniteNumbers) {
     ParsedLine stick = ScriptCommands::Parse("stick 0 1");
     ASSERT_TRUE(stick.command);
@@ -179,7 +200,7 @@ TEST(ScriptCommandTest, BadLinesSayWhatIsWrong) {
         {"button", "usage: button NAME"},
         {"button fly",
          "button: 'fly' is no control of the play screen (interact, throw, use, eat, drink, "
-         "toggle, changeClothes, jump, eject)"},
+         "toggle, changeClothes, jump, eject, dig)"},
         {"carrying now", "carrying takes no arguments"},
         {"screenshot", "usage: screenshot FILE"},
         {"press <OnScreen>/", "names no control"},

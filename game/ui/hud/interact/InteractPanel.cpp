@@ -10,6 +10,8 @@
 #include "engine/ui/Text.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/interact/interact_items/plant/stock/PlantSeedBag.h"
+#include "game/gameplay/interact/interact_items/sand_digging/SandDigger.h"
 #include "game/ui/hud/interact/Crosshair.h"
 
 namespace game {
@@ -24,15 +26,15 @@ bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
 
-// The phone, the sand digger and the seed bag cannot be carried yet; once they can, their
-// checks go here (the seed bag's with its count).
+// The phone cannot be carried yet; once it can, its check goes here.
 bool IsSmartPhone(IPickable*) {
     return false;
 }
-bool IsSandDigger(IPickable*) {
-    return false;
+bool IsSandDigger(IPickable* carried) {
+    return dynamic_cast<SandDigger*>(carried) != nullptr;
 }
-std::optional<int> SeedBagCount(IPickable*) {
+std::optional<int> SeedBagCount(IPickable* carried) {
+    if (auto* bag = dynamic_cast<PlantSeedBag*>(carried)) return bag->SeedCount();
     return std::nullopt;
 }
 

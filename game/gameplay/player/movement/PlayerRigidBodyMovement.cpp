@@ -1,0 +1,77 @@
+#include "game/gameplay/player/movement/PlayerRigidBodyMovement.h"
+
+#include <algorithm>
+
+#include "engine/animation/Animator.h"
+#include "engine/base/QuaternionMath.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/AnimatorParam.h"
+#include "game/gameplay/misc/pool/PoolHeadBobSystem.h"
+
+namespace game {
+
+using engine::QuaternionMath;
+
+void PlayerRigidBodyMovement::OnEnable() {
+    if (rigidBody) rigidBody->SetIsKinematic(false);
+    if (standCollider) standCollider->SetEnabled(true);
+    if (cameraTrans) _pitch = cameraTrans->localEulerAngles().x;
+    _yaw = Transform()->eulerAngles().y;
+    UpdateRotateSpeed();
+    EnableInput();
+    if (poolHeadBobSystem) poolHeadBobSystem->EnterPool();
+}
+
+void PlayerRigidBodyMovement::OnDisable() {
+    if (rigidBody) rigidBody->SetIsKinematic(true);
+    if (standCollider) standCollider->SetEnabled(false);
+    if (poolHeadBobSystem) poolHeadBobSystem->ExitPool();
+}
+
+void PlayerRigidBodyMovement::UpdatePosition() {
+    if (!rigidBody) return;
+    const engine::Vector2 stick = ReadMove();
+    const engine::Vector3 direction = Transform()->TransformDirection({stick.x, 0, stick.y});
+    const engine::Vector3 v = rigidBody->velocity();
+    rigidBody->SetVelocity(
+        {direction.x * moveSpeed, v.y + direction.y * moveSpeed, direction.z * moveSpeed});
+}
+
+void PlayerRigidBodyMovement::UpdateRotation() {
+    const engine::Vector2 look = ReadLook();
+    const float pitchChange = -look.y * _rotateSpeed;
+    const float yawChange = look.x * _rotateSpeed;
+    if (pitchChange * pitchChange + yawChange * yawChange <= kLookThreshold) return;
+    _pitch += pitchChange;
+    if (_pitch > 180) _pitch -= 360;
+    _pitch = std::clamp(_pitch, minRotateAngle, maxRotateAngle);
+    _yaw += yawChange;
+    const float t = engine::Time::deltaTime() * kLookSlerpRate;
+    engine::Transform* body = Transform();
+    body->SetRotation(
+        QuaternionMath::Slerp(body->rotation(), QuaternionMath::Euler(0, _yaw, 0), t));
+    if (cameraTrans) {
+        cameraTrans->SetLocalRotation(QuaternionMath::Slerp(
+            cameraTrans->localRotation(), QuaternionMath::Euler(_pitch, 0, 0), t));
+    }
+}
+
+void PlayerRigidBodyMovement::UpdateMoveAnim() {
+    if (!animator || !rigidBody) return;
+    const engine::Vector3 v = rigidBody->velocity();
+    animator->SetBool(AnimatorParam::IsMoving, v.x * v.x + v.z * v.z > kMovingSpeedSqr);
+}
+
+void PlayerRigidBodyMovement::Reflect(engine::Fields& f) {
+    PlayerMovementBase::Reflect(f);
+    f("rigidBody", rigidBody)("standCollider", standCollider);
+    f("poolHeadBobSystem", poolHeadBobSystem);
+}
+
+LUMORA_REGISTER_COMPONENT(PlayerRigidBodyMovement);
+
+}  // namespace game
