@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/Content.h"
@@ -32,7 +33,13 @@ namespace {
 // The configuration shipped under assets/config loads whole from the source tree.
 class ShippedConfigTest : public ::testing::Test {
 protected:
-    void SetUp() override { engine::Log::SetStderrEnabled(false); }
+    void SetUp() override {
+        engine::Log::SetStderrEnabled(false);
+        // The project's layers that the templates the tables name stand on.
+        for (const auto& [number, name] :
+             {std::pair{6, "FPV"}, {7, "Interactable"}, {8, "Wall"}, {9, "Ground"}, {11, "Sand"}})
+            world.SetLayerName(number, name);
+    }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }
 
     template <class T>
