@@ -15,8 +15,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ClickButton.h"
 #include "game/config/skin/CharacterSkinMapConfig.h"
-#include "game/gameplay/character_preview/CharacterPreviewController.h"
 #include "game/config/skin/SkinConfig.h"
+#include "game/gameplay/character_preview/CharacterPreviewController.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/ui/indicators/UIIndicatorBasic.h"
 #include "game/ui/panels/PanelInstance.h"
@@ -56,9 +56,8 @@ protected:
         play->canvasGroup = hud;
         PanelInstance<PlayScreen>::Set(play);
 
-        events->onChangeSkin.Add(this, [this](SkinConfig* skin) {
-            heard.push_back(skin ? skin->skinId : "");
-        });
+        events->onChangeSkin.Add(
+            this, [this](SkinConfig* skin) { heard.push_back(skin ? skin->skinId : ""); });
         RewardedLoaded(true);
     }
 
@@ -179,7 +178,9 @@ TEST_F(PopupChangeClothesTest, AChoiceIsWornSavedAndAnnouncedAndTheConfirmPointe
     // Opened again, the worn piece is marked and the pointer waits for nothing.
     popup = Open(CharacterId::Sister);
     EXPECT_EQ(InUse(Page(popup, SkinType::Shirt)), (std::vector<bool>{true, false}));
-    ASSERT_TRUE(engine::ClickButton(std::string(kBox) + "Lists/Shirt/sister_tshirt"));
+    const engine::ClickResult again =
+        engine::ClickButton(std::string(kBox) + "Lists/Shirt/sister_tshirt");
+    ASSERT_TRUE(again) << again.error;
     EXPECT_FALSE(popup->indicator->isShown());
 }
 
@@ -216,6 +217,23 @@ TEST_F(PopupChangeClothesTest, ALockedPieceIsUnlockedByTheCharactersAdOrNotAtAll
     EXPECT_TRUE(suit->inUse->activeSelf());
 }
 
+TEST_F(PopupChangeClothesTest, AnAdRewardThatArrivesAfterTheCellIsGoneStillUnlocksThePiece) {
+    GiveRecord(CharacterId::Sister);
+    PopupChangeClothes* popup = Open(CharacterId::Sister);
+    ClothesItemUI* pigtails = Page(popup, SkinType::Hair)->Cells().at(1);
+    ASSERT_EQ(pigtails->Skin()->skinId, "sister_pigtails");
+    pigtails->OnClick();
+    ASSERT_EQ(Shows(), std::vector<std::string>{"reward Reward_Sister_Clothes"});
+    // Closed and opened again meanwhile: the lists are rebuilt and the old cells are gone.
+    popup->Close();
+    world.StepFrames(30);
+    Open(CharacterId::Sister);
+    world.StepFrames(1);
+    Display();
+    EXPECT_TRUE(gm->data.user.inventoryData.IsSkinUnlocked("sister_pigtails"));
+    EXPECT_EQ(Worn(CharacterId::Sister, SkinType::Hair), "");
+}
+
 TEST_F(PopupChangeClothesTest, EachWayOutRunsTheCallbackOnceAndOnlyTheMothersKeepsTheHudHidden) {
     struct Case {
         CharacterId character;
@@ -230,15 +248,16 @@ TEST_F(PopupChangeClothesTest, EachWayOutRunsTheCallbackOnceAndOnlyTheMothersKee
                                      {CharacterId::Mother, false, nullptr, true},
                                      {CharacterId::Father, false, nullptr, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(engine::NameOf(c.character)) + (c.confirm ? " confirm" : " close"));
+        SCOPED_TRACE(std::string(engine::NameOf(c.character)) +
+                     (c.confirm ? " confirm" : " close"));
         for (QuestStepConfig* step : {&motherStep, &fatherStep, &babyStep, &sisterStep})
             step->SetIsDone(false);
         hud->SetInteractable(true);
         closed = 0;
         Open(c.character);
         EXPECT_FALSE(HudShown());
-        ASSERT_TRUE(engine::ClickButton(std::string(kBox) +
-                                        (c.confirm ? "ConfirmButton" : "CloseButton")));
+        ASSERT_TRUE(
+            engine::ClickButton(std::string(kBox) + (c.confirm ? "ConfirmButton" : "CloseButton")));
         EXPECT_EQ(closed, 1);
         EXPECT_EQ(PopupChangeClothes::Instance(), nullptr);
         EXPECT_EQ(HudShown(), c.hudAfter);

@@ -7,8 +7,8 @@
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/PlayerInteract.h"
 #include "game/gameplay/player/PlayerModelController.h"
-#include "game/gameplay/player/movement/VCamLocation.h"
 #include "game/gameplay/player/movement/PlayerMovement.h"
+#include "game/gameplay/player/movement/VCamLocation.h"
 
 namespace game {
 

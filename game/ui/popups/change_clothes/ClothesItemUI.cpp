@@ -19,8 +19,7 @@ namespace game {
 namespace {
 
 InventoryData* Inventory() {
-    return GameManager::HasInstance() ? &GameManager::Instance()->data.user.inventoryData
-                                      : nullptr;
+    return GameManager::HasInstance() ? &GameManager::Instance()->data.user.inventoryData : nullptr;
 }
 
 const char* UnlockPlacement(CharacterId character) {
@@ -96,10 +95,10 @@ void ClothesItemUI::SetInUse() {
     const SkinConfig* config = _skinConfig.get();
     const InventoryData* inventory = Inventory();
     std::string worn;
-    const bool wearing = config && inventory &&
-                         inventory->TryGetCurrentSkinOfCharacter(config->characterId,
-                                                                 config->skinType, worn) &&
-                         worn == config->skinId;
+    const bool wearing =
+        config && inventory &&
+        inventory->TryGetCurrentSkinOfCharacter(config->characterId, config->skinType, worn) &&
+        worn == config->skinId;
     inUse->SetActive(wearing);
 }
 

@@ -17,10 +17,12 @@ void ClothesListUI::Init(const std::vector<engine::AssetRef<SkinConfig>>& skins,
                          std::function<void()> onSelectItem) {
     _clothesItems.clear();
     if (container) {
-        // Out of the layout and out of path look-ups now; gone at the end of the frame.
+        // Out of the layout now, and off the container: the new cells take the same names,
+        // and a path must find them, not the old ones that go at the end of the frame.
         const std::vector<engine::Transform*> children = container->children();
         for (engine::Transform* child : children) {
             child->gameObject()->SetActive(false);
+            child->SetParent(nullptr, false);
             engine::Object::Destroy(child->gameObject());
         }
     }

@@ -54,12 +54,12 @@ void ClothesTabButton::SetSelected(bool isSelected, bool isInstant) {
         if (time <= 0) {
             SetHeight(rect, float(selectActiveSizeY));
         } else {
-            _height = engine::Tweens::To<float>(
-                [keep] { return keep ? keep->sizeDelta().y : 0.0f; },
-                [keep](const float& y) {
-                    if (keep) SetHeight(keep.get(), y);
-                },
-                float(selectActiveSizeY), time);
+            _height =
+                engine::Tweens::To<float>([keep] { return keep ? keep->sizeDelta().y : 0.0f; },
+                                          [keep](const float& y) {
+                                              if (keep) SetHeight(keep.get(), y);
+                                          },
+                                          float(selectActiveSizeY), time);
         }
     }
     if (engine::RectTransform* icon = iconRt.get()) {
@@ -76,7 +76,8 @@ void ClothesTabButton::SetSelected(bool isSelected, bool isInstant) {
             _grow = engine::TransformTweens::Scale(icon->transform(), kIconScale, time);
         }
     }
-    if (GameManager::HasInstance()) GameManager::Instance()->data.user.skinTabViewMap[skinType] = true;
+    if (GameManager::HasInstance())
+        GameManager::Instance()->data.user.skinTabViewMap[skinType] = true;
     if (notif) notif->SetActive(false);
 }
 

@@ -33,11 +33,10 @@ constexpr const char* kHead = "Hips/Spine/Neck/Head/";
 
 // The shipped father or sister, dressed by the shipped outfit of that character.
 std::string Dressed(const std::string& who, const std::string& character) {
-    return R"({"objects": [{"template": "templates/characters/)" + who +
-           R"(.json", "name": ")" + who + R"(", "components": [
+    return R"({"objects": [{"template": "templates/characters/)" + who + R"(.json", "name": ")" +
+           who + R"(", "components": [
         {"type": "CharacterSkinController", "characterId": ")" +
-           character + R"(", "outfit": {"asset": "config/skin/)" + who +
-           R"(Outfit.json"}}]}]})";
+           character + R"(", "outfit": {"asset": "config/skin/)" + who + R"(Outfit.json"}}]}]})";
 }
 
 class CharacterSkinControllerTest : public testing::PrefsFixture {
@@ -58,8 +57,8 @@ protected:
         return figure ? figure->GetComponent<CharacterSkinController>() : nullptr;
     }
     SkinConfig* Skin(const std::string& character, const std::string& id) {
-        auto skin = world.content().Load<SkinConfig>("config/skin/" + character + "Skins.json#" +
-                                                     id);
+        auto skin =
+            world.content().Load<SkinConfig>("config/skin/" + character + "Skins.json#" + id);
         EXPECT_TRUE(skin.ok()) << skin.ErrorText();
         return skin.ok() ? skin.value.get() : nullptr;
     }
@@ -221,8 +220,8 @@ TEST_F(CharacterSkinControllerTest, TheShippedOutfitsFitTheFigureAndTheCharacter
     for (const Case& c : {Case{"Mother", CharacterId::Mother}, Case{"Father", CharacterId::Father},
                           Case{"Sister", CharacterId::Sister}}) {
         SCOPED_TRACE(c.who);
-        auto outfit = world.content().Load<FigureOutfitConfig>("config/skin/" + c.who +
-                                                               "Outfit.json");
+        auto outfit =
+            world.content().Load<FigureOutfitConfig>("config/skin/" + c.who + "Outfit.json");
         ASSERT_TRUE(outfit.ok()) << outfit.ErrorText();
         std::set<SkinType> defaultSlots;
         for (const auto& skin : outfit.value->defaultSkins) {
@@ -243,8 +242,8 @@ TEST_F(CharacterSkinControllerTest, TheShippedOutfitsFitTheFigureAndTheCharacter
                 EXPECT_TRUE(material) << slot;
             }
         }
-        auto offered = world.content().Load<CharacterSkinMapConfig>("config/skin/" + c.who +
-                                                                    "SkinMap.json");
+        auto offered =
+            world.content().Load<CharacterSkinMapConfig>("config/skin/" + c.who + "SkinMap.json");
         ASSERT_TRUE(offered.ok()) << offered.ErrorText();
         for (const auto& [type, skins] : offered.value->availableSkinMap) {
             if (type == SkinType::Bracelet) continue;

@@ -30,6 +30,7 @@ class StreamWardrobeTest : public testing::BreakAdsFixture {
 protected:
     void SetUp() override {
         BreakAdsFixture::SetUp();
+        world.SetLayerName(7, "Interactable");
         auto popup = world.content().LoadTemplate("ui/popup/ChangeClothes.json");
         ASSERT_TRUE(popup.ok()) << popup.ErrorText();
         ConfigManager::Instance()->uiConfig->panelInstances.emplace_back(
@@ -51,9 +52,8 @@ protected:
     const engine::MaterialAsset* PreviewWears(const std::string& part) const {
         engine::Transform* t = Preview()->transform()->Find(part);
         auto* renderer = t ? t->gameObject()->GetComponent<engine::Renderer>() : nullptr;
-        return renderer && !renderer->materialAssets().empty()
-                   ? renderer->materialAssets()[0].get()
-                   : nullptr;
+        return renderer && !renderer->materialAssets().empty() ? renderer->materialAssets()[0].get()
+                                                               : nullptr;
     }
     bool PreviewShows(const std::string& part) const {
         engine::Transform* t = Preview()->transform()->Find(part);
