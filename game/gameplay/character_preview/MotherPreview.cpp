@@ -3,11 +3,17 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/interact/human/CharacterSkinController.h"
 
 namespace game {
 
 void MotherPreview::Awake() {
     if (!animPlayer) animPlayer = GetComponent<engine::ClipPlayer>();
+    if (!skinController) skinController = GetComponent<CharacterSkinController>();
+}
+
+void MotherPreview::OnEnable() {
+    if (skinController) skinController->Init();
 }
 
 void MotherPreview::ChangePose(int index) {
@@ -18,7 +24,7 @@ void MotherPreview::ChangePose(int index) {
 }
 
 void MotherPreview::Reflect(engine::Fields& f) {
-    f("animPlayer", animPlayer)("poseAnims", poseAnims);
+    f("skinController", skinController)("animPlayer", animPlayer)("poseAnims", poseAnims);
 }
 
 LUMORA_REGISTER_COMPONENT(MotherPreview);

@@ -1,6 +1,5 @@
-// The mother's full-body preview model of the livestream corner: it strikes numbered poses.
-// Dressing it in the saved outfit belongs to the outfit component of the model, which it does
-// not have yet.
+// The mother's full-body preview model of the livestream corner: it wears her saved outfit,
+// dressed again each time it shows, and strikes numbered poses.
 #pragma once
 
 #include <map>
@@ -15,8 +14,12 @@ class ClipPlayer;
 
 namespace game {
 
+class CharacterSkinController;
+
 class MotherPreview : public engine::Behaviour {
 public:
+    // The model's own outfit component when none is authored.
+    engine::Ref<CharacterSkinController> skinController;
     // The model's own player when none is authored.
     engine::Ref<engine::ClipPlayer> animPlayer;
     std::map<int, engine::ClipCue> poseAnims;
@@ -28,6 +31,7 @@ public:
     void ChangePose(int index);
 
     void Awake() override;
+    void OnEnable() override;
     void Reflect(engine::Fields& f) override;
 
 private:

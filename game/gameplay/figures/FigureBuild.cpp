@@ -54,6 +54,15 @@ void FigureBuild::Build() {
     }
 }
 
+bool FigureBuild::Dress(const std::string& slot, engine::MaterialAsset* material) {
+    auto it = parts.find(slot);
+    if (it == parts.end()) return false;
+    look[slot] = material;
+    for (const auto& part : it->second)
+        if (part) part->SetMaterialAsset(look[slot]);
+    return true;
+}
+
 void FigureBuild::Reflect(engine::Fields& f) {
     f("parts", parts)("look", look)("hide", hide)("head", head)("headScale", headScale)(
         "arms", arms)("armScale", armScale)("legs", legs)("legScale", legScale)("hips", hips)(

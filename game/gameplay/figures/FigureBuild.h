@@ -44,6 +44,9 @@ public:
 
     // Applies the look and the proportions (Awake does).
     void Build();
+    // The slot's parts wear `material` from now on, kept in `look` so a later Build agrees;
+    // false when no parts wear the slot. Outfits recolour a figure through it.
+    bool Dress(const std::string& slot, engine::MaterialAsset* material);
 
     void Awake() override { Build(); }
     void Reflect(engine::Fields& f) override;

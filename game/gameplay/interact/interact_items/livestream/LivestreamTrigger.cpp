@@ -1,25 +1,13 @@
 #include "game/gameplay/interact/interact_items/livestream/LivestreamTrigger.h"
 
-#include <functional>
-#include <utility>
-
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/interact_items/livestream/LivestreamController.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/ui/popups/change_clothes/PopupChangeClothes.h"
 
 namespace game {
-
-namespace {
-
-// The mother's wardrobe, then `onClose`. There is no wardrobe popup in the game yet, so she
-// streams in what she wears.
-void ChooseMotherOutfit(const std::function<void()>& onClose) {
-    if (onClose) onClose();
-}
-
-}  // namespace
 
 bool LivestreamTrigger::CanInteract(InteractData* interactData) {
     return !interactData || !interactData->CarryingItem();
@@ -27,13 +15,16 @@ bool LivestreamTrigger::CanInteract(InteractData* interactData) {
 
 void LivestreamTrigger::Interact(InteractData*) {
     LivestreamController* live = LivestreamController::Instance();
-    if (!live || live->IsStreaming()) return;
+    // The wardrobe already up would only be opened again over itself.
+    if (!live || live->IsStreaming() || PopupChangeClothes::Instance()) return;
     // Readied first: the wardrobe may close at once.
     live->Prepare();
     engine::Ref<LivestreamController> keep(live);
-    ChooseMotherOutfit([keep] {
-        if (keep) keep->StartLive();
-    });
+    PopupChangeClothes::Show(
+        [keep] {
+            if (keep) keep->StartLive();
+        },
+        CharacterId::Mother);
     if (getToLivestreamStep) getToLivestreamStep->Done();
 }
 

@@ -17,7 +17,7 @@ public:
 
     // IInteractable: nothing carried.
     bool CanInteract(InteractData* interactData) override;
-    // Ignored while a stream is under way.
+    // Ignored while a stream is under way or the wardrobe is up.
     void Interact(InteractData* interactData) override;
     void Highlight(bool highlighted) override;
     engine::GameObject* Context() override { return gameObject(); }

@@ -11,6 +11,7 @@
 #include "engine/rendering/VirtualCamera.h"
 #include "game/gameplay/character_preview/MotherPreview.h"
 #include "game/gameplay/interact/InteractSoundBase.h"
+#include "game/gameplay/interact/human/CharacterSkinController.h"
 #include "game/gameplay/interact/interact_items/livestream/LivestreamController.h"
 #include "game/gameplay/interact/interact_items/livestream/LivestreamTrigger.h"
 #include "game/gameplay/interact/interact_items/piano/Piano.h"
@@ -74,6 +75,11 @@ TEST_F(LeisureTemplatesTest, EachTemplateWiresItsParts) {
     ASSERT_NE(live->motherPreview.get(), nullptr);
     EXPECT_FALSE(live->motherPreview->gameObject()->activeSelf());
     EXPECT_EQ(live->motherPreview->PoseCount(), 3);
+    // Dressed by the mother's outfit, not by fixed colours.
+    auto* outfit = live->motherPreview->gameObject()->GetComponent<CharacterSkinController>();
+    ASSERT_NE(outfit, nullptr);
+    EXPECT_EQ(outfit->characterId, CharacterId::Mother);
+    EXPECT_NE(outfit->outfit.get(), nullptr);
     ASSERT_NE(live->changeClothesVCam.get(), nullptr);
     ASSERT_NE(live->livestreamVCam.get(), nullptr);
     EXPECT_FALSE(live->changeClothesVCam->gameObject()->activeSelf());
@@ -151,6 +157,8 @@ TEST_F(LeisureTemplatesTest, TheStreamingCornerStartsAStream) {
     trigger->getToLivestreamStep = Step("sitting");
     Frame();
     ASSERT_TRUE(trigger->CanInteract(data));
+    // No panel manager holds the wardrobe here: she streams in what she wears, at once
+    // (StreamWardrobeTest plays the wardrobe first).
     trigger->Interact(data);
     EXPECT_TRUE(Step("sitting")->IsDone());
     EXPECT_TRUE(live->IsStreaming());
