@@ -35,7 +35,7 @@ void BehaviorGraphAgent::Build() {
             found = transform();
         } else {
             for (const auto& c : gameObject()->components()) {
-                if (c->type().name == v.type) {
+                if (Blackboard::IsOfType(*c, v.type)) {
                     found = c.get();
                     break;
                 }

@@ -1,7 +1,10 @@
 #include "engine/behavior/Blackboard.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
+
+#include "engine/core/Component.h"
 
 #include "engine/core/TypeRegistry.h"
 
@@ -12,6 +15,11 @@ namespace {
 std::set<std::string, std::less<>>& EnumTypes() {
     static std::set<std::string, std::less<>> names;
     return names;
+}
+
+std::map<std::string, std::function<bool(const Object*)>, std::less<>>& ObjectTypes() {
+    static std::map<std::string, std::function<bool(const Object*)>, std::less<>> matchers;
+    return matchers;
 }
 
 }  // namespace
@@ -29,7 +37,8 @@ bool Blackboard::KindOf(std::string_view type, BlackboardKind& kind) {
         kind = BlackboardKind::Vector3;
     } else if (IsEnumType(type)) {
         kind = BlackboardKind::Enum;
-    } else if (type == "point" || TypeRegistry::Get().FindComponent(type)) {
+    } else if (type == "point" || TypeRegistry::Get().FindComponent(type) ||
+               ObjectTypes().contains(type)) {
         kind = BlackboardKind::Object;
     } else {
         return false;
@@ -43,6 +52,17 @@ void Blackboard::RegisterEnumType(std::string_view name) {
 
 bool Blackboard::IsEnumType(std::string_view name) {
     return EnumTypes().contains(name);
+}
+
+void Blackboard::RegisterObjectMatcher(std::string_view name, Matcher matcher) {
+    ObjectTypes().insert_or_assign(std::string(name), std::move(matcher));
+}
+
+bool Blackboard::IsOfType(const Object& object, std::string_view type) {
+    auto it = ObjectTypes().find(type);
+    if (it != ObjectTypes().end()) return it->second(&object);
+    const auto* component = dynamic_cast<const Component*>(&object);
+    return component && component->type().name == type;
 }
 
 BlackboardVariable::Value Blackboard::DefaultOf(BlackboardKind kind) {

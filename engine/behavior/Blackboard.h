@@ -4,6 +4,7 @@
 // registered name (held as a weak handle, empty once the object is gone).
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,15 @@ public:
     // An enumeration that variables may be declared of (e.g. "PetType").
     static void RegisterEnumType(std::string_view name);
     static bool IsEnumType(std::string_view name);
+    // A base type or interface that object variables may be declared of (a "self" variable of
+    // it takes the agent's first component that is one).
+    template <class T>
+    static void RegisterObjectType(std::string_view name) {
+        RegisterObjectMatcher(name, [](const Object* o) { return dynamic_cast<const T*>(o); });
+    }
+    // Whether `object` is of the declared object type (a registered base, or the component
+    // type by name).
+    static bool IsOfType(const Object& object, std::string_view type);
     static BlackboardVariable::Value DefaultOf(BlackboardKind kind);
 
     BlackboardVariable& Add(BlackboardVariable variable);
@@ -53,6 +63,9 @@ public:
     }
 
 private:
+    using Matcher = std::function<bool(const Object*)>;
+    static void RegisterObjectMatcher(std::string_view name, Matcher matcher);
+
     std::vector<BlackboardVariable> variables_;
 };
 

@@ -98,6 +98,10 @@ NodeStatus WaitNode::OnUpdate() {
     return Time::time() >= until_ ? NodeStatus::Success : NodeStatus::Running;
 }
 
+void BoolCondition::Bind(NodeBinder& b) {
+    b("Value", value_);
+}
+
 void WaitForEventNode::Bind(NodeBinder& b) {
     b.AssetField("channel", channel_);
     b.Variables("variables", variables_);
@@ -125,6 +129,7 @@ LUMORA_REGISTER_NODE_AS(engine::SequenceNode, "Sequence", Composite, "Sequence",
 LUMORA_REGISTER_NODE_AS(engine::SelectorNode, "Selector", Composite, "Try In Order", "", "Flow");
 LUMORA_REGISTER_NODE_AS(engine::RepeatNode, "Repeat", Composite, "Repeat", "", "Flow");
 LUMORA_REGISTER_NODE_AS(engine::BranchNode, "Branch", Composite, "Branch", "", "Flow");
+LUMORA_REGISTER_CONDITION(engine::BoolCondition, "Is True", "[Value] is true", "Conditions");
 LUMORA_REGISTER_NODE_AS(engine::WaitNode, "Wait", Action, "Wait", "Wait [seconds]", "Action");
 LUMORA_REGISTER_NODE_AS(engine::WaitForEventNode, "WaitForEvent", Action, "Wait For Event",
                         "Wait for [channel]", "Events");

@@ -5,6 +5,7 @@
 //   Branch      starts its first child when the condition is true (with "invert", false),
 //               else its second (or succeeds without one); the child's result is its own
 //   Wait        succeeds after "seconds" of game time
+//   BoolCondition  a condition: the bool variable "Value" is true
 //   WaitForEvent  listens to "channel" from its start; on a message the channel writes into
 //               "variables", and the node succeeds
 #pragma once
@@ -70,6 +71,15 @@ protected:
 private:
     float seconds_ = 1;
     float until_ = 0;
+};
+
+class BoolCondition : public BehaviorCondition {
+public:
+    void Bind(NodeBinder& b) override;
+    bool IsTrue() override { return value_.Get(); }
+
+private:
+    BlackboardValue<bool> value_;
 };
 
 class WaitForEventNode : public BehaviorNode {
