@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 36> kSpecs{{
+constexpr std::array<Spec, 37> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -130,6 +130,10 @@ constexpr std::array<Spec, 36> kSpecs{{
      {"remote",
       "print the remote-configuration values in force and where each came from (default or "
       "fetched)"}},
+    {"characters",
+     CommandKind::Characters,
+     {"characters",
+      "print each family member's current activity, behaviour-graph node and destination"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
