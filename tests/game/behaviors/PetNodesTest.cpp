@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/behaviors/action/pet/PetGraphSeams.h"
 #include "game/behaviors/event/StartPetQuestEvent.h"
 #include "game/data/Provider.h"
 #include "tests/game/behaviors/GraphTestSupport.h"

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "engine/behavior/NodeBinder.h"
+#include "engine/behavior/NodeRegistry.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/testing/TestHouse.h"

@@ -71,6 +71,8 @@ TEST_F(LevelNpcManagerTest, TheFamilyIsSpawnedAtItsPointsForTheFirstLevelOnly) {
     // Each ran its set-up once, with the level's family data.
     auto* fatherInit = father->GetComponent<NotedCharacter>();
     auto* sisterInit = engine::GameObject::Find("Sister")->GetComponent<NotedCharacter>();
+    ASSERT_NE(fatherInit, nullptr);
+    ASSERT_NE(sisterInit, nullptr);
     EXPECT_EQ(fatherInit->inits, 1);
     EXPECT_EQ(sisterInit->inits, 1);
     EXPECT_EQ(sisterInit->data.sisterInitAction, SisterAction::Study);
