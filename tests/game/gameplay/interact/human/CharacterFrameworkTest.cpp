@@ -164,7 +164,7 @@ TEST_F(CharacterFrameworkTest, TheBubbleShowsTheIconOfItsTypeOrKeepsTheOneItHad)
     auto* bubbles = fatherObject->AddComponent<NpcBubbleController>();
     bubbles->mindBubble = mind;
     world.content().AddFile("rendering/TestIcons.json",
-                            R"({"assets": [{"id": "coffee", "type": "SpriteAsset"}]})");
+                            R"({"assets": [{"id": "coffee", "type": "Sprite"}]})");
     auto coffee = world.content().Load<engine::SpriteAsset>("rendering/TestIcons.json#coffee");
     ASSERT_TRUE(coffee.ok()) << coffee.ErrorText();
     bubbles->bubbleSprites[BubbleType::Coffee] = coffee.value;

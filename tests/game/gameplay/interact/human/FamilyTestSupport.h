@@ -50,6 +50,11 @@ inline const char* kStandStill = R"({"type": "BehaviorGraph",
 class FamilyFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The shipped templates name the game's layers.
+        world.SetLayerName(0, "Default");
+        world.SetLayerName(2, "Ignore Raycast");
+        world.SetLayerName(6, "FPV");
+        world.SetLayerName(7, "Interactable");
         house = engine::testing::TestHouse::Build();
         auto* cameraObject = engine::GameObject::Create("Main Camera");
         cameraObject->SetTag(engine::Camera::kMainCameraTag);
