@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/CharacterCommands.h"
 #include "app/headless/GameEvents.h"
 #include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
@@ -303,6 +304,7 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::AdClose:
         case CommandKind::Analytics:
         case CommandKind::Remote:
+        case CommandKind::Characters:
             ok = Play(command, line);
             break;
     }
@@ -528,6 +530,9 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Remote:
             answer = ServiceCommands::Remote();
+            break;
+        case CommandKind::Characters:
+            answer = CharacterCommands::Describe();
             break;
         default:
             break;

@@ -135,6 +135,10 @@ constexpr std::array<Spec, 37> kSpecs{{
      {"clock +MINUTES",
       "move the wall clock on by MINUTES (plants, watering, the seed shelf and digging energy "
       "count it)"}},
+    {"characters",
+     CommandKind::Characters,
+     {"characters",
+      "print each family member's current activity, behaviour-graph node and destination"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.

@@ -50,6 +50,7 @@ enum class CommandKind {
     Analytics,
     Remote,
     Clock,
+    Characters,
 };
 
 struct ScriptCommand {

@@ -128,6 +128,8 @@ public:
     const std::vector<LoadError>& errors() const { return *errors_; }
     bool ok() const { return errors_->empty(); }
     const std::string& path() const { return path_; }
+    // The content file being read, for errors made outside the visitor; empty when none.
+    const std::string& file() const { return file_; }
 
     // Writes or reads a whole reflectable value.
     template <class T>

@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Instantiate.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/level/ILevelCharacter.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelManager.h"
 
@@ -21,6 +22,18 @@ engine::GameObject* Spawn(engine::GameObject* prefab, engine::Transform* spawn,
     }
     if (!spawn) return engine::Instantiate(prefab);
     return engine::Instantiate(prefab, spawn->position(), spawn->rotation());
+}
+
+// The copy's own set-up with the level's family data.
+void InitCharacter(engine::GameObject* character, const LevelNPCData& npcData,
+                   const std::string& who) {
+    if (!character) return;
+    ILevelCharacter* levelCharacter = character->GetComponent<ILevelCharacter>();
+    if (!levelCharacter) {
+        engine::Log::Warning("LevelNpcManager: the " + who + " template has no character");
+        return;
+    }
+    levelCharacter->InitForLevel(npcData);
 }
 
 }  // namespace
@@ -40,10 +53,10 @@ void LevelNpcManager::Start() {
 
 void LevelNpcManager::Init(LevelConfig* config) {
     if (!config) return;
-    // The characters' own set-up (the father's Init, the sister's Init with the level's family
-    // data) runs from their components once they are copied.
-    Spawn(fatherPrefab.get(), fatherSpawn.get(), "father");
-    Spawn(sisterPrefab.get(), sisterSpawn.get(), "sister");
+    InitCharacter(Spawn(fatherPrefab.get(), fatherSpawn.get(), "father"), config->npcData,
+                  "father");
+    InitCharacter(Spawn(sisterPrefab.get(), sisterSpawn.get(), "sister"), config->npcData,
+                  "sister");
 }
 
 LUMORA_REGISTER_COMPONENT(LevelNpcManager);
