@@ -29,7 +29,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 37> kSpecs{{
+constexpr std::array<Spec, 38> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
