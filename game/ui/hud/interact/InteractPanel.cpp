@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "game/ui/hud/interact/Crosshair.h"
 
 namespace game {
@@ -24,11 +25,11 @@ bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
 
-// The phone, the sand digger and the seed bag cannot be carried yet; once they can, their
-// checks go here (the seed bag's with its count).
-bool IsSmartPhone(IPickable*) {
-    return false;
+bool IsSmartPhone(IPickable* carried) {
+    return dynamic_cast<SmartPhone*>(carried) != nullptr;
 }
+// The sand digger and the seed bag cannot be carried yet; once they can, their checks go here
+// (the seed bag's with its count).
 bool IsSandDigger(IPickable*) {
     return false;
 }
