@@ -24,7 +24,8 @@ PopupOnlineShopping* PopupOnlineShopping::Show(std::function<void()> onClose) {
         if (onClose) onClose();
         return nullptr;
     }
-    panel->_onClose = std::move(onClose);
+    // Opened again while up without a close action (the phone button): the phone's stays.
+    if (onClose) panel->_onClose = std::move(onClose);
     panel->OnAppear();
     return panel;
 }

@@ -30,10 +30,9 @@ void UIShopAnimController::PlayAddItemToCart(const engine::Vector3& shelfPositio
     engine::Tween flight =
         engine::TransformTweens::LocalMove(item->transform(), end, selectItemFlyDuration);
     ApplyEasing(flight, selectItemFlyEase, selectItemFlyCurve, false);
-    flight.LinkTo(drawn->gameObject(), engine::LinkBehaviour::KillOnDisable)
-        .OnCompleted([target] {
-            if (target) target->PlayShake();
-        });
+    flight.LinkTo(drawn->gameObject(), engine::LinkBehaviour::KillOnDisable).OnCompleted([target] {
+        if (target) target->PlayShake();
+    });
 }
 
 void UIShopAnimController::PlayAddItemToCart(const ShopItemFlight& flight) {

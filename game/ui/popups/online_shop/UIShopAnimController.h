@@ -2,9 +2,9 @@
 // cart.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/tween/AnimationCurve.h"
-#include "engine/core/Behaviour.h"
 #include "game/ui/anim/TweenEasing.h"
 #include "game/ui/popups/online_shop/ShopItemFlight.h"
 

@@ -90,7 +90,7 @@ void UIShopInteractableGroup::CleanUp() {
 
 void UIShopInteractableGroup::Reflect(engine::Fields& f) {
     f("shelves", shelves)("interactableItemPrefab", interactableItemPrefab)("addToCartStep",
-                                                                          addToCartStep);
+                                                                            addToCartStep);
 }
 
 LUMORA_REGISTER_COMPONENT(game::UIShopInteractableGroup);

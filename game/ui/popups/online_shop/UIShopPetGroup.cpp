@@ -28,6 +28,8 @@ void UIShopPetGroup::Init(shop_detail::ICanContainShelves* container,
                           const ShopPetGroupConfig& group) {
     _container = container;
     const auto& items = group.Items();
+    // Pets are on offer only where the scene can deliver them.
+    const bool petsSold = shop_detail::PetShopping() != nullptr;
     for (std::size_t i = 0; i < shelves.size(); ++i) {
         UIShopShelf* shelf = shelves[i].get();
         if (!shelf) continue;
@@ -38,7 +40,7 @@ void UIShopPetGroup::Init(shop_detail::ICanContainShelves* container,
         if (!item) continue;
         item->gameObject()->SetActive(true);
         item->Show(*items[i]);
-        shelf->SetItem(item, !items[i]->NotAvailable());
+        shelf->SetItem(item, petsSold && !items[i]->NotAvailable());
     }
 }
 

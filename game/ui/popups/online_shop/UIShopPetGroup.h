@@ -1,5 +1,6 @@
 // The pet shelves: owned pets show as owned and cannot be chosen; the pet-purchase quest's pet
-// is pointed at and its shop steps follow the player's choices.
+// is pointed at and its shop steps follow the player's choices. In a scene without a pet side
+// every pet shows as coming soon.
 #pragma once
 
 #include <vector>

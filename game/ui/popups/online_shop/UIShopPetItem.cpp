@@ -15,8 +15,8 @@ namespace game {
 
 void UIShopPetItem::Show(const ShopPetItemConfig& entry) {
     _petType = entry.PetType();
-    GameConfig* game = ConfigManager::HasInstance() ? ConfigManager::Instance()->gameCfg.get()
-                                                    : nullptr;
+    GameConfig* game =
+        ConfigManager::HasInstance() ? ConfigManager::Instance()->gameCfg.get() : nullptr;
     PetConfigGroup* pets = game ? game->petConfigGroup.get() : nullptr;
     PetConfigGroup::PetAssetConfig asset;
     if (!pets || !pets->TryGetPetAssetConfig(_petType, asset)) return;
@@ -37,7 +37,8 @@ bool UIShopPetItem::TryGetSelected(bool& shouldClear) {
         // One pet an order: the refused choice empties the whole cart rather than leaving
         // the items chosen before it half-ordered.
         shop->EmptyCart();
-        if (PopupOnlineShopping* popup = PopupOnlineShopping::Instance()) popup->HandleCartEmptied();
+        if (PopupOnlineShopping* popup = PopupOnlineShopping::Instance())
+            popup->HandleCartEmptied();
         return false;
     }
     shouldClear = true;

@@ -56,7 +56,9 @@ void UIShopShelf::SetPrice(int price) {
 void UIShopShelf::ToggleOwned(bool owned) {
     Show(purchaseObject, !owned);
     Show(ownedObject, owned);
-    if (buttonSelect) buttonSelect->SetInteractable(!owned && _available);
+    // A shelf whose item went into the cart stays closed until the item is back.
+    const bool holdsItem = _item && _item->gameObject()->activeSelf();
+    if (buttonSelect) buttonSelect->SetInteractable(!owned && _available && holdsItem);
 }
 
 void UIShopShelf::ToggleItem(bool shown) {

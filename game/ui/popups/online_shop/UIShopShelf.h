@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Ref.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +48,7 @@ public:
     // Takes the item under its content holder; shows the on-offer or coming-soon art.
     void SetItem(UIShopItemBase* item, bool available);
     void SetPrice(int price);
-    // The select button works only when not owned and on offer.
+    // The select button works only when not owned, on offer and still holding its item.
     void ToggleOwned(bool owned);
     void ToggleItem(bool shown);
     void Focus();

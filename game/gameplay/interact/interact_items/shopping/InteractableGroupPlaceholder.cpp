@@ -5,9 +5,9 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/config/interactable_items/InteractableItemConfig.h"
 #include "game/gameplay/interact/interact_items/shopping/ItemPreview.h"
 #include "game/gameplay/interact/interact_items/shopping/PlaceholderSupport.h"
-#include "game/config/interactable_items/InteractableItemConfig.h"
 #include "game/ui/indicators/Indicator.h"
 #include "game/ui/indicators/IndicatorTarget.h"
 #include "game/utils/AudioAssistant.h"
@@ -23,7 +23,8 @@ void InteractableGroupPlaceholder::Start() {
 }
 
 void InteractableGroupPlaceholder::EnableItems() {
-    for (const ItemPointData& point : itemPointList) placeholder::ShowObject(point.target.get(), true);
+    for (const ItemPointData& point : itemPointList)
+        placeholder::ShowObject(point.target.get(), true);
     if (preview) placeholder::ShowObject(preview->gameObject(), false);
 }
 
@@ -62,8 +63,8 @@ bool InteractableGroupPlaceholder::CanInteract(InteractData* interactData) {
 void InteractableGroupPlaceholder::Interact(InteractData* interactData) {
     IInteractableContainer* box = placeholder::CarriedContainerWith(interactData, itemConfig.get());
     if (!box) return;
-    StartRoutine(UnloadItems(box, engine::Ref<engine::Behaviour>(
-                                      dynamic_cast<engine::Behaviour*>(box))));
+    StartRoutine(
+        UnloadItems(box, engine::Ref<engine::Behaviour>(dynamic_cast<engine::Behaviour*>(box))));
 }
 
 engine::Routine InteractableGroupPlaceholder::UnloadItems(IInteractableContainer* box,

@@ -23,7 +23,8 @@ void RotatePackageCover::Turn(const engine::Vector3& euler, bool instant) {
         transform()->SetEulerAngles(euler);
         return;
     }
-    engine::TransformTweens::LocalRotate(transform(), euler, tweenDuration, engine::RotateMode::Full)
+    engine::TransformTweens::LocalRotate(transform(), euler, tweenDuration,
+                                         engine::RotateMode::Full)
         .LinkTo(gameObject(), engine::LinkBehaviour::KillOnDisable);
 }
 

@@ -57,7 +57,8 @@ void ShoppingController::TryCheckoutCart() {
         if (quest) {
             // A copy: reporting the last item may complete steps whose wiring shops again.
             const std::vector<ShopCartInteractableItem> bought = _cartInteractableItems;
-            for (const ShopCartInteractableItem& item : bought) quest->HandleItemPurchased(item);
+            for (const ShopCartInteractableItem& item : bought)
+                quest->HandleItemPurchased(item);
         }
     }
     ClearCart();
