@@ -23,6 +23,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class PopupOnlineShoppingTest : public ShoppingFixture {

@@ -10,6 +10,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class DeliveryTest : public ShoppingFixture {

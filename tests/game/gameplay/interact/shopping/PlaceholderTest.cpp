@@ -7,11 +7,15 @@
 #include "game/gameplay/interact/interact_items/shopping/InteractableGroupPlaceholder.h"
 #include "game/gameplay/interact/interact_items/shopping/InteractablePlaceholder.h"
 #include "game/gameplay/interact/interact_items/shopping/ItemPreview.h"
+#include "game/ui/indicators/Indicator.h"
+#include "game/ui/indicators/IndicatorTarget.h"
 #include "tests/game/gameplay/interact/shopping/ShoppingTestSupport.h"
 
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class PlaceholderTest : public ShoppingFixture {

@@ -14,6 +14,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 // A placeholder that notes what the quest asks of it.
@@ -161,8 +163,9 @@ TEST_F(PurchaseQuestTest, BoughtItemsWaitInTheirPlaceholdersUntilEachIsFilled) {
     for (FakeLoadable* fake : fakes) {
         const bool wanted =
             std::find(asked.begin(), asked.end(), fake->config.get()) != asked.end();
-        EXPECT_EQ(fake->calls, wanted ? std::vector<std::string>{"GetUnload", "GetFocus"}
-                                      : std::vector<std::string>{});
+        const std::vector<std::string> expected =
+            wanted ? std::vector<std::string>{"GetUnload", "GetFocus"} : std::vector<std::string>{};
+        EXPECT_EQ(fake->calls, expected);
     }
     quest->HandleStepPlaceReset();
     quest->HandleStepPlaceStart();

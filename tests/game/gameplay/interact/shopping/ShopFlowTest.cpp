@@ -12,6 +12,7 @@
 #include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
+#include "game/ui/anim/UIAnimationBase.h"
 #include "game/ui/popups/online_shop/PopupOnlineShopping.h"
 #include "game/ui/popups/online_shop/UIShopInteractableGroup.h"
 #include "game/ui/popups/online_shop/UIShopInteractableItem.h"
@@ -22,6 +23,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class ShopFlowTest : public ShoppingFixture {

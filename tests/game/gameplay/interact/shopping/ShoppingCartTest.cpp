@@ -9,6 +9,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class ShoppingCartTest : public ShoppingFixture {};

@@ -19,6 +19,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class ShoppingTemplatesTest : public ShoppingFixture {

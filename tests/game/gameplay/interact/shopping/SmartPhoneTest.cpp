@@ -11,6 +11,8 @@
 namespace game {
 namespace {
 
+using engine::GameObject;
+using engine::Vector3;
 using shopping_testing::ShoppingFixture;
 
 class SmartPhoneTest : public ShoppingFixture {
