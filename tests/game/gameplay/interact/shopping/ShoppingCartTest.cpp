@@ -57,7 +57,6 @@ TEST_F(ShoppingCartTest, TheCartTakesOnePetAndBuysItBeforeTheItemsArePacked) {
     ASSERT_TRUE(shop->CheckHasPetInCart());
     EXPECT_EQ(shop->PetCartItem()->petType, PetType::Dog);
     shop->AddInteractableToCart(Item("floor_lamp"), 250);
-    box->deliveredStep = nullptr;
 
     shop->TryCheckoutCart();
     EXPECT_EQ(log, std::vector<std::string>{"pet Dog 800"});

@@ -57,7 +57,7 @@ TEST_F(SmartPhoneTest, PickingItUpOpensTheShopAndClosingPutsItBackHome) {
 }
 
 TEST_F(SmartPhoneTest, ThePhoneButtonOpensTheShopAndItsClosingLeavesThePhoneInTheHand) {
-    data->SetCarryingItem(phone, false);
+    data->SetCarryingItem(phone, true);
     ASSERT_EQ(data->CarryingItem(), phone);
     interact->TryUseSecondary();
     ASSERT_NE(PopupOnlineShopping::Instance(), nullptr);
