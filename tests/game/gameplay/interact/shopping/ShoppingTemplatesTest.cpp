@@ -12,6 +12,7 @@
 #include "game/gameplay/interact/interact_items/shopping/InteractableGroupPlaceholder.h"
 #include "game/gameplay/interact/interact_items/shopping/InteractablePlaceholder.h"
 #include "game/gameplay/interact/interact_items/shopping/ItemPreview.h"
+#include "game/gameplay/interact/interact_items/shopping/NewHouseUnlock.h"
 #include "game/gameplay/interact/interact_items/shopping/RotatePackageCover.h"
 #include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "tests/game/gameplay/interact/shopping/ShoppingTestSupport.h"
@@ -138,6 +139,18 @@ TEST_F(ShoppingTemplatesTest, EveryHouseholdItemOfTheShopHasAShippedPlaceholder)
         }
     }
     EXPECT_EQ(sold, placed);
+}
+
+TEST_F(ShoppingTemplatesTest, TheHouseForSaleSaysTheMoneyIsNotEnough) {
+    GameObject* root = Place("templates/shopping/HouseForSale.json", {0, 0, 2});
+    ASSERT_NE(root, nullptr);
+    auto* sign = root->GetComponent<NewHouseUnlock>();
+    ASSERT_NE(sign, nullptr);
+    EXPECT_EQ(FocusOn({0, 1.4f, 2}), sign);
+    interact->TryInteract();
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Not enough money!"});
+    sign->Highlight(true);
+    EXPECT_TRUE(sign->highlight->enabled());
 }
 
 }  // namespace
