@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/ui/anim/UIAnimationBase.h"
 #include "game/ui/popups/online_shop/PopupOnlineShopping.h"
@@ -65,6 +66,9 @@ protected:
             "InteractableGroupConfig": {"Items": [)" + items +
                                                             R"(]}})");
         gameCfg->shopConfigGroup = Load<ShopConfigGroup>("config/TestShop.json");
+    }
+    static engine::Vector2 SlotAt(UIShopCart* cart, int index) {
+        return cart->placePoints[index]->GetComponent<engine::RectTransform>()->anchoredPosition();
     }
     std::size_t DrawnCart() const { return Popup()->cart->SelectItems().size(); }
 
@@ -149,7 +153,7 @@ TEST_F(PopupOnlineShoppingTest, ChoosingAShelfPutsItsItemInTheCartAndFliesItsIco
     UIShopSelectItem* icon = cart->SelectItems()[0].get();
     world.Advance(0.6f);
     EXPECT_LT(
-        engine::VectorMath::Distance(icon->transform()->position(), cart->GetPlaceWorldPosition(0)),
+        engine::VectorMath::Distance(icon->RectTransform()->anchoredPosition(), SlotAt(cart, 0)),
         0.5f);
 }
 
@@ -164,11 +168,12 @@ TEST_F(PopupOnlineShoppingTest, TheFifthIconWithFourSlotsFliesToTheCartsOrigin) 
     ASSERT_EQ(DrawnCart(), 5u);
     world.Advance(0.6f);
     for (int i = 0; i < 4; ++i)
-        EXPECT_LT(engine::VectorMath::Distance(cart->SelectItems()[i]->transform()->position(),
-                                               cart->GetPlaceWorldPosition(i)),
+        EXPECT_LT(engine::VectorMath::Distance(
+                      cart->SelectItems()[i]->RectTransform()->anchoredPosition(), SlotAt(cart, i)),
                   0.5f);
-    EXPECT_LT(engine::VectorMath::Magnitude(cart->SelectItems()[4]->transform()->localPosition()),
-              0.5f);
+    EXPECT_LT(
+        engine::VectorMath::Magnitude(cart->SelectItems()[4]->RectTransform()->anchoredPosition()),
+        0.5f);
 }
 
 TEST_F(PopupOnlineShoppingTest, ASecondPetIsRefusedForTwoSecondsAndTheCartEmptied) {
@@ -238,8 +243,7 @@ TEST_F(PopupOnlineShoppingTest, OrderMarksItsStepAndCloses) {
 }
 
 TEST_F(PopupOnlineShoppingTest, TheShelfOfThePurchaseQuestsNextItemIsHighlighted) {
-    quest->maxPurchaseItemCount = 50;
-    quest->HandleQuestStart();
+    StartQuestAskingForAll();
     Open();
     auto highlighted = [] {
         std::vector<bool> lit;

@@ -4,8 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/tween/TransformTweens.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "game/ui/popups/online_shop/UIShopCart.h"
 #include "game/ui/popups/online_shop/UIShopSelectItem.h"
 
@@ -19,16 +20,17 @@ void UIShopAnimController::PlayAddItemToCart(const engine::Vector3& shelfPositio
     UIShopSelectItem* item = drawn->AddSelectItem(index);
     if (!item) return;
     if (item->imageIcon) item->imageIcon->SetSpriteAsset(icon);
-    engine::Transform* container = drawn->Container();
-    const engine::Vector3 start = container->InverseTransformPoint(shelfPosition);
-    const engine::Vector3 end =
-        index < static_cast<int>(drawn->placePoints.size())
-            ? container->InverseTransformPoint(drawn->GetPlaceWorldPosition(index))
-            : engine::Vector3{0, 0, 0};
-    item->transform()->SetLocalPosition(start);
+    engine::RectTransform* rect = item->RectTransform();
+    if (!rect) return;
+    // Icons and slots are siblings under the container: the flight runs in its rectangle.
+    const engine::Vector3 start = drawn->Container()->InverseTransformPoint(shelfPosition);
+    engine::Vector2 end{0, 0};
+    if (index < static_cast<int>(drawn->placePoints.size()) && drawn->placePoints[index])
+        if (auto* slot = drawn->placePoints[index]->GetComponent<engine::RectTransform>())
+            end = slot->anchoredPosition();
+    rect->SetAnchoredPosition({start.x, start.y});
     engine::Ref<UIShopCart> target(drawn);
-    engine::Tween flight =
-        engine::TransformTweens::LocalMove(item->transform(), end, selectItemFlyDuration);
+    engine::Tween flight = engine::UITweens::AnchoredPosition(rect, end, selectItemFlyDuration);
     ApplyEasing(flight, selectItemFlyEase, selectItemFlyCurve, false);
     flight.LinkTo(drawn->gameObject(), engine::LinkBehaviour::KillOnDisable).OnCompleted([target] {
         if (target) target->PlayShake();

@@ -103,13 +103,19 @@ TEST_F(PurchaseQuestTest, TheCountIsUniformFromOneToTheMaximumAndTheItemsDistinc
         EXPECT_NEAR(picked[item], kRuns * 2 / 3, 150);
 }
 
-TEST_F(PurchaseQuestTest, AMaximumBeyondTheShopAsksForEveryItem) {
+TEST_F(PurchaseQuestTest, AMaximumBeyondTheShopAsksForTheWholeShopWhenTheCountPassesIt) {
+    // The count is drawn from 1 to 50: 48 draws in 50 go past the three items of the shop.
     quest->maxPurchaseItemCount = 50;
-    for (int run = 0; run < 20; ++run) {
+    engine::Random::InitState(11);
+    int whole = 0;
+    constexpr int kRuns = 200;
+    for (int run = 0; run < kRuns; ++run) {
         quest->HandleQuestStart();
-        EXPECT_EQ(Asked(), ShopItems());
+        EXPECT_LE(Asked().size(), ShopItems().size());
+        if (Asked() == ShopItems()) ++whole;
         quest->HandleQuestComplete();
     }
+    EXPECT_GT(whole, kRuns * 85 / 100);
 }
 
 TEST_F(PurchaseQuestTest, AStartWhileActiveIsIgnored) {
@@ -122,8 +128,7 @@ TEST_F(PurchaseQuestTest, AStartWhileActiveIsIgnored) {
 }
 
 TEST_F(PurchaseQuestTest, TheFocusMovesToTheFirstRemainingItemNotInTheCart) {
-    quest->maxPurchaseItemCount = 50;
-    quest->HandleQuestStart();
+    StartQuestAskingForAll();
     const std::vector<InteractableItemConfig*> items = ShopItems();
     InteractableItemConfig* focus = nullptr;
     ASSERT_TRUE(quest->CheckCurrentFocusItem(focus));

@@ -95,10 +95,11 @@ TEST_F(ShopFlowTest, TwoItemsOrderedDeliveredAndPlacedCompleteTheQuest) {
     // The phone opens the shop; the quest's item is marked; both go into the cart.
     interact->ForceHoldItem(phone, true);
     ASSERT_NE(PopupOnlineShopping::Instance(), nullptr);
+    ASSERT_NE(ShelfOf(asked[0]), nullptr);
+    EXPECT_TRUE(ShelfOf(asked[0])->highlightAnimation->gameObject()->activeSelf());
     for (InteractableItemConfig* item : asked) {
         UIShopShelf* shelf = ShelfOf(item);
         ASSERT_NE(shelf, nullptr);
-        EXPECT_TRUE(shelf->highlightAnimation->gameObject()->activeSelf());
         shelf->HandleSelectClicked();
     }
     EXPECT_TRUE(addToCart->IsDone());

@@ -77,8 +77,7 @@ TEST_F(ShoppingCartTest, HouseholdItemsAreNotCharged) {
 
 TEST_F(ShoppingCartTest, InsideThePurchaseQuestTheBoxWaitsForEveryItemToBuy) {
     gameCfg->shopConfigGroup = shopConfig;
-    quest->maxPurchaseItemCount = 10;  // more than the shop holds: all of them
-    quest->HandleQuestStart();
+    StartQuestAskingForAll();
     const std::vector<InteractableItemConfig*> all = ShopItems();
     ASSERT_GE(all.size(), 2u);
 
@@ -100,8 +99,7 @@ TEST_F(ShoppingCartTest, InsideThePurchaseQuestTheBoxWaitsForEveryItemToBuy) {
 }
 
 TEST_F(ShoppingCartTest, EmptyingTheCartAsksTheQuestForItsItemsAgain) {
-    quest->maxPurchaseItemCount = 10;
-    quest->HandleQuestStart();
+    StartQuestAskingForAll();
     for (InteractableItemConfig* item : ShopItems())
         shop->AddInteractableToCart(item, 1);
     ASSERT_TRUE(addToCart->IsDone());

@@ -11,6 +11,7 @@
 
 #include "engine/base/VectorMath.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/config/shop/ShopConfigGroup.h"
@@ -115,6 +116,17 @@ protected:
         return Load<InteractableItemConfig>("config/interactable_items/Shopping.json#" + id);
     }
 
+    // Starts the purchase quest on a draw that asks for every shop item.
+    void StartQuestAskingForAll() {
+        quest->maxPurchaseItemCount = static_cast<int>(ShopItems().size());
+        for (std::uint64_t seed = 1;; ++seed) {
+            engine::Random::InitState(seed);
+            quest->HandleQuestStart();
+            if (quest->ItemsToPurchase().size() == ShopItems().size()) return;
+            quest->HandleQuestComplete();
+        }
+    }
+
     FakePetShopping* MakePetSide() {
         auto* pets = GameObject::Create("Pets")->AddComponent<FakePetShopping>();
         pets->log = &log;
@@ -122,10 +134,10 @@ protected:
         return pets;
     }
 
-    // The texts of the notices up now.
+    // The texts of the notices up now (the notice shows on the popup layer).
     static std::vector<std::string> Notices() {
         std::vector<std::string> texts;
-        for (UIPanel* panel : GUIManager::Instance()->showingNotifications())
+        for (UIPanel* panel : GUIManager::Instance()->showingPopups())
             if (auto* notice = dynamic_cast<PopupNotification*>(panel))
                 texts.push_back(notice->txtMessage ? notice->txtMessage->text() : "");
         return texts;
