@@ -21,10 +21,12 @@
 #include "game/gameplay/animation/PlayerAnimation.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/InteractableCollider.h"
+#include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "game/gameplay/player/LayerManager.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/movement/PlayerMovement.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/ui/popups/online_shop/PopupOnlineShopping.h"
 #include "game/utilities/LMInput.h"
 #include "game/utils/AudioAssistant.h"
 #include "game/utils/Utils.h"
@@ -263,10 +265,17 @@ void PlayerInteract::TryThrowItem() {
     onControlAction.Invoke();
 }
 
+void PlayerInteract::TryUsePhone() {
+    PopupOnlineShopping::Show();
+}
+
 void PlayerInteract::TryUseSecondary() {
     game::InteractData* data = InteractData();
     IPickable* carried = data ? data->CarryingItem() : nullptr;
-    if (auto* toggleable = dynamic_cast<IToggleable*>(carried)) {
+    if (dynamic_cast<SmartPhone*>(carried)) {
+        // No close action: closing this shop leaves the phone in the hand.
+        PopupOnlineShopping::Show();
+    } else if (auto* toggleable = dynamic_cast<IToggleable*>(carried)) {
         toggleable->Toggle();
     } else if (auto* eatable = dynamic_cast<IEatable*>(carried); eatable && eatable->CanEat()) {
         eatable->Eat(data, {});
@@ -403,6 +412,7 @@ LUMORA_REGISTER_COMPONENT(PlayerInteract);
 LUMORA_REGISTER_OPERATION(PlayerInteract, TryInteract);
 LUMORA_REGISTER_OPERATION(PlayerInteract, TryThrowItem);
 LUMORA_REGISTER_OPERATION(PlayerInteract, TryUseSecondary);
+LUMORA_REGISTER_OPERATION(PlayerInteract, TryUsePhone);
 LUMORA_REGISTER_OPERATION(PlayerInteract, TryFocusItemAction);
 LUMORA_REGISTER_OPERATION(PlayerInteract, SetCanInteract);
 

@@ -76,8 +76,11 @@ public:
     // The throw button: throws a throwable carried item along `throwDirection`. The throw
     // sound plays on every press.
     void TryThrowItem();
-    // The use-secondary button: switches a carried toggleable, or eats a carried eatable.
+    // The use-secondary button: a carried phone opens the shop; otherwise switches a carried
+    // toggleable, or eats a carried eatable.
     void TryUseSecondary();
+    // Opens the online shop without a close action.
+    void TryUsePhone();
     // The focus-action button: changes the focused character's clothes.
     void TryFocusItemAction();
     // Drops a throwable carried item where it is (and, with `release`, empties the hands in the

@@ -22,6 +22,7 @@
 #include "game/ui/indicators/TargetIndicatorManager.h"
 #include "game/ui/panels/PanelInstance.h"
 #include "game/ui/popups/PopupQuestComplete.h"
+#include "game/ui/popups/online_shop/PopupOnlineShopping.h"
 
 namespace game {
 
@@ -203,6 +204,10 @@ void PlayScreen::SettleRewards() {
         if (rewards->starClaimFx) rewards->starClaimFx->Settle();
 }
 
+void PlayScreen::HandleShopClicked() {
+    PopupOnlineShopping::Show();
+}
+
 void PlayScreen::Reflect(engine::Fields& f) {
     UIPanel::Reflect(f);
     f("controlTutCanvasGroup", controlTutCanvasGroup)("controlCanvasGroup", controlCanvasGroup);
@@ -213,5 +218,6 @@ void PlayScreen::Reflect(engine::Fields& f) {
 
 LUMORA_REGISTER_COMPONENT(PlayScreen);
 LUMORA_REGISTER_OPERATION(PlayScreen, SetActiveAlpha);
+LUMORA_REGISTER_OPERATION(PlayScreen, HandleShopClicked);
 
 }  // namespace game

@@ -56,6 +56,8 @@ public:
     void SettleRewards();
     // Shows the quest-complete banner and pays the quest's money reward.
     void OnQuestComplete(QuestConfig* quest);
+    // The menu's shop button: the online shop, without a close action.
+    void HandleShopClicked();
 
     // The control tutorial: shown until the first touch on the joystick or the look pad of a
     // saved game (on a desktop, the first use of the keys or the mouse that walk and look).

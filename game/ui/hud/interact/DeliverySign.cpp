@@ -8,6 +8,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "game/gameplay/interact/interact_items/shopping/ShoppingController.h"
 
 namespace game {
 
@@ -15,6 +16,13 @@ void DeliverySign::OnEnable() {
     _running = false;
     if (fill) fill->SetFillAmount(0);
     SetShown(false);
+    if (ShoppingController* shop = ShoppingController::Instance())
+        shop->OnGoodsDelivery.Add(this, &DeliverySign::DisplayDelivery);
+}
+
+void DeliverySign::OnDisable() {
+    if (ShoppingController* shop = ShoppingController::Instance())
+        shop->OnGoodsDelivery.Remove(this, &DeliverySign::DisplayDelivery);
 }
 
 void DeliverySign::SetShown(bool shown) {

@@ -22,9 +22,9 @@ public:
     void DisplayDelivery(float time);
     bool running() const { return _running; }
 
-    // The shop's delivery announcement is not in the game yet; DisplayDelivery is its
-    // listener once it is.
+    // Hears the scene shop's delivery announcements while enabled.
     void OnEnable() override;
+    void OnDisable() override;
     void Reflect(engine::Fields& f) override;
 
 private:

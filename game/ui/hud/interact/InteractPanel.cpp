@@ -12,6 +12,7 @@
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantSeedBag.h"
 #include "game/gameplay/interact/interact_items/sand_digging/SandDigger.h"
+#include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "game/ui/hud/interact/Crosshair.h"
 
 namespace game {
@@ -26,9 +27,8 @@ bool Shown(const engine::Ref<engine::GameObject>& go) {
     return go && go->activeSelf();
 }
 
-// The phone cannot be carried yet; once it can, its check goes here.
-bool IsSmartPhone(IPickable*) {
-    return false;
+bool IsSmartPhone(IPickable* carried) {
+    return dynamic_cast<SmartPhone*>(carried) != nullptr;
 }
 bool IsSandDigger(IPickable* carried) {
     return dynamic_cast<SandDigger*>(carried) != nullptr;
