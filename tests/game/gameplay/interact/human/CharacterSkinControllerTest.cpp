@@ -43,6 +43,8 @@ class CharacterSkinControllerTest : public testing::PrefsFixture {
 protected:
     void SetUp() override {
         PrefsFixture::SetUp();
+        // The family's templates carry interactable parts (the hand-in for a dish).
+        world.SetLayerName(7, "Interactable");
         world.content().AddFile("test/Father.json", Dressed("Father", "Father"));
         world.content().AddFile("test/Sister.json", Dressed("Sister", "Sister"));
         GameManager::Instance();
