@@ -7,6 +7,7 @@
 #include "engine/core/Slot.h"
 #include "engine/physics/Collider.h"
 #include "engine/rendering/Outline.h"
+#include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/InteractInterface.h"
 
 namespace game {

@@ -28,8 +28,6 @@ using engine::Vector3;
 using engine::VectorMath;
 
 constexpr float kMoveThreshold = 0.1f;
-constexpr float kLookThreshold = 0.05f;
-constexpr float kLookSlerpRate = 30;
 constexpr float kMovingSpeedSqr = 0.1f;
 }  // namespace
 
@@ -71,23 +69,7 @@ void PlayerMovement::UpdatePosition() {
 }
 
 void PlayerMovement::UpdateRotation() {
-    const engine::Vector2 look = ReadLook();
-    const float pitchChange = -look.y * _rotateSpeed;
-    const float yawChange = look.x * _rotateSpeed;
-    if (pitchChange * pitchChange + yawChange * yawChange <= kLookThreshold) return;
-    _pitch += pitchChange;
-    if (_pitch > 180) _pitch -= 360;
-    _pitch = std::clamp(_pitch, minRotateAngle, maxRotateAngle);
-    _yaw += yawChange;
-    // Only frames with input move the view toward its target.
-    const float t = engine::Time::deltaTime() * kLookSlerpRate;
-    engine::Transform* body = Transform();
-    body->SetRotation(
-        QuaternionMath::Slerp(body->rotation(), QuaternionMath::Euler(0, _yaw, 0), t));
-    if (cameraTrans) {
-        cameraTrans->SetLocalRotation(QuaternionMath::Slerp(
-            cameraTrans->localRotation(), QuaternionMath::Euler(_pitch, 0, 0), t));
-    }
+    if (!TurnByLook()) return;
     ReportTutorialStep(TutFunnelParam::FirstRotate.c_str(), _reportedFirstRotate);
 }
 
@@ -120,11 +102,6 @@ void PlayerMovement::Jump() {
 void PlayerMovement::SetRotateCapability(bool canRotate) {
     PlayerMovementBase::SetRotateCapability(canRotate);
     if (canRotate) CalculateCurrentPitchYaw();
-}
-
-void PlayerMovement::CalculateCurrentPitchYaw() {
-    if (cameraTrans) _pitch = cameraTrans->localEulerAngles().x;
-    _yaw = Transform()->eulerAngles().y;
 }
 
 void PlayerMovement::ToggleResetCamWhenMove(bool resetCamWhenMove) {

@@ -50,8 +50,6 @@ public:
     engine::Vector3 Position() const;
     engine::Vector3 GetVelocity() const;
     VCamLocation CurrentCamLocation() const { return _currentCamLocation; }
-    float Pitch() const { return _pitch; }
-    float Yaw() const { return _yaw; }
     bool IsGliding() const { return _glideMove.alive(); }
     bool IsTurning() const { return _lookAtSequence.alive() || _rotateLookTween.alive(); }
 
@@ -75,9 +73,6 @@ public:
     void ChangeCamLocation(VCamLocation newLocation, float changeTime = kDefaultMoveTime,
                            bool changeRotation = false);
     void ToggleResetCamWhenMove(bool resetCamWhenMove);
-    // Pitch from the pivot's local rotation, yaw from the body's.
-    void CalculateCurrentPitchYaw();
-
     void SetRotateCapability(bool canRotate) override;
 
     void Awake() override;
@@ -109,8 +104,6 @@ private:
     engine::Sequence _lookAtSequence;
     engine::Tween _rotateLookTween;
     engine::Vector3 _playerVelocity{0, 0, 0};
-    float _pitch = 0;
-    float _yaw = 0;
     bool _resetCamWhenMove = true;
     bool _reportedFirstMove = false;
     bool _reportedFirstRotate = false;

@@ -1,7 +1,12 @@
 #include "game/gameplay/player/movement/PlayerMovementBase.h"
 
+#include <algorithm>
+
 #include "engine/animation/Animator.h"
+#include "engine/base/QuaternionMath.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputActionReference.h"
 #include "engine/input/TouchPad.h"
 #include "game/GameManager.h"
@@ -9,6 +14,38 @@
 #include "game/events/so/BoolEvent.h"
 
 namespace game {
+
+namespace {
+constexpr float kLookThreshold = 0.05f;
+constexpr float kLookSlerpRate = 30;
+}  // namespace
+
+void PlayerMovementBase::CalculateCurrentPitchYaw() {
+    if (cameraTrans) _pitch = cameraTrans->localEulerAngles().x;
+    _yaw = Transform()->eulerAngles().y;
+}
+
+bool PlayerMovementBase::TurnByLook() {
+    using engine::QuaternionMath;
+    const engine::Vector2 look = ReadLook();
+    const float pitchChange = -look.y * _rotateSpeed;
+    const float yawChange = look.x * _rotateSpeed;
+    if (pitchChange * pitchChange + yawChange * yawChange <= kLookThreshold) return false;
+    _pitch += pitchChange;
+    if (_pitch > 180) _pitch -= 360;
+    _pitch = std::clamp(_pitch, minRotateAngle, maxRotateAngle);
+    _yaw += yawChange;
+    // Only frames with input move the view toward its target.
+    const float t = engine::Time::deltaTime() * kLookSlerpRate;
+    engine::Transform* body = Transform();
+    body->SetRotation(
+        QuaternionMath::Slerp(body->rotation(), QuaternionMath::Euler(0, _yaw, 0), t));
+    if (cameraTrans) {
+        cameraTrans->SetLocalRotation(QuaternionMath::Slerp(
+            cameraTrans->localRotation(), QuaternionMath::Euler(_pitch, 0, 0), t));
+    }
+    return true;
+}
 
 void PlayerMovementBase::OnUpdate() {
     if (_canMove) UpdatePosition();

@@ -50,6 +50,10 @@ public:
     bool CanRotate() const { return _canRotate; }
     bool CanJump() const { return _canJump; }
     float CurrentRotateSpeed() const { return _rotateSpeed; }
+    float Pitch() const { return _pitch; }
+    float Yaw() const { return _yaw; }
+    // Takes the view's pitch and yaw from where the camera pivot and the body stand now.
+    void CalculateCurrentPitchYaw();
 
     virtual void OnUpdate();
     virtual void SetMoveCapability(bool canMove);
@@ -77,11 +81,16 @@ protected:
     void EnableInput();
     engine::InputAction* JumpAction() const;
     engine::InputAction* MoveAction() const;
+    // Turns the body (yaw) and the camera pivot (pitch, within the limits) by this frame's look
+    // drag; false, and nothing turned, when the drag is too small.
+    bool TurnByLook();
 
     bool _canMove = true;
     bool _canRotate = true;
     bool _canJump = true;
     float _rotateSpeed = 1;
+    float _pitch = 0;
+    float _yaw = 0;
 };
 
 }  // namespace game

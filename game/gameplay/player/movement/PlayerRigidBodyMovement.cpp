@@ -1,11 +1,7 @@
 #include "game/gameplay/player/movement/PlayerRigidBodyMovement.h"
 
-#include <algorithm>
-
 #include "engine/animation/Animator.h"
-#include "engine/base/QuaternionMath.h"
 #include "engine/core/Fields.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -14,13 +10,10 @@
 
 namespace game {
 
-using engine::QuaternionMath;
-
 void PlayerRigidBodyMovement::OnEnable() {
     if (rigidBody) rigidBody->SetIsKinematic(false);
     if (standCollider) standCollider->SetEnabled(true);
-    if (cameraTrans) _pitch = cameraTrans->localEulerAngles().x;
-    _yaw = Transform()->eulerAngles().y;
+    CalculateCurrentPitchYaw();
     UpdateRotateSpeed();
     EnableInput();
     if (poolHeadBobSystem) poolHeadBobSystem->EnterPool();
@@ -42,22 +35,7 @@ void PlayerRigidBodyMovement::UpdatePosition() {
 }
 
 void PlayerRigidBodyMovement::UpdateRotation() {
-    const engine::Vector2 look = ReadLook();
-    const float pitchChange = -look.y * _rotateSpeed;
-    const float yawChange = look.x * _rotateSpeed;
-    if (pitchChange * pitchChange + yawChange * yawChange <= kLookThreshold) return;
-    _pitch += pitchChange;
-    if (_pitch > 180) _pitch -= 360;
-    _pitch = std::clamp(_pitch, minRotateAngle, maxRotateAngle);
-    _yaw += yawChange;
-    const float t = engine::Time::deltaTime() * kLookSlerpRate;
-    engine::Transform* body = Transform();
-    body->SetRotation(
-        QuaternionMath::Slerp(body->rotation(), QuaternionMath::Euler(0, _yaw, 0), t));
-    if (cameraTrans) {
-        cameraTrans->SetLocalRotation(QuaternionMath::Slerp(
-            cameraTrans->localRotation(), QuaternionMath::Euler(_pitch, 0, 0), t));
-    }
+    TurnByLook();
 }
 
 void PlayerRigidBodyMovement::UpdateMoveAnim() {

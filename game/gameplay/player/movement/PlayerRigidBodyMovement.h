@@ -16,8 +16,6 @@ class PoolHeadBobSystem;
 
 class PlayerRigidBodyMovement : public PlayerMovementBase {
 public:
-    static constexpr float kLookThreshold = 0.05f;
-    static constexpr float kLookSlerpRate = 30;
     static constexpr float kMovingSpeedSqr = 0.1f;
 
     engine::Ref<engine::Rigidbody> rigidBody;
@@ -32,10 +30,6 @@ protected:
     void UpdatePosition() override;
     void UpdateRotation() override;
     void UpdateMoveAnim() override;
-
-private:
-    float _pitch = 0;
-    float _yaw = 0;
 };
 
 }  // namespace game
