@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/headless/AdCommands.h"
+#include "app/headless/CheatCommands.h"
 #include "app/headless/GameEvents.h"
 #include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
@@ -300,6 +301,7 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::AdClose:
         case CommandKind::Analytics:
         case CommandKind::Remote:
+        case CommandKind::Cheat:
             ok = Play(command, line);
             break;
     }
@@ -525,6 +527,9 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Remote:
             answer = ServiceCommands::Remote();
+            break;
+        case CommandKind::Cheat:
+            answer = CheatCommands::Run(command.text);
             break;
         default:
             break;

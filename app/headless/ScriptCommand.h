@@ -49,6 +49,7 @@ enum class CommandKind {
     AdClose,
     Analytics,
     Remote,
+    Cheat,
 };
 
 struct ScriptCommand {
