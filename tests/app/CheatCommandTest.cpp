@@ -49,8 +49,27 @@ TEST_F(CheatCommandTest, TheLevelCompleteScreenReloadsAndGivesThePlayScreenBack)
             "seconds 5\npanels\n");
     ASSERT_TRUE(result.started) << output;
     EXPECT_EQ(result.scriptErrors, 0) << output;
-    EXPECT_TRUE(Printed("panels: screens PlayScreen(7), ScreenLevelComplete(21)")) << output;
+    // The cover takes the play screen's place; the level gives it back once it has uncovered.
+    EXPECT_TRUE(Printed("panels: screens ScreenLevelComplete(21);")) << output;
     EXPECT_TRUE(Printed("panels: screens PlayScreen(7); popups")) << output;
+}
+
+// What the scenario plays: the daily reward and the free spin of the lucky wheel from the
+// heads-up buttons, by click.
+TEST_F(CheatCommandTest, TheHudButtonsClaimTheDailyRewardAndSpinTheFreeWheel) {
+    const std::string menu = "Managers/UI/LayerScreen/PlayScreen/Menu/";
+    const std::string popups = "Managers/UI/LayerPopup/";
+    const lumora::RunResult result =
+        Run("seconds 2\nad close\nseconds 8\nclick " + menu + "DailyRewardButton\nseconds 1\n" +
+            "click " + popups + "PopupDailyReward/Box/Days/Day1\nstatus\n" + "click " + popups +
+            "PopupDailyReward/Box/CloseButton\nseconds 1\nclick " + menu +
+            "LuckyWheelButton\nseconds 1\nclick " + popups +
+            "PopupLuckyWheel/Box/FreeSpin\nseconds 6\ntree\n");
+    ASSERT_TRUE(result.started) << output;
+    EXPECT_EQ(result.scriptErrors, 0) << output;
+    EXPECT_TRUE(Printed("status: level 1, money 100,")) << output;
+    EXPECT_TRUE(Printed("\"dailyRewardClaimedCount\":1")) << output;
+    EXPECT_TRUE(Printed("\"luckyWheelProgress\":1")) << output;
 }
 
 }  // namespace

@@ -75,11 +75,18 @@ TEST_F(PopupOnlineRewardTest, WaitingItCountsDownAndTurnsClaimableWhenDue) {
     popup->Claim();
     EXPECT_EQ(Money(), money);
 
+    // The tick counts down.
+    world.Advance(3.05f, 1.0f / 30);
+    const std::string shown = popup->timer->text();
+    EXPECT_TRUE(shown == "00:07" || shown == "00:08") << shown;
+
+    // At 300.4 s of waiting it still shows 00:00; just past 300.5 s it is due.
     WaitedFor(300.4f);
-    Tick();
+    popup->UpdateTimer();
     EXPECT_TRUE(Waiting(popup));
     EXPECT_EQ(popup->timer->text(), "00:00");
-    Tick();
+    WaitedFor(300.6f);
+    popup->UpdateTimer();
     // The waiting face shrinks away, then the gift grows in.
     EXPECT_TRUE(popup->Claimable());
     EXPECT_TRUE(popup->notClaimableRoot->activeSelf());

@@ -74,14 +74,17 @@ TEST_F(ScreenLevelCompleteTest, ItCoversReloadsUncoversAndOnlyThenStartsTheLevel
 
     Run(0.5f);
     EXPECT_GT(screen->canvasGroup->alpha(), 0.3f);
-    EXPECT_LT(screen->canvasGroup->alpha(), 0.7f);
-    // Covered, the scene reloads and is announced half a second later.
-    Run(2);
+    EXPECT_LT(screen->canvasGroup->alpha(), 1);
+    // Covered, the scene reloads at once...
+    Run(0.6f);
+    EXPECT_EQ(screen->canvasGroup->alpha(), 1);
+    EXPECT_EQ(log, (std::vector<std::string>{"level complete", "loaded Gameplay"}));
+    // ...and is announced half a second later; then the cover fades away.
+    Run(0.5f);
     EXPECT_EQ(log, (std::vector<std::string>{"level complete", "loaded Gameplay", "finish"}));
     EXPECT_FALSE(Tracked(TutFunnelParam::NextLevel));
 
     // While it uncovers it is still the top screen, and the level has not started.
-    Run(0.3f);
     ASSERT_EQ(ScreenLevelComplete::Instance(), screen);
     EXPECT_EQ(TopScreen(), screen);
     EXPECT_LT(screen->canvasGroup->alpha(), 1);
