@@ -8,6 +8,7 @@
 
 #include "app/headless/AdCommands.h"
 #include "app/headless/CharacterCommands.h"
+#include "app/headless/CheatCommands.h"
 #include "app/headless/GameEvents.h"
 #include "app/headless/HudCommands.h"
 #include "app/headless/ObjectQueries.h"
@@ -305,6 +306,7 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         case CommandKind::Analytics:
         case CommandKind::Remote:
         case CommandKind::Characters:
+        case CommandKind::Cheat:
             ok = Play(command, line);
             break;
     }
@@ -533,6 +535,9 @@ bool HeadlessSession::Play(const ScriptCommand& command, int line) {
             break;
         case CommandKind::Characters:
             answer = CharacterCommands::Describe();
+            break;
+        case CommandKind::Cheat:
+            answer = CheatCommands::Run(command.text);
             break;
         default:
             break;

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <vector>
 
+#include "app/headless/CheatCommands.h"
 #include "app/headless/PlayButtons.h"
 #include "engine/input/ControlPath.h"
 #include "engine/input/NameMatch.h"
@@ -29,7 +30,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 38> kSpecs{{
+constexpr std::array<Spec, 39> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -139,6 +140,11 @@ constexpr std::array<Spec, 38> kSpecs{{
      CommandKind::Characters,
      {"characters",
       "print each family member's current activity, behaviour-graph node and destination"}},
+    {"cheat",
+     CommandKind::Cheat,
+     {"cheat NAME",
+      "run a cheat panel action by its name, e.g. cheat OpenLeaderboard (the panels nothing in "
+      "play opens)"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -426,6 +432,15 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
             if (!PlayButtons::Find(words[1].text)) {
                 return Fail("button: " + Shown(words[1].text) +
                             " is no control of the play screen (" + PlayButtons::Names() + ")");
+            }
+            command.text = std::string(words[1].text);
+            return Ok(std::move(command));
+        }
+        case CommandKind::Cheat: {
+            if (words.size() != 2) return WrongCount(name);
+            if (!CheatCommands::Knows(words[1].text)) {
+                return Fail("cheat: " + Shown(words[1].text) +
+                            " is no action of the cheat panel (" + CheatCommands::Names() + ")");
             }
             command.text = std::string(words[1].text);
             return Ok(std::move(command));

@@ -51,6 +51,7 @@ enum class CommandKind {
     Remote,
     Clock,
     Characters,
+    Cheat,
 };
 
 struct ScriptCommand {

@@ -30,6 +30,12 @@ struct AdPlacement {
     static constexpr const char* TvUI = "TvUI";
     // The chest room's three keys again.
     static constexpr const char* ChestRoomKeys = "ChestRoomKeys";
+    // The reward popups' rewarded buttons.
+    static constexpr const char* SkipDailyRewardDay = "SkipDailyRewardDay";
+    static constexpr const char* SpinLuckyWheelAds = "SpinLuckyWheelAds";
+    static constexpr const char* ClaimOnlineGiftAds = "ClaimOnlineGiftAds";
+    static constexpr const char* ClaimOfflineRewardAds = "ClaimOfflineRewardAds";
+    static constexpr const char* UpRankToNextTier = "UpRankToNextTier";
 };
 
 }  // namespace game

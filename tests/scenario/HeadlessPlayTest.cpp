@@ -1,6 +1,5 @@
 // The headless game played through its shipped scripts, as a player's commands would drive it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,6 +9,7 @@
 
 #include "engine/base/Json.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
 
 namespace {
 
@@ -18,39 +18,9 @@ namespace fs = std::filesystem;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
 
-std::string Script(const std::string& name) {
-    return (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / name).string();
-}
-
-// Each expected text appears, in this order.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
-    size_t at = 0;
-    for (const std::string& text : expected) {
-        const size_t found = output.find(text, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
-        at = found + text.size();
-    }
-}
-
-class HeadlessPlayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The process id keeps runs of other checkouts at the same time out of this folder.
-        data = fs::temp_directory_path() /
-               ("lumora-scenario-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override { fs::remove_all(data); }
-
-    std::string Args(const std::string& script) const {
-        return "--headless --strict --data-dir '" + data.string() + "' --script '" +
-               Script(script) + "'";
-    }
-
-    fs::path data;
-};
+using HeadlessPlayTest = lumora::testing::ScriptedPlayTest;
+using lumora::testing::ExpectInOrder;
+using lumora::testing::Script;
 
 TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMoney) {
     const GameRun first = Lumora(Args("play-level-1.txt"));
