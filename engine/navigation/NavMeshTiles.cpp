@@ -113,9 +113,9 @@ Heightfield MakeHeightfield(BuildContext& ctx, const Grid& g, const float* bmin,
 }
 
 bool Walkable(const float* v, const int* tri, float threshold) {
-    const float* a = &v[tri[0] * 3];
-    const float* b = &v[tri[1] * 3];
-    const float* c = &v[tri[2] * 3];
+    const float* a = &v[std::ptrdiff_t(tri[0]) * 3];
+    const float* b = &v[std::ptrdiff_t(tri[1]) * 3];
+    const float* c = &v[std::ptrdiff_t(tri[2]) * 3];
     const Vector3 e0(b[0] - a[0], b[1] - a[1], b[2] - a[2]);
     const Vector3 e1(c[0] - a[0], c[1] - a[1], c[2] - a[2]);
     const Vector3 n = glm::cross(e0, e1);
@@ -143,7 +143,7 @@ bool BuildTile(BuildContext& ctx, const Grid& g, const NavMeshGeometry& geometry
     std::vector<unsigned char> solidAreas;
     for (int t : tris) {
         const int area = geometry.areas()[std::size_t(t)];
-        const int* tri = &all[t * 3];
+        const int* tri = &all[std::ptrdiff_t(t) * 3];
         solidTris.insert(solidTris.end(), tri, tri + 3);
         if (area == NavMeshArea::NotWalkable) {
             solidAreas.push_back(RC_NULL_AREA);
@@ -272,8 +272,8 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
     g.bmax[0] = hi.x;
     g.bmax[1] = hi.y + g.ch;
     g.bmax[2] = hi.z;
-    const int cellsX = std::max(1, int((hi.x - lo.x) / g.cs + 0.5f));
-    const int cellsZ = std::max(1, int((hi.z - lo.z) / g.cs + 0.5f));
+    const int cellsX = std::max(1, int(std::lround((hi.x - lo.x) / g.cs)));
+    const int cellsZ = std::max(1, int(std::lround((hi.z - lo.z) / g.cs)));
     g.tilesX = (cellsX + g.tileSize - 1) / g.tileSize;
     g.tilesZ = (cellsZ + g.tileSize - 1) / g.tileSize;
     if (std::int64_t(g.tilesX) * g.tilesZ > (1 << kMaxTileBits)) {
@@ -282,15 +282,16 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
     }
 
     // Each triangle goes to every tile its bounds reach, borders included.
-    std::vector<std::vector<int>> tileTris(std::size_t(g.tilesX * g.tilesZ));
+    std::vector<std::vector<int>> tileTris(std::size_t(g.tilesX) * std::size_t(g.tilesZ));
     const float pad = float(g.border) * g.cs;
     const std::vector<float>& v = geometry.vertices();
     const std::vector<int>& tris = geometry.triangles();
     for (int t = 0; t < geometry.triangleCount(); ++t) {
-        float minX = v[std::size_t(tris[t * 3] * 3)], maxX = minX;
-        float minZ = v[std::size_t(tris[t * 3] * 3 + 2)], maxZ = minZ;
+        const std::size_t first = std::size_t(t) * 3;
+        float minX = v[std::size_t(tris[first]) * 3], maxX = minX;
+        float minZ = v[std::size_t(tris[first]) * 3 + 2], maxZ = minZ;
         for (int k = 1; k < 3; ++k) {
-            const std::size_t i = std::size_t(tris[t * 3 + k] * 3);
+            const std::size_t i = std::size_t(tris[first + std::size_t(k)]) * 3;
             minX = std::min(minX, v[i]);
             maxX = std::max(maxX, v[i]);
             minZ = std::min(minZ, v[i + 2]);
@@ -306,7 +307,7 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
             std::clamp(int(std::floor((maxZ + pad - g.bmin[2]) / g.tileWorld())), 0, g.tilesZ - 1);
         for (int z = z0; z <= z1; ++z) {
             for (int x = x0; x <= x1; ++x)
-                tileTris[std::size_t(x + z * g.tilesX)].push_back(t);
+                tileTris[std::size_t(x) + std::size_t(z) * std::size_t(g.tilesX)].push_back(t);
         }
     }
 
@@ -315,7 +316,8 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
     std::vector<Layer> layers;
     for (int z = 0; z < g.tilesZ; ++z) {
         for (int x = 0; x < g.tilesX; ++x) {
-            if (!BuildTile(ctx, g, geometry, tileTris[std::size_t(x + z * g.tilesX)], x, z,
+            if (!BuildTile(ctx, g, geometry,
+                           tileTris[std::size_t(x) + std::size_t(z) * std::size_t(g.tilesX)], x, z,
                            *tiles->compressor_, layers)) {
                 Fail(error, "voxelising failed: " + ctx.errors);
                 return nullptr;
@@ -374,7 +376,7 @@ std::unique_ptr<NavMeshTiles> NavMeshTiles::Build(const NavMeshGeometry& geometr
             Fail(error, "could not store a tile layer");
             return nullptr;
         }
-        layer.data.release();  // the tile cache owns it now
+        (void)layer.data.release();  // the tile cache owns it now
     }
     for (int z = 0; z < g.tilesZ; ++z) {
         for (int x = 0; x < g.tilesX; ++x) {

@@ -35,7 +35,8 @@ TEST_F(RewardsPlayTest, TheLevelCompleteScreenTwoDailyRewardsAndAFreeSpin) {
                                   "status: level 2, money 490",
                                   "popup PopupLuckyWheel(13) shown",
                                   "clicked Managers/UI/LayerPopup/PopupLuckyWheel/Box/FreeSpin",
-                                  "money changed: ",
+                                  // The slot is drawn at random: coins or the gift.
+                                  "\"luckyWheelProgress\":1",
                                   "\"dailyRewardClaimedCount\":2",
                               });
     EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;

@@ -69,8 +69,10 @@ void DemoTab2Content::Show() {
 void DemoTab3Content::Show() {
     DemoTabContent::Show();
     MakeItems(kItems);
-    for (int i = 0; i < static_cast<int>(items.size()); ++i)
-        ShowLater(items[i], static_cast<float>(i / 3) * kRowStep);
+    for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+        const int row = i / 3;  // rows of three arrive together
+        ShowLater(items[i], static_cast<float>(row) * kRowStep);
+    }
 }
 
 LUMORA_REGISTER_COMPONENT(game::DemoTabContent);

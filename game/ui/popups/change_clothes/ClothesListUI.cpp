@@ -14,7 +14,7 @@
 namespace game {
 
 void ClothesListUI::Init(const std::vector<engine::AssetRef<SkinConfig>>& skins,
-                         std::function<void()> onSelectItem) {
+                         const std::function<void()>& onSelectItem) {
     _clothesItems.clear();
     if (container) {
         // Out of the layout now, and off the container: the new cells take the same names,

@@ -29,7 +29,7 @@ public:
     // Replaces the cells with one per piece, in order; a choice marks the worn cells again,
     // then runs `onSelectItem`. Raises onCompleteInit at the end.
     void Init(const std::vector<engine::AssetRef<SkinConfig>>& skins,
-              std::function<void()> onSelectItem);
+              const std::function<void()>& onSelectItem);
     void SetItemInUse();
     // Points at the first cell of the piece, if any.
     void ShowIndicatorForSkin(SkinConfig* skin);
