@@ -1,6 +1,7 @@
 #include "app/headless/HeadlessSession.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <istream>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "app/session/GameSession.h"
 #include "engine/core/Content.h"
 #include "engine/core/Platform.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/ui/ClickButton.h"
@@ -289,6 +291,11 @@ bool HeadlessSession::Execute(const ScriptCommand& command, int line) {
         }
         case CommandKind::Clock:
             transcript_.Answer(clock_.Move(game_.world(), command.seconds / 60));
+            break;
+        case CommandKind::Seed:
+            engine::Random::InitState(static_cast<std::uint64_t>(command.frames));
+            transcript_.Answer("seed: random numbers seeded with " +
+                               std::to_string(command.frames));
             break;
         case CommandKind::Goto:
         case CommandKind::Aim:

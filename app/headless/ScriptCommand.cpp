@@ -30,7 +30,7 @@ struct Spec {
     CommandInfo info;
 };
 
-constexpr std::array<Spec, 39> kSpecs{{
+constexpr std::array<Spec, 40> kSpecs{{
     {"help", CommandKind::Help, {"help", "list the commands"}},
     {"frames", CommandKind::Frames, {"frames N", "advance N frames (60 a second of game time)"}},
     {"seconds", CommandKind::Seconds, {"seconds S", "advance S seconds (S x 60 frames)"}},
@@ -145,6 +145,10 @@ constexpr std::array<Spec, 39> kSpecs{{
      {"cheat NAME",
       "run a cheat panel action by its name, e.g. cheat OpenLeaderboard (the panels nothing in "
       "play opens)"}},
+    {"seed",
+     CommandKind::Seed,
+     {"seed N",
+      "seed the game's random numbers with N, so the draws that follow are the same every run"}},
 }};
 
 // The layouts a path may name; any other would be a virtual device nothing reads.
@@ -473,6 +477,12 @@ ParsedLine ScriptCommands::Parse(std::string_view line) {
             command.seconds *= 60;
             return Ok(std::move(command));
         }
+        case CommandKind::Seed:
+            if (words.size() != 2) return WrongCount(name);
+            if (!ParseWhole(words[1].text, command.frames) || command.frames < 0) {
+                return Fail("seed: " + Shown(words[1].text) + " is not a whole number from 0");
+            }
+            return Ok(std::move(command));
         case CommandKind::Stick:
             return ParsePoint(words, spec->kind, kMaxStick);
         case CommandKind::Look:

@@ -52,6 +52,7 @@ enum class CommandKind {
     Clock,
     Characters,
     Cheat,
+    Seed,
 };
 
 struct ScriptCommand {

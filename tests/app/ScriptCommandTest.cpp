@@ -122,6 +122,20 @@ TEST(ScriptCommandTest, ClockTakesMinutesToMoveOn) {
               "clock takes other arguments (usage: clock +MINUTES)");
 }
 
+TEST(ScriptCommandTest, SeedTakesOneWholeNumber) {
+    ParsedLine parsed = ScriptCommands::Parse("seed 42");
+    ASSERT_TRUE(parsed.command) << parsed.error;
+    EXPECT_EQ(parsed.command->kind, CommandKind::Seed);
+    EXPECT_EQ(parsed.command->frames, 42);
+    for (const char* bad : {"seed -1", "seed x", "seed 1.5"}) {
+        parsed = ScriptCommands::Parse(bad);
+        EXPECT_FALSE(parsed.command) << bad;
+        EXPECT_NE(parsed.error.find("is not a whole number"), std::string::npos)
+            << bad << ": " << parsed.error;
+    }
+    EXPECT_EQ(ScriptCommands::Parse("seed").error, "seed takes other arguments (usage: seed N)");
+}
+
 TEST(ScriptCommandTest, StickAndLookTakeTwoFiniteNumbers) {
     ParsedLine stick = ScriptCommands::Parse("stick 0 1");
     ASSERT_TRUE(stick.command);
