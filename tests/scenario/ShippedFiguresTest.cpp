@@ -16,6 +16,8 @@
 #include "game/gameplay/animation/FatherAnimation.h"
 #include "game/gameplay/animation/PetAnimation.h"
 #include "game/gameplay/animation/SisterAnimation.h"
+#include "game/level/LevelConfig.h"
+#include "game/level/LevelNpcManager.h"
 #include "game/gameplay/figures/FigureLocomotion.h"
 #include "tests/scenario/ShippedWorld.h"
 
@@ -37,6 +39,13 @@ protected:
         ShippedWorldTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
+        world->Step(kFrame);
+        // The father and the sister come from the scene's spawner, as the first level loads.
+        auto level = world->content().Load<game::LevelConfig>("config/levels/Level1.json#level");
+        ASSERT_TRUE(level.ok()) << level.ErrorText();
+        engine::GameObject* spawner = engine::GameObject::Find("Family/LevelNpcManager");
+        ASSERT_NE(spawner, nullptr);
+        spawner->GetComponent<game::LevelNpcManager>()->Init(level.value.get());
         world->Step(kFrame);
     }
 
@@ -130,10 +139,9 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Collar"));
     EXPECT_FALSE(Shown("Family/Dog", "Body/Neck/Head/EarsPointy"));
 
-    EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
-              "rendering/Characters.json#sisterTop");
-    EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"),
-              "rendering/Characters.json#fatherShirt");
+    // The father and the sister wear their outfits.
+    EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"), "rendering/Outfits.json#sisterTshirt");
+    EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"), "rendering/Outfits.json#dadShirt");
     EXPECT_EQ(MaterialOf("Family/Baby", "Hips/HipL/KneeL/FootL/ShoeL"),
               "rendering/Characters.json#babySocks");
     EXPECT_EQ(MaterialOf("Family/Dog", "Body/Torso"), "rendering/Characters.json#dogFur");

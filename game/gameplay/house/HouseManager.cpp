@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/utilities/Yielders.h"
 
@@ -33,6 +34,10 @@ void HouseManager::Reflect(engine::Fields& f) {
 
 void HouseManager::Start() {
     _camera = engine::Camera::main();
+    // The table and the gate stand in their rooms, which the scene's references cannot reach:
+    // empty ones take the scene's only one.
+    if (!EatingTable_) EatingTable_ = engine::Object::FindObjectOfType<EatingTable>();
+    if (!GateArea_) GateArea_ = engine::Object::FindObjectOfType<GateArea>();
 }
 
 void HouseManager::AddDrawingStain(Stain* stain) {
