@@ -56,8 +56,8 @@ struct House {
     void Spawn(const std::string& path, const engine::Vector3& at, float yaw) {
         auto tpl = world->content().LoadTemplate(path);
         if (!tpl.ok()) return;
-        engine::GameObject* copy = engine::Instantiate(
-            tpl.value, at, engine::QuaternionMath::Euler(0, yaw, 0));
+        engine::GameObject* copy =
+            engine::Instantiate(tpl.value, at, engine::QuaternionMath::Euler(0, yaw, 0));
         if (auto* character = copy ? copy->GetComponent<game::ILevelCharacter>() : nullptr)
             character->InitForLevel(game::LevelNPCData{});
     }

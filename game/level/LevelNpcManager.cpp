@@ -56,10 +56,10 @@ void LevelNpcManager::Start() {
 void LevelNpcManager::Init(LevelConfig* config) {
     if (!config) return;
     engine::Transform* parent = transform()->parent();
-    InitCharacter(Spawn(fatherPrefab.get(), fatherSpawn.get(), parent, "father"),
-                  config->npcData, "father");
-    InitCharacter(Spawn(sisterPrefab.get(), sisterSpawn.get(), parent, "sister"),
-                  config->npcData, "sister");
+    InitCharacter(Spawn(fatherPrefab.get(), fatherSpawn.get(), parent, "father"), config->npcData,
+                  "father");
+    InitCharacter(Spawn(sisterPrefab.get(), sisterSpawn.get(), parent, "sister"), config->npcData,
+                  "sister");
 }
 
 LUMORA_REGISTER_COMPONENT(LevelNpcManager);

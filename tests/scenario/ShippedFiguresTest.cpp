@@ -16,9 +16,9 @@
 #include "game/gameplay/animation/FatherAnimation.h"
 #include "game/gameplay/animation/PetAnimation.h"
 #include "game/gameplay/animation/SisterAnimation.h"
+#include "game/gameplay/figures/FigureLocomotion.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelNpcManager.h"
-#include "game/gameplay/figures/FigureLocomotion.h"
 #include "tests/scenario/ShippedWorld.h"
 
 namespace {
@@ -140,7 +140,8 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_FALSE(Shown("Family/Dog", "Body/Neck/Head/EarsPointy"));
 
     // The father and the sister wear their outfits.
-    EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"), "rendering/Outfits.json#sisterTshirt");
+    EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
+              "rendering/Outfits.json#sisterTshirt");
     EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"), "rendering/Outfits.json#dadShirt");
     EXPECT_EQ(MaterialOf("Family/Baby", "Hips/HipL/KneeL/FootL/ShoeL"),
               "rendering/Characters.json#babySocks");

@@ -11,7 +11,8 @@
 namespace game {
 
 void BaseNPC::Reflect(engine::Fields& f) {
-    f("animator", animator)("skinController", skinController)("LMAgent", lmAgent_)("BubbleController", bubbleController_);
+    f("animator", animator)("skinController", skinController)("LMAgent", lmAgent_)(
+        "BubbleController", bubbleController_);
     f("behaviorAgent", behaviorAgent);
 }
 

@@ -5,7 +5,6 @@
 
 #include <set>
 
-#include "engine/core/Instantiate.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/rendering/Camera.h"
 #include "game/gameplay/house/HouseManager.h"
@@ -99,7 +98,8 @@ TEST_F(HouseManagerTest, AnItemThatCameHomeStaysHiddenWhileItsPlaceIsOnScreen) {
 TEST_F(HouseManagerTest, TheShippedHouseManagerHoldsEveryPlaceOfTheFamily) {
     auto tpl = world.content().LoadTemplate("templates/family/HouseManager.json");
     ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
-    auto* shipped = engine::Instantiate(tpl.value)->GetComponent<HouseManager>();
+    // Read on the template itself: a second manager would not stay in the scene.
+    auto* shipped = tpl.value->GetComponent<HouseManager>();
     ASSERT_NE(shipped, nullptr);
     const struct {
         const char* name;
@@ -133,11 +133,12 @@ TEST_F(HouseManagerTest, TheShippedHouseManagerHoldsEveryPlaceOfTheFamily) {
     // The sister's old TV seat is her watching seat.
     EXPECT_EQ(shipped->SisterTVSeat.get(), shipped->SisterWatchTVSeat.get());
     ASSERT_NE(shipped->SisterWakeUpPoint.get(), nullptr);
-    for (WanderingPoints* set : {shipped->FatherWanderingPoint.get(),
-                                 shipped->SisterWanderingPoint.get()}) {
+    for (WanderingPoints* set :
+         {shipped->FatherWanderingPoint.get(), shipped->SisterWanderingPoint.get()}) {
         ASSERT_NE(set, nullptr);
         EXPECT_GE(set->points.size(), 4u);
-        for (const auto& p : set->points) EXPECT_NE(p.get(), nullptr);
+        for (const auto& p : set->points)
+            EXPECT_NE(p.get(), nullptr);
     }
 }
 

@@ -6,12 +6,14 @@
 #include "engine/core/Instantiate.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/interact/human/father/FatherChangeClothesController.h"
 #include "game/gameplay/interact/human/father/FatherCoffeeController.h"
 #include "game/gameplay/interact/human/father/FatherCoffeeInteractable.h"
 #include "game/gameplay/interact/human/father/FatherWavingController.h"
 #include "game/gameplay/interact/human/sister/Sister.h"
 #include "game/gameplay/interact/human/sister/SisterEatingController.h"
 #include "game/gameplay/interact/human/sister/SisterEatingInteractable.h"
+#include "game/gameplay/interact/human/sister/SisterFixHairController.h"
 #include "game/gameplay/interact/human/sister/SisterWavingController.h"
 #include "game/gameplay/interact/interact_items/coffee/CoffeeCup.h"
 #include "game/gameplay/interact/interact_items/kitchen/CookedDish.h"
@@ -30,6 +32,8 @@ protected:
         world.StepFrames(1);
         houseManager->FatherEatingPoint = point;
         houseManager->SisterEatingPoint = point;
+        houseManager->FatherChangeClothesPoint = point;
+        houseManager->SisterMirrorStandPoint = point;
         auto* gate = engine::GameObject::Create("GatePoint");
         gate->transform()->SetPosition(house.doorway);
         auto* stand = engine::GameObject::Create("Stand", gate);
@@ -38,8 +42,8 @@ protected:
         wavingPoint->SetMainPoint(stand->transform());
         houseManager->FatherWavingPoint = wavingPoint;
         houseManager->SisterWavingPoint = wavingPoint;
-        auto loaded = world.content().Load<InteractData>(
-            "config/interact/InteractData.json#interactData");
+        auto loaded =
+            world.content().Load<InteractData>("config/interact/InteractData.json#interactData");
         ASSERT_TRUE(loaded.ok()) << loaded.ErrorText();
         data = loaded.value.get();
     }
@@ -196,6 +200,55 @@ TEST_F(FamilyHandInsTest, TheGoodbyeStandsThemAtTheGateWavesBackAndTheyLeaveTheH
     EXPECT_FALSE(dadHandle);
     EXPECT_FALSE(girlHandle);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<BaseNPC>().empty());
+}
+
+TEST_F(FamilyHandInsTest, TheFatherStandsAtTheWardrobeAtOnceAndGoesWhenItCloses) {
+    engine::GameObject* root = Place("templates/characters/Father.json");
+    auto* dad = root->GetComponent<Father>();
+    dad->Init();
+    auto* change = Activity<FatherChangeClothesController>(root, "ChangeClothesActivity");
+    ASSERT_NE(change, nullptr);
+    int completed = 0;
+    change->onCompleteChangeClothes.AddListener(this, [&] { ++completed; });
+
+    change->OnStartAction();  // he never walks there
+    EXPECT_LT(glm::distance(root->transform()->position(), point->MainPoint()->position()), 1e-4f);
+    EXPECT_EQ(dad->CurrentBehaviorAction(), FatherAction::ChangeClothes);
+    EXPECT_FALSE(change->IsWalkingToPoint());
+    EXPECT_TRUE(change->interactable->gameObject()->activeSelf());
+
+    change->EndChangeClothes();
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(dad->CurrentBehaviorAction(), FatherAction::None);
+    EXPECT_TRUE(dad->behaviorAgent->enabled());
+    EXPECT_FALSE(change->interactable->gameObject()->activeSelf());
+}
+
+TEST_F(FamilyHandInsTest, TheSisterGetsUpWalksToTheMirrorAndStaysThereAfterTheWardrobe) {
+    auto* wakeUp = engine::GameObject::Create("WakeUp");
+    wakeUp->transform()->SetPosition(house.doorway);
+    houseManager->SisterWakeUpPoint = wakeUp->transform();
+    engine::GameObject* root = Place("templates/characters/Sister.json");
+    auto* girl = root->GetComponent<Sister>();
+    girl->Init(LevelNPCData{});
+    auto* fixHair = Activity<SisterFixHairController>(root, "FixHairActivity");
+    ASSERT_NE(fixHair, nullptr);
+    int completed = 0;
+    fixHair->onCompleteChangeClothes.AddListener(this, [&] { ++completed; });
+
+    fixHair->OnStartAction();
+    EXPECT_TRUE(fixHair->IsWalkingToPoint());
+    EXPECT_LT(glm::distance(root->transform()->position(), house.doorway), 0.3f)
+        << "she starts from beside her bed";
+    ASSERT_TRUE(RunUntil([&] { return girl->CurrentBehaviorAction() == SisterAction::FixHair; }));
+    EXPECT_TRUE(fixHair->interactable->gameObject()->activeSelf());
+
+    fixHair->EndChangeClothes();
+    world.Advance(30);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(girl->CurrentBehaviorAction(), SisterAction::FixHair);
+    EXPECT_FALSE(girl->behaviorAgent->enabled());
+    EXPECT_TRUE(fixHair->interactable->gameObject()->activeSelf());
 }
 
 }  // namespace
