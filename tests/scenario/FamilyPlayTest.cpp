@@ -47,21 +47,65 @@ protected:
     fs::path data;
 };
 
+// Warnings of the shipped house itself, not of the family's day.
+bool OnlyKnownWarnings(const std::string& output) {
+    for (size_t at = output.find("warning"); at != std::string::npos;
+         at = output.find("warning", at + 1)) {
+        const size_t end = output.find('\n', at);
+        const std::string line = output.substr(at, end - at);
+        if (line.find("AudioSource 'CoffeeMachine': Play ignored: no clip") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
 TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSisterStudies) {
+    // The father leaves the house at level 1's good-bye: the family's day is met in a new game.
     const GameRun days = Play("family-days.txt");
     ASSERT_EQ(days.exitCode, 0) << days.output;
-    ExpectInOrder(days.output, {"level loaded: level 1", "quest complete: Wave goodbye",
-                                "level loaded: level 5", "quit: the game quit (a save point)"});
+    ExpectInOrder(days.output,
+                  {"level loaded: level 1", "quest complete: Wave goodbye", "level loaded: level 4",
+                   "level loaded: level 5", "quit: end of the commands (a save point)"});
 
     const GameRun run = Play("play-family.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
-    ExpectInOrder(run.output, {
-                                  "level loaded: level 5",
-                                  "quest added: Dad's breakfast",
-                                  "quest added: Help with homework",
-                              });
+    EXPECT_TRUE(OnlyKnownWarnings(run.output)) << run.output;
+    ExpectInOrder(run.output,
+                  {
+                      "level loaded: level 5 (config/levels/Level7.json#level)",
+                      "quest added: Dad's breakfast",
+                      "quest added: Help with homework",
+                      // Both are spawned and sent to their places by their quests.
+                      "characters: Father activity None, node off, destination (3.0, 0.0, 5.1) | "
+                      "Sister activity None, node off, destination (4.6, 0.0, 8.8)",
+                      "characters: Father activity Eating, node off, destination none | "
+                      "Sister activity Study, node off, destination none",
+                      "step done: Take Dad's omelette from the kitchen island [Dad's breakfast]",
+                      "step done: Serve Dad his breakfast at the table [Dad's breakfast]",
+                      "quest complete: Dad's breakfast",
+                      // He eats at the table for 30 s, then goes back to wandering.
+                      "characters: Father activity Eating, node off, destination none",
+                      "characters: Father activity Eating, node off, destination none",
+                      "step done: Pick up the sister's exercise tablet [Help with homework]",
+                      "characters: Father activity None, node Wait, destination none | "
+                      "Sister activity Study, node off, destination none",
+                      "quest complete: Help with homework",
+                      "quest added: Watch a TV show",
+                      "quest added: Piano with your sister",
+                      "characters: Father activity WatchTV, node off, destination none",
+                      "step done: Play the piano for your sister [Piano with your sister]",
+                      "characters: Father activity WatchTV, node off, destination none",
+                      "quest complete: Watch a TV show",
+                      "quest added: Coffee for Dad",
+                      "characters: Father activity Coffee, node off, destination none",
+                      "step done: Give Dad his coffee at the table [Coffee for Dad]",
+                      "quest added: Wave goodbye",
+                      "step done: Wave goodbye on the front path [Wave goodbye]",
+                      "quest complete: Wave goodbye",
+                      // He has left the house; the sister stays.
+                      "characters: Sister activity",
+                  });
 }
 
 }  // namespace
