@@ -5,6 +5,7 @@
 
 #include <set>
 
+#include "engine/core/Content.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/rendering/Camera.h"
 #include "game/gameplay/house/HouseManager.h"

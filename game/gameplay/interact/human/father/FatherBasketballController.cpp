@@ -67,7 +67,8 @@ void FatherBasketballController::StartPlayingBall(Basketball* ball) {
         body->SetKinematic(true);
         body->SetColliderEnable(false);
     }
-    if (InteractableCollider* col = ball->InteractableCollider()) col->gameObject()->SetActive(false);
+    if (InteractableCollider* col = ball->InteractableCollider())
+        col->gameObject()->SetActive(false);
     if (engine::Transform* point = basketballBouncingPoint.get()) {
         ball->transform()->SetParent(point, false);
         ball->transform()->SetLocalPosition({0, 0, 0});
@@ -109,7 +110,8 @@ void FatherBasketballController::ResetBall() {
         body->SetKinematic(false);
         body->SetColliderEnable(true);
     }
-    if (InteractableCollider* col = ball->InteractableCollider()) col->gameObject()->SetActive(true);
+    if (InteractableCollider* col = ball->InteractableCollider())
+        col->gameObject()->SetActive(true);
 }
 
 void FatherBasketballController::OnCancelAction() {

@@ -32,15 +32,13 @@ void FatherBasketballInteractable::Interact(InteractData* interactData) {
     if (!ball) return;
     if (PlayerInteract* hands = interactData->PlayerInteraction())
         hands->ForceReleaseOnHandItem(false);
-    if (FatherBasketballController* game = basketballController.get())
-        game->StartPlayingBall(ball);
+    if (FatherBasketballController* game = basketballController.get()) game->StartPlayingBall(ball);
 }
 
 void FatherBasketballInteractable::OnTriggerEnter(engine::Collider& other) {
     Basketball* ball = other.GetComponentInParent<Basketball>();
     if (!ball) return;
-    if (FatherBasketballController* game = basketballController.get())
-        game->StartPlayingBall(ball);
+    if (FatherBasketballController* game = basketballController.get()) game->StartPlayingBall(ball);
 }
 
 LUMORA_REGISTER_COMPONENT(FatherBasketballInteractable);

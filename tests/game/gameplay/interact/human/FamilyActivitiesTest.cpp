@@ -76,7 +76,7 @@ TEST_F(FamilyActivitiesTest, TheTemplatesAreWiredToTheirActivitiesAndTheirGraph)
     EXPECT_NE(dad->LMAgent(), nullptr);
     ASSERT_NE(dad->behaviorAgent.get(), nullptr);
     EXPECT_NE(dad->behaviorAgent->root(), nullptr);
-    EXPECT_EQ(dad->interactActionControllers.size(), 6u);
+    EXPECT_EQ(dad->interactActionControllers.size(), 7u);
     EXPECT_EQ(dad->randomActivities.size(), 3u);
     for (const auto& [action, controller] : dad->interactActionControllers) {
         ASSERT_NE(controller.get(), nullptr) << engine::NameOf(action);

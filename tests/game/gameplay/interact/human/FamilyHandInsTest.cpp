@@ -6,6 +6,8 @@
 #include "engine/core/Instantiate.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/interact/human/father/FatherBasketballController.h"
+#include "game/gameplay/interact/human/father/FatherBasketballInteractable.h"
 #include "game/gameplay/interact/human/father/FatherChangeClothesController.h"
 #include "game/gameplay/interact/human/father/FatherCoffeeController.h"
 #include "game/gameplay/interact/human/father/FatherCoffeeInteractable.h"
@@ -16,6 +18,7 @@
 #include "game/gameplay/interact/human/sister/SisterFixHairController.h"
 #include "game/gameplay/interact/human/sister/SisterWavingController.h"
 #include "game/gameplay/interact/interact_items/coffee/CoffeeCup.h"
+#include "game/gameplay/interact/interact_items/garden/Basketball.h"
 #include "game/gameplay/interact/interact_items/kitchen/CookedDish.h"
 #include "game/level/LevelNPCData.h"
 #include "tests/game/gameplay/interact/human/FamilyTestSupport.h"
@@ -33,6 +36,7 @@ protected:
         houseManager->FatherEatingPoint = point;
         houseManager->SisterEatingPoint = point;
         houseManager->FatherChangeClothesPoint = point;
+        houseManager->FatherBasketballPoint = point;
         houseManager->SisterMirrorStandPoint = point;
         auto* gate = engine::GameObject::Create("GatePoint");
         gate->transform()->SetPosition(house.doorway);
@@ -200,6 +204,59 @@ TEST_F(FamilyHandInsTest, TheGoodbyeStandsThemAtTheGateWavesBackAndTheyLeaveTheH
     EXPECT_FALSE(dadHandle);
     EXPECT_FALSE(girlHandle);
     EXPECT_TRUE(engine::Object::FindObjectsOfType<BaseNPC>().empty());
+}
+
+TEST_F(FamilyHandInsTest, TheFatherThrowsAHandedBallIntoTheBasketAndACancelLandsItThere) {
+    auto* basket = engine::GameObject::Create("Basket");
+    basket->transform()->SetPosition(house.doorway + engine::Vector3(0, 2, 0));
+    houseManager->BasketballBasket = basket->transform();
+    engine::GameObject* root = Place("templates/characters/Father.json");
+    auto* dad = root->GetComponent<Father>();
+    dad->Init();
+    auto* game = Activity<FatherBasketballController>(root, "BasketballActivity");
+    ASSERT_NE(game, nullptr);
+    auto* handIn = dynamic_cast<FatherBasketballInteractable*>(game->interactable.get());
+    ASSERT_NE(handIn, nullptr);
+    int thrown = 0;
+    game->onFinishThrow.AddListener(this, [&] { ++thrown; });
+
+    dad->SetInteractAction(FatherAction::Basketball);
+    game->OnStartAction();  // recorded: waiting at once
+    ASSERT_TRUE(game->IsWaiting());
+    EXPECT_TRUE(handIn->gameObject()->activeSelf());
+    auto* ball = Carry<Basketball>("Ball");
+    EXPECT_FALSE(handIn->CanInteract(nullptr));
+    ASSERT_TRUE(handIn->CanInteract(data));
+    handIn->Interact(data);
+    EXPECT_FALSE(game->IsWaiting());
+    EXPECT_TRUE(game->IsThrowing());
+    EXPECT_FALSE(handIn->gameObject()->activeSelf());
+    EXPECT_EQ(ball->transform()->parent(), game->basketballBouncingPoint.get());
+
+    world.Advance(FatherBasketballController::kBounceSeconds +
+                  FatherBasketballController::kReleaseSeconds +
+                  FatherBasketballController::kJumpSeconds + 0.2f);
+    EXPECT_EQ(thrown, 1);
+    EXPECT_EQ(ball->transform()->parent(), nullptr);
+    EXPECT_LT(glm::distance(ball->transform()->position(), basket->transform()->position()), 0.3f);
+    world.Advance(FatherBasketballController::kAfterThrowSeconds + 0.2f);
+    EXPECT_EQ(dad->CurrentBehaviorAction(), FatherAction::None);
+
+    // A throw cut short by another activity puts the ball in the basket at once.
+    dad->SetInteractAction(FatherAction::Basketball);
+    game->OnStartAction();
+    game->StartPlayingBall(ball);
+    dad->CheckCancelCurrentAction();
+    EXPECT_FALSE(game->IsThrowing());
+    EXPECT_EQ(ball->transform()->parent(), nullptr);
+    EXPECT_LT(glm::distance(ball->transform()->position(), basket->transform()->position()), 1e-3f);
+
+    // Nobody comes with a ball: he gives up after 25 s.
+    dad->SetInteractAction(FatherAction::Basketball);
+    game->OnStartAction();
+    world.Advance(FatherBasketballController::kWaitSeconds + 1);
+    EXPECT_FALSE(game->IsWaiting());
+    EXPECT_EQ(dad->CurrentBehaviorAction(), FatherAction::None);
 }
 
 TEST_F(FamilyHandInsTest, TheFatherStandsAtTheWardrobeAtOnceAndGoesWhenItCloses) {
