@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
