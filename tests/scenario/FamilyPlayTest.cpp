@@ -94,7 +94,7 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
                       "quest added: Watch a TV show",
                       "quest added: Piano with your sister",
                       "characters: Father activity WatchTV, node off, destination none",
-                      "step done: Play the piano for your sister [Piano with your sister]",
+                      "step done: Finish the song for your sister [Piano with your sister]",
                       "characters: Father activity WatchTV, node off, destination none",
                       "quest complete: Watch a TV show",
                       "quest added: Coffee for Dad",
