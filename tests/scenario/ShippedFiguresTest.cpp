@@ -18,6 +18,7 @@
 #include "game/gameplay/animation/PetAnimation.h"
 #include "game/gameplay/animation/SisterAnimation.h"
 #include "game/gameplay/figures/FigureLocomotion.h"
+#include "game/gameplay/interact/human/BaseNPC.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelNpcManager.h"
 #include "tests/scenario/ShippedWorld.h"
@@ -47,6 +48,9 @@ protected:
         engine::GameObject* spawner = engine::GameObject::Find("Family/LevelNpcManager");
         ASSERT_NE(spawner, nullptr);
         spawner->GetComponent<game::LevelNpcManager>()->Init(level.value.get());
+        // They stand still for the figure checks instead of wandering off.
+        for (game::BaseNPC* npc : engine::Object::FindObjectsOfType<game::BaseNPC>())
+            npc->DisableGraphBehavior();
         world->Step(kFrame);
     }
 
