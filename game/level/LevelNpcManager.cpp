@@ -14,14 +14,16 @@ namespace game {
 
 namespace {
 
+// The copy stands beside the manager in the scene (under the same parent), so the family
+// keeps one place in the hierarchy whoever spawned it.
 engine::GameObject* Spawn(engine::GameObject* prefab, engine::Transform* spawn,
-                          const std::string& who) {
+                          engine::Transform* parent, const std::string& who) {
     if (!prefab) {
         engine::Log::Warning("LevelNpcManager: no template for the " + who);
         return nullptr;
     }
-    if (!spawn) return engine::Instantiate(prefab);
-    return engine::Instantiate(prefab, spawn->position(), spawn->rotation());
+    if (!spawn) return engine::Instantiate(prefab, parent);
+    return engine::Instantiate(prefab, spawn->position(), spawn->rotation(), parent);
 }
 
 // The copy's own set-up with the level's family data.
@@ -53,9 +55,10 @@ void LevelNpcManager::Start() {
 
 void LevelNpcManager::Init(LevelConfig* config) {
     if (!config) return;
-    InitCharacter(Spawn(fatherPrefab.get(), fatherSpawn.get(), "father"), config->npcData,
+    engine::Transform* parent = transform()->parent();
+    InitCharacter(Spawn(fatherPrefab.get(), fatherSpawn.get(), parent, "father"), config->npcData,
                   "father");
-    InitCharacter(Spawn(sisterPrefab.get(), sisterSpawn.get(), "sister"), config->npcData,
+    InitCharacter(Spawn(sisterPrefab.get(), sisterSpawn.get(), parent, "sister"), config->npcData,
                   "sister");
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/animation/Animator.h"
+#include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,9 @@
 #include "game/gameplay/animation/PetAnimation.h"
 #include "game/gameplay/animation/SisterAnimation.h"
 #include "game/gameplay/figures/FigureLocomotion.h"
+#include "game/gameplay/interact/human/BaseNPC.h"
+#include "game/level/LevelConfig.h"
+#include "game/level/LevelNpcManager.h"
 #include "tests/scenario/ShippedWorld.h"
 
 namespace {
@@ -37,6 +41,16 @@ protected:
         ShippedWorldTest::SetUp();
         if (HasFatalFailure()) return;
         ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
+        world->Step(kFrame);
+        // The father and the sister come from the scene's spawner, as the first level loads.
+        auto level = world->content().Load<game::LevelConfig>("config/levels/Level1.json#level");
+        ASSERT_TRUE(level.ok()) << level.ErrorText();
+        engine::GameObject* spawner = engine::GameObject::Find("Family/LevelNpcManager");
+        ASSERT_NE(spawner, nullptr);
+        spawner->GetComponent<game::LevelNpcManager>()->Init(level.value.get());
+        // They stand still for the figure checks instead of wandering off.
+        for (game::BaseNPC* npc : engine::Object::FindObjectsOfType<game::BaseNPC>())
+            npc->DisableGraphBehavior();
         world->Step(kFrame);
     }
 
@@ -130,10 +144,10 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Collar"));
     EXPECT_FALSE(Shown("Family/Dog", "Body/Neck/Head/EarsPointy"));
 
+    // The father and the sister wear their outfits.
     EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
-              "rendering/Characters.json#sisterTop");
-    EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"),
-              "rendering/Characters.json#fatherShirt");
+              "rendering/Outfits.json#sisterTshirt");
+    EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"), "rendering/Outfits.json#dadShirt");
     EXPECT_EQ(MaterialOf("Family/Baby", "Hips/HipL/KneeL/FootL/ShoeL"),
               "rendering/Characters.json#babySocks");
     EXPECT_EQ(MaterialOf("Family/Dog", "Body/Torso"), "rendering/Characters.json#dogFur");

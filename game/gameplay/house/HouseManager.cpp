@@ -4,7 +4,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/interact/interact_items/garden/BasketballHitPoint.h"
 #include "game/utilities/Yielders.h"
 
 namespace game {
@@ -33,6 +35,15 @@ void HouseManager::Reflect(engine::Fields& f) {
 
 void HouseManager::Start() {
     _camera = engine::Camera::main();
+    // The table, the gate and the hoop stand in their rooms, which the scene's references
+    // cannot reach: empty ones take the scene's only one.
+    if (!EatingTable_) EatingTable_ = engine::Object::FindObjectOfType<EatingTable>();
+    if (!GateArea_) GateArea_ = engine::Object::FindObjectOfType<GateArea>();
+    // The father throws at the garden hoop's basket.
+    if (!BasketballBasket) {
+        if (auto* basket = engine::Object::FindObjectOfType<BasketballHitPoint>())
+            BasketballBasket = basket->transform();
+    }
 }
 
 void HouseManager::AddDrawingStain(Stain* stain) {

@@ -86,6 +86,19 @@ TEST_F(LevelNpcManagerTest, TheFamilyIsSpawnedAtItsPointsForTheFirstLevelOnly) {
     EXPECT_EQ(engine::GameObject::Find("Father")->GetComponent<NotedCharacter>()->inits, 1);
 }
 
+TEST_F(LevelNpcManagerTest, TheFamilyStandsBesideTheManagerInTheScene) {
+    engine::GameObject* family = engine::GameObject::Create("Family");
+    engine::GameObject::Find("Npcs")->transform()->SetParent(family->transform());
+    levels->Init();
+
+    engine::GameObject* father = engine::GameObject::Find("Family/Father");
+    ASSERT_NE(father, nullptr);
+    ASSERT_NE(engine::GameObject::Find("Family/Sister"), nullptr);
+    // Placed at the spawn point in the world whatever its parent.
+    EXPECT_FLOAT_EQ(father->transform()->position().x, 1.0f);
+    EXPECT_NEAR(father->transform()->eulerAngles().y, 90.0f, 1e-3f);
+}
+
 TEST_F(LevelNpcManagerTest, NoLevelSpawnsNoOne) {
     engine::GameObject::Find("Npcs")->GetComponent<LevelNpcManager>()->Init(nullptr);
 

@@ -107,16 +107,18 @@ TEST_F(ShippedLevelsTest, LevelsHaveRewardedCategorisedQuestsWithRequirementsIns
     EXPECT_GE(withRequiredSteps, 3);
 }
 
-TEST_F(ShippedLevelsTest, AllFourLevelsPlayThroughAndTheFifthIsTheFirstAgain) {
+TEST_F(ShippedLevelsTest, EveryShippedLevelPlaysThroughAndTheNextIsTheFirstAgain) {
+    // Levels 1 to 4 and the family's day.
+    constexpr int kLevels = 5;
     levels->Init();
-    ASSERT_EQ(levelGroup->levels.size(), 4u);
-    for (int level = 0; level < 4; ++level) {
+    ASSERT_EQ(levelGroup->levels.size(), static_cast<size_t>(kLevels));
+    for (int level = 0; level < kLevels; ++level) {
         ASSERT_EQ(levels->CurrentLevelConfig(), levelGroup->levels[level].get()) << level;
         PlayLevel();
         ASSERT_EQ(Saved().Level(), level + 1);
     }
     EXPECT_EQ(levels->CurrentLevelConfig(), levelGroup->levels[0].get());
-    EXPECT_EQ(loaded.size(), 5u);
+    EXPECT_EQ(loaded.size(), static_cast<size_t>(kLevels + 1));
     EXPECT_EQ(quests->ActiveQuests().size(), 3u);
     EXPECT_FALSE(engine::Log::RecentContains(engine::LogLevel::Error, "Quest"));
 }

@@ -11,12 +11,14 @@
 namespace game {
 
 void BaseNPC::Reflect(engine::Fields& f) {
-    f("animator", animator)("LMAgent", lmAgent_)("BubbleController", bubbleController_);
+    f("animator", animator)("skinController", skinController)("LMAgent", lmAgent_)(
+        "BubbleController", bubbleController_);
     f("behaviorAgent", behaviorAgent);
 }
 
 void BaseNPC::Awake() {
     if (!animator) animator = GetComponent<engine::Animator>();
+    if (!skinController) skinController = GetComponent<CharacterSkinController>();
     if (!behaviorAgent) behaviorAgent = GetComponent<engine::BehaviorGraphAgent>();
     if (!lmAgent_) lmAgent_ = GetComponent<LMNavMeshAgent>();
     if (!bubbleController_) bubbleController_ = GetComponentInChildren<NpcBubbleController>(true);
@@ -45,6 +47,10 @@ void BaseNPC::HandleReachDestination() {
 
 void BaseNPC::SetMoving(bool moving) {
     if (engine::Animator* a = animator.get()) a->SetBool(AnimatorParam::IsMoving, moving);
+}
+
+void BaseNPC::Init() {
+    if (CharacterSkinController* skin = skinController.get()) skin->Init();
 }
 
 bool BaseNPC::SetWanderingBehavior() {

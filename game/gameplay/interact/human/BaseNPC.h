@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/gameplay/animation/CharacterAnimationBase.h"
+#include "game/gameplay/interact/human/CharacterSkinController.h"
 #include "game/gameplay/interact/human/NpcBubbleController.h"
 #include "game/utils/LMNavMeshAgent.h"
 
@@ -26,6 +27,8 @@ public:
 
     // Each empty one takes the component of its type on this object.
     engine::Ref<engine::Animator> animator;
+    // The character's outfit.
+    engine::Ref<CharacterSkinController> skinController;
     engine::Ref<engine::BehaviorGraphAgent> behaviorAgent;
 
     LMNavMeshAgent* LMAgent() const { return lmAgent_.get(); }
@@ -33,7 +36,8 @@ public:
 
     virtual CharacterAnimationBase* NpcAnimation() = 0;
     virtual void DoRandomActivity() {}
-    virtual void Init() {}
+    // Dresses the character in its saved outfit.
+    virtual void Init();
     // True when a uniformly random integer in [0, 100) is greater than 30: keep wandering.
     virtual bool SetWanderingBehavior();
     virtual void ChooseActivity();

@@ -5,13 +5,18 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/GameManager.h"
 #include "game/gameplay/house/HouseManager.h"
+#include "game/gameplay/interact/human/sister/SisterEatingController.h"
 #include "game/gameplay/interact/human/sister/SisterSleepController.h"
+#include "game/gameplay/interact/human/sister/SisterStudyController.h"
+#include "game/gameplay/interact/human/sister/SisterWatchTVController.h"
 
 namespace game {
 
 void Sister::Reflect(engine::Fields& f) {
     FamilyMember<SisterAction>::Reflect(f);
     f("Animation", Animation)("SleepController", SleepController);
+    f("EatingController", EatingController)("WatchTVController", WatchTVController);
+    f("StudyController", StudyController);
 }
 
 void Sister::Awake() {

@@ -10,7 +10,10 @@
 
 namespace game {
 
+class SisterEatingController;
 class SisterSleepController;
+class SisterStudyController;
+class SisterWatchTVController;
 
 class Sister : public FamilyMember<SisterAction>, public ILevelCharacter {
 public:
@@ -18,6 +21,9 @@ public:
     engine::Ref<SisterAnimation> Animation;
     // Puts her to bed when a level starts with her asleep.
     engine::Ref<SisterSleepController> SleepController;
+    engine::Ref<SisterEatingController> EatingController;
+    engine::Ref<SisterWatchTVController> WatchTVController;
+    engine::Ref<SisterStudyController> StudyController;
 
     CharacterAnimationBase* NpcAnimation() override;
     // The outfit and her wandering point set from the house; asleep in bed when the level

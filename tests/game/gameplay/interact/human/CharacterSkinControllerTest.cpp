@@ -195,6 +195,7 @@ TEST_F(CharacterSkinControllerTest, APieceThatMatchesNoMeshHidesEveryMeshOfItsSl
 
 TEST(CharacterSkinControllerAloneTest, WithoutAGameManagerTheDefaultsAreWornAndNothingIsSaved) {
     engine::testing::TestWorld world;
+    world.SetLayerName(7, "Interactable");  // her hand-ins
     world.content().AddFile("test/Sister.json", Dressed("Sister", "Sister"));
     auto made = world.content().LoadTemplate("test/Sister.json");
     ASSERT_TRUE(made.ok()) << made.ErrorText();

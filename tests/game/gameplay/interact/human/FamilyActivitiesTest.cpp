@@ -76,7 +76,7 @@ TEST_F(FamilyActivitiesTest, TheTemplatesAreWiredToTheirActivitiesAndTheirGraph)
     EXPECT_NE(dad->LMAgent(), nullptr);
     ASSERT_NE(dad->behaviorAgent.get(), nullptr);
     EXPECT_NE(dad->behaviorAgent->root(), nullptr);
-    EXPECT_EQ(dad->interactActionControllers.size(), 4u);
+    EXPECT_EQ(dad->interactActionControllers.size(), 7u);
     EXPECT_EQ(dad->randomActivities.size(), 3u);
     for (const auto& [action, controller] : dad->interactActionControllers) {
         ASSERT_NE(controller.get(), nullptr) << engine::NameOf(action);
@@ -91,10 +91,22 @@ TEST_F(FamilyActivitiesTest, TheTemplatesAreWiredToTheirActivitiesAndTheirGraph)
 
     auto* girl = sisterRoot->GetComponent<Sister>();
     ASSERT_NE(girl, nullptr);
-    EXPECT_EQ(girl->interactActionControllers.size(), 6u);
+    EXPECT_EQ(girl->interactActionControllers.size(), 8u);
     EXPECT_EQ(girl->randomActivities.size(), 3u);
     ASSERT_NE(girl->SleepController.get(), nullptr);
     EXPECT_EQ(girl->SleepController->sister(), girl);
+    for (const auto& [action, controller] : girl->interactActionControllers) {
+        ASSERT_NE(controller.get(), nullptr) << engine::NameOf(action);
+        EXPECT_EQ(controller->npc.get(), girl);
+    }
+
+    // Both wear their outfit, and their hand-ins wait hidden until an activity shows them.
+    EXPECT_NE(dad->skinController.get(), nullptr);
+    EXPECT_NE(girl->skinController.get(), nullptr);
+    for (engine::GameObject* root : {fatherRoot, sisterRoot}) {
+        for (auto* handIn : root->GetComponentsInChildren<BasicInteractable>(true))
+            EXPECT_FALSE(handIn->gameObject()->activeSelf()) << handIn->gameObject()->name();
+    }
 }
 
 TEST_F(FamilyActivitiesTest, TheFatherWandersBetweenHisPointsAndThenTakesUpAnActivity) {

@@ -1,0 +1,111 @@
+// The family's day played headless: levels 1 to 4 by their steps in a first session, then, in
+// the next one, the father and the sister spawned for the family's level, the father's breakfast
+// served by hand and the sister's homework checked while she studies.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/scenario/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using lumora::testing::GameRun;
+using lumora::testing::Lumora;
+
+// Each expected text appears, in this order.
+void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const std::string& text : expected) {
+        const size_t found = output.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
+        at = found + text.size();
+    }
+}
+
+class FamilyPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        data = fs::temp_directory_path() /
+               ("lumora-scenario-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    GameRun Play(const std::string& script) const {
+        const fs::path path = fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / script;
+        return Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
+                      path.string() + "'");
+    }
+
+    fs::path data;
+};
+
+// Warnings of the shipped house itself, not of the family's day.
+bool OnlyKnownWarnings(const std::string& output) {
+    for (size_t at = output.find("warning"); at != std::string::npos;
+         at = output.find("warning", at + 1)) {
+        const size_t end = output.find('\n', at);
+        const std::string line = output.substr(at, end - at);
+        if (line.find("AudioSource 'CoffeeMachine': Play ignored: no clip") == std::string::npos)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSisterStudies) {
+    // The father leaves the house at level 1's good-bye: the family's day is met in a new game.
+    const GameRun days = Play("family-days.txt");
+    ASSERT_EQ(days.exitCode, 0) << days.output;
+    ExpectInOrder(days.output,
+                  {"level loaded: level 1", "quest complete: Wave goodbye", "level loaded: level 4",
+                   "level loaded: level 5", "quit: end of the commands (a save point)"});
+
+    const GameRun run = Play("play-family.txt");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
+    EXPECT_TRUE(OnlyKnownWarnings(run.output)) << run.output;
+    ExpectInOrder(run.output,
+                  {
+                      "level loaded: level 5 (config/levels/Level7.json#level)",
+                      "quest added: Dad's breakfast",
+                      "quest added: Help with homework",
+                      // Both are spawned and sent to their places by their quests.
+                      "characters: Father activity None, node off, destination (3.0, 0.0, 5.1) | "
+                      "Sister activity None, node off, destination (4.6, 0.0, 8.8)",
+                      "characters: Father activity Eating, node off, destination none | "
+                      "Sister activity Study, node off, destination none",
+                      "step done: Take Dad's omelette from the kitchen island [Dad's breakfast]",
+                      "step done: Serve Dad his breakfast at the table [Dad's breakfast]",
+                      "quest complete: Dad's breakfast",
+                      // He eats at the table for 30 s, then goes back to wandering.
+                      "characters: Father activity Eating, node off, destination none",
+                      "characters: Father activity Eating, node off, destination none",
+                      "step done: Pick up the sister's exercise tablet [Help with homework]",
+                      "characters: Father activity None, node Wait, destination none | "
+                      "Sister activity Study, node off, destination none",
+                      "quest complete: Help with homework",
+                      "quest added: Watch a TV show",
+                      "quest added: Piano with your sister",
+                      "characters: Father activity WatchTV, node off, destination none",
+                      "step done: Finish the song for your sister [Piano with your sister]",
+                      "characters: Father activity WatchTV, node off, destination none",
+                      "quest complete: Watch a TV show",
+                      "quest added: Coffee for Dad",
+                      "characters: Father activity Coffee, node off, destination none",
+                      "step done: Give Dad his coffee at the table [Coffee for Dad]",
+                      "quest added: Wave goodbye",
+                      "step done: Wave goodbye on the front path [Wave goodbye]",
+                      "quest complete: Wave goodbye",
+                      // He has left the house; the sister stays.
+                      "characters: Sister activity",
+                  });
+}
+
+}  // namespace
