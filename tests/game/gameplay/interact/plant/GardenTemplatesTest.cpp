@@ -144,6 +144,24 @@ TEST_F(GardenTemplatesTest, ABoughtBagIsDugInGrownHarvestedAndSold) {
     EXPECT_EQ(sales, 1);
 }
 
+TEST_F(GardenTemplatesTest, AProductSuckedInIsPaidOnceAndTheSaleTold) {
+    Data().user.money = 0;
+    GameObject* machineGo = Place("templates/plant/HarvestMachine.json", {0, 0, 1});
+    GameObject* productGo = Place("templates/plant/products/CarrotLoose.json", {3, 0.3f, 3});
+    ASSERT_TRUE(machineGo && productGo);
+    Frame(2);
+    auto* machine = machineGo->GetComponent<HarvestMachine>();
+    int sales = 0;
+    machine->onHarvested.AddListener([&sales] { ++sales; });
+    machine->Toggle();
+    machine->Harvest(productGo);
+    machine->Harvest(productGo);  // already on its way: not counted twice
+    Frame(90);
+    EXPECT_EQ(sales, 1);
+    EXPECT_GT(Data().user.money, 0);
+    machine->Toggle();
+}
+
 TEST_F(GardenTemplatesTest, TheHoseWatersWhatStandsInItsSpray) {
     GameObject* bedGo = Place("templates/plant/GardenBed.json", {0, 0, 2});
     GameObject* hoseGo = Place("templates/plant/GardenHose.json", {0, 0, 0.4f});
