@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "tests/scenario/GameRun.h"
 
 namespace {
@@ -29,6 +31,25 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& ex
         ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
         at = found + text.size();
     }
+}
+
+// The JSON of the n-th "inspect: " answer (0 for the first).
+engine::Json Inspected(const std::string& output, int n) {
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) {
+        at = output.find("inspect: ", at);
+        if (at == std::string::npos) return engine::Json();
+        at += 9;
+    }
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    return engine::ParseJson(line).value_or(engine::Json());
+}
+
+// The first component of the type in an inspected object.
+engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return c;
+    return engine::Json();
 }
 
 void ExpectClean(const std::string& output) {
@@ -81,6 +102,27 @@ TEST_F(GardenPlayTest, APlantSownBeforeQuittingIsHarvestedAndSoldHalfAnHourLater
                                      "popup PopupEnergyCooldown",
                                  });
     ExpectClean(second.output);
+
+    // Out of energy, the popup counts down to the next charge, less than its 5 minutes away.
+    const engine::Json timer = Inspected(second.output, 0);
+    ASSERT_TRUE(timer.is_object()) << second.output;
+    const std::string left = ComponentOf(timer, "Text")["fields"]["text"].get<std::string>();
+    EXPECT_TRUE(std::regex_match(left, std::regex("0[0-4]:[0-5][0-9]"))) << left;
+
+    // In the pool she swims on a floating body; the ladder lifts her out onto the deck.
+    const engine::Json swimming = Inspected(second.output, 1);
+    ASSERT_TRUE(swimming.is_object()) << second.output;
+    EXPECT_EQ(ComponentOf(swimming, "PlayerRigidBodyMovement")["enabled"], true);
+    EXPECT_EQ(ComponentOf(swimming, "PlayerMovement")["enabled"], false);
+    EXPECT_EQ(ComponentOf(swimming, "Rigidbody")["kinematic"], false);
+    EXPECT_LT(swimming["position"][1].get<float>(), -0.3f) << "in the water";
+    const engine::Json out = Inspected(second.output, 2);
+    ASSERT_TRUE(out.is_object()) << second.output;
+    EXPECT_EQ(ComponentOf(out, "PlayerRigidBodyMovement")["enabled"], false);
+    EXPECT_EQ(ComponentOf(out, "PlayerMovement")["enabled"], true);
+    EXPECT_EQ(ComponentOf(out, "Rigidbody")["kinematic"], true);
+    EXPECT_NEAR(out["position"][1].get<float>(), 0.0f, 0.1f) << "on the deck";
+    EXPECT_GT(out["position"][0].get<float>(), 12.2f) << "beside the ladder, east of the pool";
 }
 
 }  // namespace
