@@ -60,14 +60,16 @@ void HarvestMachine::Interact(InteractData* interactData) {
     if (player && player->Interact()) player->Interact()->ForceReleaseOnHandItem(false);
     AudioAssistant::Shot(TypeSound::ThrowItem);
     engine::Ref<engine::GameObject> product(object);
+    engine::Ref<HarvestMachine> self(this);
     engine::TransformTweens::Jump(object->transform(), transform()->position(), insertPower, 1,
                                   kInsertTime)
-        .OnCompleted([product] {
+        .OnCompleted([product, self] {
             if (!product) return;
             if (auto* h = HarvestableOf(product.get())) {
-                h->GetHarvested([](int price) {
+                h->GetHarvested([self](int price) {
                     PayOut(price, true);
                     AudioAssistant::Shot(TypeSound::EarnMoney);
+                    if (self) self->onHarvested.Invoke();
                 });
             }
         });
@@ -150,10 +152,11 @@ void HarvestMachine::FinishSuck(engine::GameObject* object) {
     IHarvestable* harvestable = HarvestableOf(object);
     if (auto* suckable = dynamic_cast<ISuckable*>(harvestable)) suckable->CompleteGetSucked();
     if (!harvestable) return;
-    harvestable->GetHarvested([](int price) {
+    harvestable->GetHarvested([this](int price) {
         PayOut(price, false);
         if (EventGlobalManager::HasInstance())
             EventGlobalManager::Instance()->OnShowEarnMoneyFadeNoti.Invoke(price);
+        onHarvested.Invoke();
     });
 }
 
@@ -168,6 +171,7 @@ void HarvestMachine::Reflect(engine::Fields& f) {
     f("beginSound", beginSound)("loopSound", loopSound)("idleTubeObj", idleTubeObj);
     f("actionTubeObj", actionTubeObj)("collectPoint", collectPoint)("suckSpeed", suckSpeed);
     f("insertPower", insertPower)("onTurnOn", onTurnOn)("onTurnOff", onTurnOff)("onSuck", onSuck);
+    f("onHarvested", onHarvested);
 }
 
 LUMORA_REGISTER_COMPONENT(HarvestMachine);

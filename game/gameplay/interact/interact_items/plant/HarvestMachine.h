@@ -28,6 +28,8 @@ public:
     engine::Slot<> onTurnOn;
     engine::Slot<> onTurnOff;
     engine::Slot<> onSuck;
+    // After every pay-out, thrown in or sucked in: a quest step can count the sale.
+    engine::Slot<> onHarvested;
 
     game::CarryType CarryType() override { return game::CarryType::FireExtinguish; }
     bool IsCanThrow() override { return true; }

@@ -130,7 +130,9 @@ TEST_F(GardenTemplatesTest, ABoughtBagIsDugInGrownHarvestedAndSold) {
     EXPECT_EQ(loose->plantType, kind);
     EXPECT_EQ(plant->Hatchables().size(), 2u);
     EXPECT_EQ(bed->AreaData()->plantMap.Find("0_0")->hatchables.size(), 2u);
-    // Into the machine: paid through the coin flight, the earn sound played.
+    // Into the machine: paid through the coin flight, the earn sound played, the sale told.
+    int sales = 0;
+    machineGo->GetComponent<HarvestMachine>()->onHarvested.AddListener([&sales] { ++sales; });
     bool shows = false;
     machineGo->GetComponent<HarvestMachine>()->ForwardCheckShowVegetable(
         [&shows](bool v) { shows = v; });
@@ -139,6 +141,25 @@ TEST_F(GardenTemplatesTest, ABoughtBagIsDugInGrownHarvestedAndSold) {
     EXPECT_TRUE(data->IsNotCarryingItem());
     world.Advance(0.5f);
     EXPECT_FALSE(engine::ObjectPool::Get().IsSpawned(loose->gameObject())) << "sold";
+    EXPECT_EQ(sales, 1);
+}
+
+TEST_F(GardenTemplatesTest, AProductSuckedInIsPaidOnceAndTheSaleTold) {
+    Data().user.money = 0;
+    GameObject* machineGo = Place("templates/plant/HarvestMachine.json", {0, 0, 1});
+    GameObject* productGo = Place("templates/plant/products/CarrotLoose.json", {3, 0.3f, 3});
+    ASSERT_TRUE(machineGo && productGo);
+    Frame(2);
+    auto* machine = machineGo->GetComponent<HarvestMachine>();
+    int sales = 0;
+    machine->onHarvested.AddListener([&sales] { ++sales; });
+    machine->Toggle();
+    machine->Harvest(productGo);
+    machine->Harvest(productGo);  // already on its way: not counted twice
+    Frame(90);
+    EXPECT_EQ(sales, 1);
+    EXPECT_GT(Data().user.money, 0);
+    machine->Toggle();
 }
 
 TEST_F(GardenTemplatesTest, TheHoseWatersWhatStandsInItsSpray) {
@@ -171,6 +192,14 @@ TEST_F(GardenTemplatesTest, TheOtherGardenTemplatesAreWired) {
     ASSERT_NE(config, nullptr);
     EXPECT_NE(config->GetPrefab<DiggableObject>("Money"), nullptr);
     EXPECT_NE(config->GetPrefab<DiggableObject>("Energy"), nullptr);
+    // Toys lie buried too, each found by its own id.
+    ASSERT_GE(config->diggableObjectPrefabs.size(), 1u);
+    for (const char* toy : {"RubberDuck", "ToyRobot"}) {
+        GameObject* prefab = config->GetPrefab<DiggableObject>(toy);
+        ASSERT_NE(prefab, nullptr) << toy;
+        EXPECT_NE(prefab->GetComponent<DiggableToy>(), nullptr) << toy;
+    }
+    EXPECT_TRUE(digging->digEvent) << "a quest hears each dig";
     EXPECT_GE(static_cast<int>(digging->diggingPoints.size()),
               config->toySpawnCount + config->moneySpawnCount + config->energySpawnCount);
     EXPECT_TRUE(digging->digger && digging->terrain);

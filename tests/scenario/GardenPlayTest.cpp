@@ -1,0 +1,121 @@
+// The garden and the pool played headless across two runs on one data dir: a bag of seeds bought,
+// planted and watered before quitting; half an hour later the plant has grown, a vegetable is
+// picked and sold, the sand is dug until the energy runs out, and a swim in the pool.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "engine/base/Json.h"
+#include "tests/scenario/GameRun.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using lumora::testing::GameRun;
+using lumora::testing::Lumora;
+
+std::string Script(const std::string& name) {
+    return (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / name).string();
+}
+
+// Each expected text appears, in this order.
+void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
+    size_t at = 0;
+    for (const std::string& text : expected) {
+        const size_t found = output.find(text, at);
+        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
+        at = found + text.size();
+    }
+}
+
+// The JSON of the n-th "inspect: " answer (0 for the first).
+engine::Json Inspected(const std::string& output, int n) {
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) {
+        at = output.find("inspect: ", at);
+        if (at == std::string::npos) return engine::Json();
+        at += 9;
+    }
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    return engine::ParseJson(line).value_or(engine::Json());
+}
+
+// The first component of the type in an inspected object.
+engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return c;
+    return engine::Json();
+}
+
+void ExpectClean(const std::string& output) {
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
+}
+
+class GardenPlayTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        // The process id keeps runs of other checkouts at the same time out of this folder.
+        data = fs::temp_directory_path() /
+               ("lumora-garden-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+                std::to_string(getpid()));
+        fs::remove_all(data);
+    }
+    void TearDown() override { fs::remove_all(data); }
+
+    std::string Args(const std::string& script) const {
+        return "--headless --strict --data-dir '" + data.string() + "' --script '" +
+               Script(script) + "'";
+    }
+
+    fs::path data;
+};
+
+TEST_F(GardenPlayTest, APlantSownBeforeQuittingIsHarvestedAndSoldHalfAnHourLater) {
+    const GameRun first = Lumora(Args("play-garden-1.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectInOrder(first.output, {
+                                    "quest added: Grow your own vegetables",
+                                    "step done: Buy a bag of seeds at the garden shelf",
+                                    "step done: Dig a hole in a garden bed with the shovel",
+                                    "step done: Plant the seeds in the hole",
+                                    "step done: Water the young plant",
+                                    "quest complete: Grow your own vegetables (reward 60)",
+                                });
+    ExpectClean(first.output);
+
+    const GameRun second = Lumora(Args("play-garden-2.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectInOrder(second.output, {
+                                     "quest added: Harvest day",
+                                     "step done: Pick a grown vegetable [Harvest day]",
+                                     "step done: Sell it in the harvest machine [Harvest day]",
+                                     "quest complete: Harvest day (reward 60)",
+                                     "step done: Take the sand shovel [Treasure in the sand]",
+                                     "step done: Dig in the sand pit [Treasure in the sand]",
+                                     "popup PopupEnergyCooldown",
+                                 });
+    ExpectClean(second.output);
+
+    // Out of energy, the popup counts down to the next charge, less than its 5 minutes away.
+    const engine::Json timer = Inspected(second.output, 0);
+    ASSERT_TRUE(timer.is_object()) << second.output;
+    const std::string left = ComponentOf(timer, "Text")["fields"]["text"].get<std::string>();
+    EXPECT_TRUE(std::regex_match(left, std::regex("0[0-4]:[0-5][0-9]"))) << left;
+
+    // In the pool she swims on a floating body, her walking switched off.
+    const engine::Json swimming = Inspected(second.output, 1);
+    ASSERT_TRUE(swimming.is_object()) << second.output;
+    EXPECT_EQ(ComponentOf(swimming, "PlayerRigidBodyMovement")["enabled"], true);
+    EXPECT_EQ(ComponentOf(swimming, "PlayerMovement")["enabled"], false);
+    EXPECT_EQ(ComponentOf(swimming, "Rigidbody")["kinematic"], false);
+    EXPECT_LT(swimming["position"][1].get<float>(), -0.3f) << "in the water";
+}
+
+}  // namespace
