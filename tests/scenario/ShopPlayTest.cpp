@@ -118,10 +118,8 @@ void ExpectInOrder(const std::string& output, const std::vector<std::string>& ex
     }
 }
 
-// The script orders the lamp and the plant, so it plays through only when the quest's draw asks
-// for exactly those two; the game seeds its random numbers from the clock, so this waits for a
-// way to seed a scripted run.
-TEST(ShopPlayTest, DISABLED_TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
+// The script orders the lamp and the plant; its seed makes the quest's draw ask for those two.
+TEST(ShopPlayTest, TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
     const fs::path data =
         fs::temp_directory_path() / ("lumora-scenario-shop-play-" + std::to_string(getpid()));
     fs::remove_all(data);

@@ -132,7 +132,7 @@ TEST_F(GardenTemplatesTest, ABoughtBagIsDugInGrownHarvestedAndSold) {
     EXPECT_EQ(bed->AreaData()->plantMap.Find("0_0")->hatchables.size(), 2u);
     // Into the machine: paid through the coin flight, the earn sound played, the sale told.
     int sales = 0;
-    machineGo->GetComponent<HarvestMachine>()->onHarvested.AddListener([&sales] { ++sales; });
+    machineGo->GetComponent<HarvestMachine>()->onHarvested.AddListener(this, [&sales] { ++sales; });
     bool shows = false;
     machineGo->GetComponent<HarvestMachine>()->ForwardCheckShowVegetable(
         [&shows](bool v) { shows = v; });
@@ -152,7 +152,7 @@ TEST_F(GardenTemplatesTest, AProductSuckedInIsPaidOnceAndTheSaleTold) {
     Frame(2);
     auto* machine = machineGo->GetComponent<HarvestMachine>();
     int sales = 0;
-    machine->onHarvested.AddListener([&sales] { ++sales; });
+    machine->onHarvested.AddListener(this, [&sales] { ++sales; });
     machine->Toggle();
     machine->Harvest(productGo);
     machine->Harvest(productGo);  // already on its way: not counted twice
