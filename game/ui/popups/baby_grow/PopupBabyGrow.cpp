@@ -78,10 +78,10 @@ void PopupBabyGrow::DisplayProgress() {
         for (const RewardData& reward : milestone->rewards)
             if (BaseRewardUI* card = MakeCard(rewardsContainer.get())) card->Init(reward);
         if (slider)
-            slider->SetValueWithoutNotify(
-                milestone->collectibleAmount > 0
-                    ? static_cast<float>(current) / static_cast<float>(milestone->collectibleAmount)
-                    : 0.0f);
+            slider->SetValueWithoutNotify(milestone->collectibleAmount > 0
+                                              ? static_cast<float>(current) /
+                                                    static_cast<float>(milestone->collectibleAmount)
+                                              : 0.0f);
     } else if (slider) {
         slider->SetValueWithoutNotify(1);
     }
@@ -126,11 +126,11 @@ void PopupBabyGrow::Reflect(engine::Fields& f) {
     UIPanel::Reflect(f);
     f("progress", progress)("complete", complete)("previousStage", previousStage)(
         "prevMilestoneTitle", prevMilestoneTitle)("preMilestoneStageIcon", preMilestoneStageIcon)(
-        "currentMilestoneTitle", currentMilestoneTitle)("currentMilestoneStageIcon",
-                                                        currentMilestoneStageIcon)(
-        "rewardsContainer", rewardsContainer)("slider", slider)(
-        "completeRewardContainer", completeRewardContainer)("newTitle", newTitle)(
-        "rewardPrefab", rewardPrefab);
+        "currentMilestoneTitle", currentMilestoneTitle)(
+        "currentMilestoneStageIcon", currentMilestoneStageIcon)("rewardsContainer",
+                                                                rewardsContainer)("slider", slider)(
+        "completeRewardContainer", completeRewardContainer)("newTitle", newTitle)("rewardPrefab",
+                                                                                  rewardPrefab);
 }
 
 LUMORA_REGISTER_COMPONENT(game::PopupBabyGrow);

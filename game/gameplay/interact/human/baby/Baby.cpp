@@ -9,7 +9,9 @@
 #include "game/gameplay/interact/human/CharacterSkinController.h"
 #include "game/gameplay/interact/human/baby/BabyAnimation.h"
 #include "game/gameplay/interact/human/baby/BabyBathController.h"
+#include "game/gameplay/interact/human/baby/BabyBubbleController.h"
 #include "game/gameplay/interact/human/baby/BabyDiaperChangeController.h"
+#include "game/gameplay/interact/human/baby/BabyDirtyPlayController.h"
 #include "game/gameplay/interact/human/baby/BabyDrinkController.h"
 #include "game/gameplay/interact/human/baby/BabyInteractable.h"
 #include "game/gameplay/interact/human/baby/BabySleepController.h"
@@ -32,6 +34,14 @@ void Baby::Awake() {
 void Baby::SetAgentEnabled(bool enabled) {
     engine::NavMeshAgent* agent = NavMeshAgent ? NavMeshAgent->Agent() : nullptr;
     if (agent) agent->SetEnabled(enabled);
+}
+
+BabyPlace* Baby::CurrentPlace() const {
+    return _currentPlace.get();
+}
+
+void Baby::UpdateCurrentPlace(BabyPlace* place) {
+    _currentPlace = place;
 }
 
 // ---- What is in hand ----
@@ -144,8 +154,8 @@ void Baby::SetBabyPosture(BabyPosture posture) {
 void Baby::PlayPostureClip(BabyPosture posture) {
     game::BabyAnimation* anim = BabyAnimation.get();
     if (!anim || (posture != BabyPosture::Lying && posture != BabyPosture::Sitting)) return;
-    const bool crying = DiaperChangeController && DiaperChangeController->Data().CurrentState !=
-                                                      BabyDiaperChangeState::None;
+    const bool crying = DiaperChangeController &&
+                        DiaperChangeController->Data().CurrentState != BabyDiaperChangeState::None;
     const bool drinking = DrinkController && DrinkController->IsDrinkingMilk();
     const bool lying = posture == BabyPosture::Lying;
     if (crying)
@@ -159,9 +169,9 @@ void Baby::PlayPostureClip(BabyPosture posture) {
 void Baby::SetPostureCollider(BabyPosture posture) {
     for (auto& [key, area] : interactablesByPosture)
         if (area) area->gameObject()->SetActive(false);
-    auto found = interactablesByPosture.find(posture);
-    if (found != interactablesByPosture.end() && found->second)
-        found->second->gameObject()->SetActive(true);
+    if (engine::Ref<BabyInteractable>* found = interactablesByPosture.Find(posture);
+        found && *found)
+        (*found)->gameObject()->SetActive(true);
 }
 
 // ---- Moving on its own ----
@@ -232,8 +242,8 @@ void Baby::Reflect(engine::Fields& f) {
         "BubbleController", BubbleController)("SkinController", SkinController)(
         "DirtyPlay", DirtyPlay)("interactablesByPosture", interactablesByPosture)(
         "onPickedEvent", onPickedEvent)("onPlaceEvent", onPlaceEvent)(
-        "pickUpBabyStep", pickUpBabyStep)("catchBabyStep", catchBabyStep)(
-        "onSetBabyPosture", onSetBabyPosture);
+        "pickUpBabyStep", pickUpBabyStep)("catchBabyStep", catchBabyStep)("onSetBabyPosture",
+                                                                          onSetBabyPosture);
 }
 
 LUMORA_REGISTER_COMPONENT(Baby);

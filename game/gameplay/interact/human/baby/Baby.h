@@ -2,6 +2,9 @@
 // posture picks its clips and its touch area; its care controllers (bath, diaper, sleep, milk,
 // dirty play) hold its state, and a care item in hand is passed the tap on the baby.
 //
+// The baby is not an `IBaby`: the carry base's `IPickable` is not shared with it, so places and
+// the slide look for the `Baby` class itself.
+//
 // Picking the baby up out of a place empties that place (its touch area on, its get-out
 // effects), so a place never keeps a baby that is in the player's arms.
 #pragma once
@@ -32,7 +35,6 @@ class LMNavMeshAgent;
 class QuestStepConfig;
 
 class Baby : public BasePickableItem,
-             public IBaby,
              public ICanBath,
              public ICanChangeDiaper,
              public IMilkFeed,
@@ -56,7 +58,7 @@ public:
 
     Baby() { SetNeedMilk(true); }
 
-    BabyPlace* CurrentPlace() const { return _currentPlace.get(); }
+    BabyPlace* CurrentPlace() const;
     BabyPosture CurrentPosture() const { return _currentPosture; }
 
     // Tests on the carried item of the last interaction record; false with empty hands.
@@ -83,7 +85,7 @@ public:
 
     void SetBabyPosture(BabyPosture posture);
     void UpdateAnimCurrentPosture() { SetBabyPosture(_currentPosture); }
-    void UpdateCurrentPlace(BabyPlace* place) { _currentPlace = place; }
+    void UpdateCurrentPlace(BabyPlace* place);
     // Only the touch area of `posture` stays on.
     void SetPostureCollider(BabyPosture posture);
     // Out of its place (emptied) to the place's out point, seated.

@@ -74,18 +74,18 @@ void BabyAnimation::UpdatePostureOffset(BabyPosture posture) {
     _currentPosture = posture;
     if (engine::Transform* model = modelContainer.get()) {
         switch (posture) {
-        case BabyPosture::Lying:
-        case BabyPosture::Sleep:
-            model->SetLocalPosition({0, 0, kPostureShift});
-            break;
-        case BabyPosture::Sitting:
-            model->SetLocalPosition({0, 0, 0});
-            break;
-        case BabyPosture::Crawling:
-            model->SetLocalPosition({0, 0, -kPostureShift});
-            break;
-        case BabyPosture::None:
-            break;
+            case BabyPosture::Lying:
+            case BabyPosture::Sleep:
+                model->SetLocalPosition({0, 0, kPostureShift});
+                break;
+            case BabyPosture::Sitting:
+                model->SetLocalPosition({0, 0, 0});
+                break;
+            case BabyPosture::Crawling:
+                model->SetLocalPosition({0, 0, -kPostureShift});
+                break;
+            case BabyPosture::None:
+                break;
         }
     }
     onChangePosture.Invoke(posture);

@@ -39,12 +39,11 @@ void BabyDiaperChangeController::TakeOffDirtyDiaper(InteractData* interactData) 
     HighlightDiaper(false);
     engine::Ref<BabyDiaperChangeController> self(this);
     engine::Tweens::DelayedCall(kTakeOffDelay, [self] {
-                                    BabyDiaperChangeController* c = self.get();
-                                    if (!c) return;
-                                    if (c->takeOffDirtyDiaperStep) c->takeOffDirtyDiaperStep->Done();
-                                    if (c->bodyDiaper) c->bodyDiaper->ToggleDiaperSkinMesh(false, false);
-                                })
-        .Unscaled();
+        BabyDiaperChangeController* c = self.get();
+        if (!c) return;
+        if (c->takeOffDirtyDiaperStep) c->takeOffDirtyDiaperStep->Done();
+        if (c->bodyDiaper) c->bodyDiaper->ToggleDiaperSkinMesh(false, false);
+    }).Unscaled();
     if (!dirtyDiaperPrefab || !interactData) return;
     BasePickableItem* diaper = engine::Instantiate(dirtyDiaperPrefab.get(), {0, kSpawnHeight, 0},
                                                    engine::QuaternionMath::identity());
@@ -73,9 +72,8 @@ void BabyDiaperChangeController::Reflect(engine::Fields& f) {
     f("bodyDiaper", bodyDiaper)("diaperCollider", diaperCollider)(
         "dirtyDiaperPrefab", dirtyDiaperPrefab)("takeOffDirtyDiaperStep", takeOffDirtyDiaperStep)(
         "applyPowderStep", applyPowderStep)("wearNewDiaperStep", wearNewDiaperStep)(
-        "onStartChangeDiaper", onStartChangeDiaper)("onCompleteChangeDiaper",
-                                                    onCompleteChangeDiaper)(
-        "diaperHighlight", diaperHighlight);
+        "onStartChangeDiaper", onStartChangeDiaper)(
+        "onCompleteChangeDiaper", onCompleteChangeDiaper)("diaperHighlight", diaperHighlight);
 }
 
 LUMORA_REGISTER_COMPONENT(BabyDiaperChangeController);

@@ -8,6 +8,7 @@
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+#include "game/ui/indicators/Indicator.h"
 #include "game/ui/indicators/IndicatorTarget.h"
 
 namespace game {

@@ -32,9 +32,8 @@ void BabyInteractable::Highlight(bool highlighted) {
 }
 
 bool BabyInteractable::CanChangeClothes() {
-    return GameManager::HasInstance() &&
-           GameManager::Instance()->data.user.IsTutComplete(
-               TutFunnelParam::PickUpBabyFromChangingTable);
+    return GameManager::HasInstance() && GameManager::Instance()->data.user.IsTutComplete(
+                                             TutFunnelParam::PickUpBabyFromChangingTable);
 }
 
 void BabyInteractable::TriggerChangeClothes() {

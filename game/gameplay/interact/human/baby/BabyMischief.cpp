@@ -36,8 +36,7 @@ BabyMischiefPoint* BabyMischief::GetNearestMischiefPoint() const {
     float best = std::numeric_limits<float>::max();
     const engine::Vector3 from = transform()->position();
     for (BabyMischiefPoint* point : Points()) {
-        const float d =
-            engine::VectorMath::SqrMagnitude(point->transform()->position() - from);
+        const float d = engine::VectorMath::SqrMagnitude(point->transform()->position() - from);
         if (d < best) {
             best = d;
             nearest = point;
@@ -153,8 +152,8 @@ void BabyMischief::CheckDoneRemainSteps() {
     if (cleanAllDrawingStainStep) cleanAllDrawingStainStep->Done();
     QuestConfig* running = _runningQuest;
     if (!running) return;
-    const bool live = QuestManager::HasInstance() &&
-                      QuestManager::Instance()->CheckQuestStillExist(running);
+    QuestManager* quests = QuestManager::Instance();
+    const bool live = quests && quests->CheckQuestStillExist(running);
     if (!live) return;
     _runningQuest = nullptr;
     running->CompleteQuest();

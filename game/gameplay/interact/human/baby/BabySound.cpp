@@ -29,8 +29,8 @@ void BabySound::HandleSettingUpdated() {
 
 void BabySound::Giggle() {
     if (!source || giggleSounds.empty()) return;
-    const auto pick = static_cast<std::size_t>(
-        engine::Random::Range(0, static_cast<int>(giggleSounds.size())));
+    const auto pick =
+        static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(giggleSounds.size())));
     source->PlayOneShot(giggleSounds[pick]);
 }
 

@@ -81,12 +81,12 @@ void BodyDiaper::Highlight(bool highlighted) {
 
 void BodyDiaper::Reflect(engine::Fields& f) {
     f("CleanDiaperSkinMesh", CleanDiaperSkinMesh)("DirtyDiaperSkinMesh", DirtyDiaperSkinMesh)(
-        "CleanDiaperSmallSkinMesh", CleanDiaperSmallSkinMesh)("DirtyDiaperSmallSkinMesh",
-                                                              DirtyDiaperSmallSkinMesh)(
-        "CleanDiaperBigSkinMesh", CleanDiaperBigSkinMesh)("DirtyDiaperBigSkinMesh",
-                                                          DirtyDiaperBigSkinMesh)(
-        "smallDiaperPreview", smallDiaperPreview)("bigDiaperPreview", bigDiaperPreview)(
-        "diaperChangeController", diaperChangeController)("highlight", highlight);
+        "CleanDiaperSmallSkinMesh", CleanDiaperSmallSkinMesh)(
+        "DirtyDiaperSmallSkinMesh", DirtyDiaperSmallSkinMesh)("CleanDiaperBigSkinMesh",
+                                                              CleanDiaperBigSkinMesh)(
+        "DirtyDiaperBigSkinMesh", DirtyDiaperBigSkinMesh)("smallDiaperPreview", smallDiaperPreview)(
+        "bigDiaperPreview", bigDiaperPreview)("diaperChangeController", diaperChangeController)(
+        "highlight", highlight);
 }
 
 LUMORA_REGISTER_COMPONENT(BodyDiaper);

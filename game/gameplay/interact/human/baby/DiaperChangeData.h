@@ -6,7 +6,12 @@
 
 namespace game {
 
-enum class BabyDiaperChangeState : int { None = 0, TakeoffDirtyDiaper = 1, Powder = 2, WearNewDiaper = 3 };
+enum class BabyDiaperChangeState : int {
+    None = 0,
+    TakeoffDirtyDiaper = 1,
+    Powder = 2,
+    WearNewDiaper = 3
+};
 LUMORA_ENUM(BabyDiaperChangeState, None, TakeoffDirtyDiaper, Powder, WearNewDiaper)
 
 class DiaperChangeData {

@@ -44,7 +44,7 @@ void BabyPlace::Start() {
 
 bool BabyPlace::CheckInteractable(InteractData* interactData) {
     IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
-    return dynamic_cast<IBaby*>(carried) != nullptr && !_isBabyInside;
+    return dynamic_cast<Baby*>(carried) != nullptr && !_isBabyInside;
 }
 
 void BabyPlace::Interact(InteractData* interactData) {

@@ -55,7 +55,9 @@ public:
     // IInteractable
     // Puts the carried baby in.
     void Interact(InteractData* interactData) override;
-    bool CanInteract(InteractData* interactData) override { return CheckInteractable(interactData); }
+    bool CanInteract(InteractData* interactData) override {
+        return CheckInteractable(interactData);
+    }
     void Highlight(bool highlighted) override;
     engine::GameObject* Context() override { return gameObject(); }
 

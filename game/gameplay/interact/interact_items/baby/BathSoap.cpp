@@ -38,8 +38,8 @@ engine::Routine BathSoap::Soaping(ICanBath* canBathItem, InteractData* interactD
 
 void BathSoap::Reflect(engine::Fields& f) {
     BasePickableItem::Reflect(f);
-    f("soapingDuration", soapingDuration)("pickBathSoapStep", pickBathSoapStep)(
-        "autoComebackRoot", autoComebackRoot);
+    f("soapingDuration", soapingDuration)("pickBathSoapStep", pickBathSoapStep)("autoComebackRoot",
+                                                                                autoComebackRoot);
 }
 
 LUMORA_REGISTER_COMPONENT(BathSoap);

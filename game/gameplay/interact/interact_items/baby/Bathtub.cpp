@@ -69,8 +69,7 @@ void Bathtub::OnBabyGetOut() {
 void Bathtub::Reflect(engine::Fields& f) {
     BabyPlace::Reflect(f);
     f("waterLevel", waterLevel)("waterMaxPos", waterMaxPos)("waterMinPos", waterMinPos)(
-        "waterFlow", waterFlow)("waterSpeed", waterSpeed)("waterLevelMinScale",
-                                                          waterLevelMinScale)(
+        "waterFlow", waterFlow)("waterSpeed", waterSpeed)("waterLevelMinScale", waterLevelMinScale)(
         "waterLevelMaxScale", waterLevelMaxScale)("bathShower", bathShower)("waterSound",
                                                                             waterSound);
 }

@@ -140,7 +140,7 @@ void MilkBottle::OnHandInteract(IMilkFeed* baby, InteractData* interactData) {
 void MilkBottle::LookAtMissingStage(InteractData* interactData) {
     HouseManager* house = HouseManager::HasInstance() ? HouseManager::Instance() : nullptr;
     if (!house) return;
-    engine::Transform* point = !_isClean   ? house->KitchenWaterTapPoint.get()
+    engine::Transform* point = !_isClean    ? house->KitchenWaterTapPoint.get()
                                : !_hasWater ? house->KitchenWaterFaucetPoint.get()
                                             : house->MilkPowerPoint.get();
     game::Player* player = InteractData::PlayerOrScenePlayer(interactData);

@@ -11,7 +11,7 @@ IMilkPowderContainer* MilkPowderBox::ReadyContainer(InteractData* interactData) 
     IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
     auto* container = dynamic_cast<IMilkPowderContainer*>(carried);
     return container && !container->HasPowder() && container->CanGetMilkPowder() ? container
-                                                                                  : nullptr;
+                                                                                 : nullptr;
 }
 
 bool MilkPowderBox::CanInteract(InteractData* interactData) {

@@ -9,7 +9,6 @@
 namespace game {
 
 class MilkPowderBox : public engine::Behaviour,
-                      public IInteractable,
                       public IMilkPowderContainer,
                       public IInteractableLoadableItem {
 public:

@@ -36,7 +36,7 @@ void NewDiaper::OnHandInteract(ICanChangeDiaper* changeDiaperContext, InteractDa
     AudioAssistant::Shot(TypeSound::BallTap);
 }
 
-Baby* NewDiaper::FocusedBabyWaiting() const {
+Baby* NewDiaper::FocusedBabyWaiting() {
     if (!IsInHand() || !_interactData) return nullptr;
     auto* area = dynamic_cast<BabyInteractable*>(_interactData->FocusingItem());
     Baby* baby = area ? area->baby.get() : nullptr;
@@ -51,7 +51,8 @@ void NewDiaper::Update() {
     if (Baby* baby = FocusedBabyWaiting()) {
         _cachedBaby = baby;
         _previewFlag = true;
-        if (BodyDiaper* body = baby->DiaperChangeController->BodyDiaper()) body->TogglePreview(true);
+        if (BodyDiaper* body = baby->DiaperChangeController->BodyDiaper())
+            body->TogglePreview(true);
         return;
     }
     if (Baby* cached = _cachedBaby.get()) {

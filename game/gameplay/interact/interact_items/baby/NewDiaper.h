@@ -33,7 +33,7 @@ public:
     void Reflect(engine::Fields& f) override;
 
 private:
-    Baby* FocusedBabyWaiting() const;
+    Baby* FocusedBabyWaiting();
 
     InteractData* _interactData = nullptr;  // assets live as long as the world
     engine::Ref<Baby> _cachedBaby;

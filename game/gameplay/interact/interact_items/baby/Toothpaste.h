@@ -7,7 +7,7 @@
 
 namespace game {
 
-class Toothpaste : public engine::Behaviour, public IInteractable, public IInteractableLoadableItem {
+class Toothpaste : public engine::Behaviour, public IInteractableLoadableItem {
 public:
     engine::Ref<engine::Transform> loadParent;
 

@@ -2,12 +2,12 @@
 // player's own hands when they are empty. The player stands at the sink while it runs.
 #pragma once
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/rendering/Outline.h"
 #include "game/gameplay/interact/InteractInterface.h"
 #include "game/gameplay/interact/InteractSoundBase.h"
 #include "game/gameplay/player/movement/VCamLocation.h"
-#include "engine/core/Behaviour.h"
 
 namespace engine {
 class GameObject;

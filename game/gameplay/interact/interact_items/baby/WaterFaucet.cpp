@@ -24,7 +24,7 @@ IDrinkWaterContainer* WaterFaucet::ReadyContainer(InteractData* interactData) {
     IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
     auto* container = dynamic_cast<IDrinkWaterContainer*>(carried);
     return container && !container->HasWater() && container->CanGetDrinkWater() ? container
-                                                                                 : nullptr;
+                                                                                : nullptr;
 }
 
 bool WaterFaucet::CanInteract(InteractData* interactData) {

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "engine/base/VectorMath.h"
-#include "engine/tween/Ease.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/interact/InteractData.h"
+#include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/gameplay/player/Player.h"
 
 namespace game {
@@ -28,7 +29,7 @@ float ShortestAngle(float from, float to) {
 
 bool SwingChair::CheckInteractable(InteractData* interactData) {
     IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
-    if (dynamic_cast<IBaby*>(carried)) return BabyPlace::CheckInteractable(interactData);
+    if (dynamic_cast<Baby*>(carried)) return BabyPlace::CheckInteractable(interactData);
     return true;
 }
 
@@ -43,12 +44,13 @@ engine::Vector3 SwingChair::PushDirection(const engine::Vector3& from) const {
 
 void SwingChair::Interact(InteractData* interactData) {
     IPickable* carried = interactData ? interactData->CarryingItem() : nullptr;
-    if (dynamic_cast<IBaby*>(carried)) {
+    if (dynamic_cast<Baby*>(carried)) {
         BabyPlace::Interact(interactData);
         return;
     }
     game::Player* player = InteractData::PlayerOrScenePlayer(interactData);
-    const engine::Vector3 from = player ? player->transform()->position() : engine::Vector3{0, 0, 0};
+    const engine::Vector3 from =
+        player ? player->transform()->position() : engine::Vector3{0, 0, 0};
     onPush.Invoke(PushDirection(from));
 }
 

@@ -59,7 +59,9 @@ engine::Routine SlipperySlide::Sliding(ISlipperySlidable* slidable,
         co_await engine::WaitWhile([watched] { return watched->alive(); });
         if (!slider) break;
         engine::Tweens::KillTweensOf(t);
-        engine::TransformTweens::Rotate(t, point->rotation(), rotateSpeed).SpeedBased(true).LinkTo(s);
+        engine::TransformTweens::Rotate(t, point->rotation(), rotateSpeed)
+            .SpeedBased(true)
+            .LinkTo(s);
     }
     if (engine::GameObject* it = item.get()) it->transform()->SetParent(nullptr, true);
     _slidableSliderMap.erase(slidable);
