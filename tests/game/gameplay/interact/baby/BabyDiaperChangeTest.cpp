@@ -49,7 +49,8 @@ TEST_F(BabyDiaperChangeTest, TheStatesFollowInOrderAndEachStepIsMarked) {
     EXPECT_EQ(State(), BabyDiaperChangeState::Powder);
     ASSERT_NE(dynamic_cast<DirtyDiaper*>(data->CarryingItem()), nullptr);
     EXPECT_FALSE(diaper->diaperCollider->enabled());
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     EXPECT_TRUE(Step("takeOff")->IsDone());
     EXPECT_FALSE(bodyDiaper->DirtyDiaperSkinMesh->activeSelf());
 
@@ -108,7 +109,8 @@ TEST_F(BabyDiaperChangeTest, TheBodyDiaperRefusesATakeOffWithNoChangeRunning) {
     bodyDiaper->Interact(data);
     EXPECT_EQ(State(), BabyDiaperChangeState::None);
     EXPECT_EQ(data->CarryingItem(), nullptr);
-    for (int i = 0; i < 30; ++i) Frame();
+    for (int i = 0; i < 30; ++i)
+        Frame();
     EXPECT_FALSE(Step("takeOff")->IsDone());
 }
 
@@ -172,7 +174,8 @@ TEST_F(BabyDiaperChangeTest, PowderUsedOutsideItsStateReturnsHomeAndChangesNothi
     Frame();
     ASSERT_TRUE(baby->CanInteract(data));
     baby->Interact(data);
-    for (int i = 0; i < 20; ++i) Frame();
+    for (int i = 0; i < 20; ++i)
+        Frame();
     EXPECT_EQ(State(), BabyDiaperChangeState::None);
     EXPECT_EQ(data->CarryingItem(), nullptr);
     EXPECT_FALSE(powder->IsApplying());
