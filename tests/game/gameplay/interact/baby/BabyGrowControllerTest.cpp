@@ -30,7 +30,8 @@ protected:
         gm = GameManager::Instance();
         ASSERT_NE(gm, nullptr);
         world.content().AddFile("config/TestGrow.json", kMilestones);
-        ConfigManager::Instance()->gameCfg = engine::Assets::Load<GameConfig>("config/TestGrow.json#game");
+        ConfigManager::Instance()->gameCfg =
+            engine::Assets::Load<GameConfig>("config/TestGrow.json#game");
         ASSERT_TRUE(ConfigManager::Instance()->gameCfg);
     }
 
@@ -43,7 +44,8 @@ protected:
     }
 
     const ProgressMilestoneData* Milestone(int index) const {
-        return &ConfigManager::Instance()->gameCfg->gameplayConfig->progressConfig->milestones[index];
+        return &ConfigManager::Instance()
+                    ->gameCfg->gameplayConfig->progressConfig->milestones[index];
     }
 
     GameManager* gm = nullptr;

@@ -30,23 +30,23 @@ protected:
             const Vector3 at{-4.0f + static_cast<float>(i), 0.3f, 4};
             BabyPlace* place = nullptr;
             switch (type) {
-            case BabyPlaceType::Cradle:
-                place = MakePlace<BabyCradle>(type, at);
-                break;
-            case BabyPlaceType::ChangingTable:
-                place = MakePlace<ChangingTable>(type, at);
-                break;
-            case BabyPlaceType::Bathtub:
-                place = MakePlace<Bathtub>(type, at, BabyPosture::Sitting);
-                break;
-            case BabyPlaceType::Cabinet:
-                place = MakePlace<BabyCabinet>(type, at);
-                break;
-            case BabyPlaceType::Swing:
-                place = MakePlace<SwingChair>(type, at, BabyPosture::Sitting);
-                break;
-            default:
-                place = MakePlace(type, at, BabyPosture::Sitting);
+                case BabyPlaceType::Cradle:
+                    place = MakePlace<BabyCradle>(type, at);
+                    break;
+                case BabyPlaceType::ChangingTable:
+                    place = MakePlace<ChangingTable>(type, at);
+                    break;
+                case BabyPlaceType::Bathtub:
+                    place = MakePlace<Bathtub>(type, at, BabyPosture::Sitting);
+                    break;
+                case BabyPlaceType::Cabinet:
+                    place = MakePlace<BabyCabinet>(type, at);
+                    break;
+                case BabyPlaceType::Swing:
+                    place = MakePlace<SwingChair>(type, at, BabyPosture::Sitting);
+                    break;
+                default:
+                    place = MakePlace(type, at, BabyPosture::Sitting);
             }
             place->babyPrefab = prefab;
             places.push_back(place);
@@ -71,11 +71,11 @@ TEST_F(BabyPlacesTest, ABabySavedInEachPlaceIsRestoredThere) {
         BabyPlaceType expected;
     };
     const std::vector<Case> cases = {
-        {0, BabyPlaceType::Cradle},       {1, BabyPlaceType::ChangingTable},
-        {2, BabyPlaceType::HighChair},    {3, BabyPlaceType::Swing},
-        {4, BabyPlaceType::Bathtub},      {5, BabyPlaceType::Cradle},
-        {6, BabyPlaceType::SeesawLeft},   {7, BabyPlaceType::SeesawRight},
-        {-1, BabyPlaceType::Cradle},      {8, BabyPlaceType::Cradle},
+        {0, BabyPlaceType::Cradle},     {1, BabyPlaceType::ChangingTable},
+        {2, BabyPlaceType::HighChair},  {3, BabyPlaceType::Swing},
+        {4, BabyPlaceType::Bathtub},    {5, BabyPlaceType::Cradle},
+        {6, BabyPlaceType::SeesawLeft}, {7, BabyPlaceType::SeesawRight},
+        {-1, BabyPlaceType::Cradle},    {8, BabyPlaceType::Cradle},
         {1000, BabyPlaceType::Cradle},
     };
     for (const Case& c : cases) {
@@ -92,15 +92,16 @@ TEST_F(BabyPlacesTest, ABabySavedInEachPlaceIsRestoredThere) {
         EXPECT_EQ(baby->CurrentPosture(), holding[0]->posture);
         EXPECT_FALSE(holding[0]->interactCollider->enabled());
         EXPECT_TRUE(baby->gameObject()->activeInHierarchy());
-        for (BabyPlace* place : places) engine::Object::Destroy(place->gameObject());
+        for (BabyPlace* place : places)
+            engine::Object::Destroy(place->gameObject());
         Frame();
     }
 }
 
 TEST_F(BabyPlacesTest, PuttingTheBabyInSavesThePlaceUnlessThePlaceKeepsItOut) {
     Baby* baby = MakeBaby();
-    BabyPlace* chair = MakePlace(BabyPlaceType::HighChair, {1.5f, 0.3f, 1.5f},
-                                 BabyPosture::Sitting);
+    BabyPlace* chair =
+        MakePlace(BabyPlaceType::HighChair, {1.5f, 0.3f, 1.5f}, BabyPosture::Sitting);
     Hold(baby);
     PutIn(chair);
     EXPECT_EQ(gm->data.user.babyPlace, static_cast<int>(BabyPlaceType::HighChair));
@@ -204,7 +205,8 @@ TEST_F(BabyPlacesTest, TheWaterTimeIsNeverNegative) {
 
 TEST_F(BabyPlacesTest, TheShowerRinsesPerSecondOfGameTimeOnlyInTheTub) {
     Baby* baby = MakeBaby();
-    auto* tub = MakePlace<Bathtub>(BabyPlaceType::Bathtub, {1.5f, 0.3f, 1.5f}, BabyPosture::Sitting);
+    auto* tub =
+        MakePlace<Bathtub>(BabyPlaceType::Bathtub, {1.5f, 0.3f, 1.5f}, BabyPosture::Sitting);
     GameObject* showerGo = GameObject::Create("Shower");
     auto* shower = showerGo->AddComponent<BathShower>();
     shower->bathTub = tub;
