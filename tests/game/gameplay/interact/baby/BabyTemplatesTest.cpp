@@ -119,7 +119,8 @@ TEST_F(BabyTemplatesTest, TheCabinetKeepsTheSavedPlaceAndTheSeesawHasTwoSeats) {
     ASSERT_EQ(seats.size(), 2u);
     EXPECT_EQ(seats[0]->placeType, BabyPlaceType::SeesawLeft);
     EXPECT_EQ(seats[1]->placeType, BabyPlaceType::SeesawRight);
-    for (BabyPlace* seat : seats) ExpectPlaceWired(seat);
+    for (BabyPlace* seat : seats)
+        ExpectPlaceWired(seat);
 }
 
 TEST_F(BabyTemplatesTest, TheBathtubShowerAndSwingAreWired) {
@@ -144,7 +145,8 @@ TEST_F(BabyTemplatesTest, TheBathtubShowerAndSwingAreWired) {
 }
 
 TEST_F(BabyTemplatesTest, TheCareItemsAreCarryableAndKnowTheirHome) {
-    const std::vector<std::string> items = {"BathSoap", "BabyPowder", "MilkBottle", "NewDiaper", "DirtyDiaper"};
+    const std::vector<std::string> items = {"BathSoap", "BabyPowder", "MilkBottle", "NewDiaper",
+                                            "DirtyDiaper"};
     for (const std::string& name : items) {
         SCOPED_TRACE(name);
         GameObject* go = Place("templates/baby/" + name + ".json", {0.4f, 0.1f, 1});
@@ -155,14 +157,16 @@ TEST_F(BabyTemplatesTest, TheCareItemsAreCarryableAndKnowTheirHome) {
         EXPECT_TRUE(item->IsCanThrow());
         EXPECT_TRUE(item->CanInteract(data));
     }
-    auto* bottle = Place("templates/baby/MilkBottle.json", {0, 0.1f, 1})->GetComponent<MilkBottle>();
+    auto* bottle =
+        Place("templates/baby/MilkBottle.json", {0, 0.1f, 1})->GetComponent<MilkBottle>();
     EXPECT_TRUE(bottle->lid);
     EXPECT_TRUE(bottle->lidContainer);
     EXPECT_TRUE(bottle->autoComebackRoot);
     EXPECT_TRUE(bottle->washBottleStep);
     auto* soap = Place("templates/baby/BathSoap.json", {0, 0.1f, 1})->GetComponent<BathSoap>();
     EXPECT_TRUE(soap->autoComebackRoot);
-    auto* box = Place("templates/baby/MilkPowderBox.json", {0, 0.1f, 1})->GetComponent<MilkPowderBox>();
+    auto* box =
+        Place("templates/baby/MilkPowderBox.json", {0, 0.1f, 1})->GetComponent<MilkPowderBox>();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->CanInteract(data));
 }
