@@ -64,8 +64,10 @@ protected:
 };
 
 TEST_F(BabyPlacesTest, ABabySavedInEachPlaceIsRestoredThere) {
-    Baby* prefab = MakeBaby({9, 0.1f, 9});
-    prefab->gameObject()->SetActive(false);
+    auto tpl = world.content().LoadTemplate("templates/baby/Baby.json");
+    ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
+    Baby* prefab = tpl.value->GetComponent<Baby>();
+    ASSERT_NE(prefab, nullptr);
     struct Case {
         int saved;
         BabyPlaceType expected;
