@@ -22,7 +22,9 @@ protected:
 
 TEST_F(BabyTapsTest, PickingUpMarksBothStepsAndPuttingDownTakesThemBack) {
     baby->Interact(data);
-    Frame(30);
+    // The pick clip's event takes the baby into the arms.
+    events->PickCurrentItem();
+    Frame();
     ASSERT_EQ(data->CarryingItem(), baby);
     EXPECT_TRUE(Step("pickBaby")->IsDone());
     EXPECT_TRUE(Step("catchBaby")->IsDone());
@@ -55,7 +57,8 @@ TEST_F(BabyTapsTest, AnUnrelatedThrowableIsDroppedForTheBabyAHeavyOneRefusesIt) 
     Frame();
     ASSERT_TRUE(baby->CanInteract(data));
     baby->Interact(data);
-    Frame(30);
+    events->PickCurrentItem();
+    Frame();
     EXPECT_EQ(data->CarryingItem(), baby);
 
     interact->ForceReleaseOnHandItem(false);
@@ -73,7 +76,8 @@ TEST_F(BabyTapsTest, ANewDiaperOutsideAChangeIsTreatedLikeAnyThrowable) {
     ASSERT_TRUE(baby->CanInteract(data));
     EXPECT_FALSE(baby->CanWearNewDiaper());
     baby->Interact(data);
-    Frame(30);
+    events->PickCurrentItem();
+    Frame();
     EXPECT_EQ(data->CarryingItem(), baby);
 }
 
