@@ -16,6 +16,7 @@
 #include "game/GameplayConfig.h"
 #include "game/config/ProgressMilestonesConfig.h"
 #include "game/events/core/EventGlobalManager.h"
+#include "game/ui/popups/baby_grow/PopupBabyGrow.h"
 #include "game/utils/AudioAssistant.h"
 
 namespace game {
@@ -119,11 +120,12 @@ void StarProgress::ShowBabyProgress() {
 void StarProgress::OpenBabyGrowPopup(bool isProgress, const ProgressMilestoneData* milestone) {
     if (isProgress || !milestone) {
         engine::Log::Info("StarProgress: the baby's growth progress is asked for");
-        return;
+    } else {
+        const int index = _config ? _config->GetMilestoneIndex(milestone) : -1;
+        engine::Log::Info("StarProgress: baby growth milestone " + std::to_string(index + 1) +
+                          " reached (" + milestone->title + ")");
     }
-    const int index = _config ? _config->GetMilestoneIndex(milestone) : -1;
-    engine::Log::Info("StarProgress: baby growth milestone " + std::to_string(index + 1) +
-                      " reached (" + milestone->title + ")");
+    PopupBabyGrow::Show(isProgress || !milestone, milestone);
 }
 
 void StarProgress::ShowMilestoneNumber() {

@@ -39,8 +39,8 @@ public:
     void Reflect(engine::Fields& f) override;
 
 private:
-    // The baby-growth popup is not in the game yet: reaching a milestone (or asking for the
-    // progress, with no milestone) is logged until it is.
+    // The baby-growth popup: its progress view when asked for (or with no milestone), its
+    // complete view for a milestone reached (both logged).
     void OpenBabyGrowPopup(bool isProgress, const ProgressMilestoneData* milestone);
     void ShowMilestoneNumber();
     void SetProgressText(const ProgressMilestoneData* milestone, int progress);

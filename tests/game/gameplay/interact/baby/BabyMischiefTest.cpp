@@ -1,0 +1,90 @@
+// The baby's mischief runs: five visits a run, the first of all to the nearest spot, and the
+// clean-up completing only the mischief quest that is running.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/gameplay/house/HouseManager.h"
+#include "game/gameplay/interact/human/baby/Baby.h"
+#include "game/gameplay/interact/human/baby/BabyMischief.h"
+#include "game/gameplay/interact/human/baby/BabyMischiefPoint.h"
+#include "game/gameplay/interact/interact_items/misc/Stain.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "tests/game/quests/QuestFixture.h"
+
+namespace game {
+namespace {
+
+class BabyMischiefTest : public testing::QuestFixture {
+protected:
+    void SetUp() override {
+        QuestFixture::SetUp();
+        baby = engine::GameObject::Create("Baby")->AddComponent<Baby>();
+        mischief = engine::GameObject::Create("Mischief")->AddComponent<BabyMischief>();
+        mischief->baby = baby;
+        clean = Step("clean all drawings");
+        drawing = Quest("Drawing", {{Step("draw")}});
+        pee = Quest("Pee", {{Step("pee")}});
+        mischief->babyDrawingQuest = drawing;
+        mischief->babyPeeAroundQuest = pee;
+        mischief->cleanAllDrawingStainStep = clean;
+    }
+
+    BabyMischiefPoint* Spot(float x) {
+        auto* go = engine::GameObject::Create("Spot");
+        go->transform()->SetPosition({x, 0, 0});
+        return go->AddComponent<BabyMischiefPoint>();
+    }
+    void Seconds(float s) { world.StepFrames(static_cast<int>(s * 60)); }
+
+    Baby* baby = nullptr;
+    BabyMischief* mischief = nullptr;
+    QuestStepConfig* clean = nullptr;
+    QuestConfig* drawing = nullptr;
+    QuestConfig* pee = nullptr;
+};
+
+TEST_F(BabyMischiefTest, ARunVisitsFiveSpotsStartingAtTheNearest) {
+    Spot(5);
+    BabyMischiefPoint* nearest = Spot(1);
+    Spot(3);
+    mischief->OnQuestPeeAroundStart();
+    Seconds(25);
+    ASSERT_EQ(mischief->TravelPoints().size(), 5u);
+    EXPECT_EQ(mischief->TravelPoints()[0], nearest);
+    Seconds(10);
+    EXPECT_EQ(mischief->TravelPoints().size(), 5u);
+}
+
+TEST_F(BabyMischiefTest, TheCleanUpCompletesOnlyTheQuestThatRuns) {
+    runner->AddQuest(drawing);
+    runner->AddQuest(pee);
+    world.StepFrames(1);
+    mischief->OnQuestDrawPaintStart();
+    mischief->CancelMischief();
+    Take();
+    mischief->CheckDoneRemainSteps();
+    EXPECT_TRUE(clean->IsDone());
+    const std::vector<std::string> said = Take();
+    EXPECT_NE(std::find(said.begin(), said.end(), "questCompleted Drawing"), said.end());
+    EXPECT_EQ(std::find(said.begin(), said.end(), "questCompleted Pee"), said.end());
+}
+
+TEST_F(BabyMischiefTest, ADrawingStillOnTheWallKeepsTheCleanUpOpen) {
+    auto* house = engine::GameObject::Create("House")->AddComponent<HouseManager>();
+    auto* stainGo = engine::GameObject::Create("Drawing");
+    house->AddDrawingStain(stainGo->AddComponent<Stain>());
+    runner->AddQuest(drawing);
+    mischief->OnQuestDrawPaintStart();
+    mischief->CancelMischief();
+    mischief->CheckDoneRemainSteps();
+    EXPECT_FALSE(clean->IsDone());
+}
+
+}  // namespace
+}  // namespace game
