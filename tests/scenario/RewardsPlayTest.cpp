@@ -35,6 +35,8 @@ TEST_F(RewardsPlayTest, TheLevelCompleteScreenTwoDailyRewardsAndAFreeSpin) {
                                   "status: level 2, money 490",
                                   "popup PopupLuckyWheel(13) shown",
                                   "clicked Managers/UI/LayerPopup/PopupLuckyWheel/Box/FreeSpin",
+                                  // The situation by the picture frame started once.
+                                  "\"triggeredCount\":1",
                                   // The slot is drawn at random: coins or the gift.
                                   "\"luckyWheelProgress\":1",
                                   "\"dailyRewardClaimedCount\":2",

@@ -63,7 +63,7 @@ void MovementSwitcher::LeaveWater(const PoolExit& exit) {
     }
     SetHud(false);
     const engine::Vector3 from = transform()->position();
-    const engine::Vector3 range = exit.MoveRange();
+    const engine::Vector3& range = exit.MoveRange();
     // Onto the floor beside the pool, wherever the pool stands.
     const engine::Vector3 to(from.x + range.x, exit.FloorHeight(), from.z + range.z);
     engine::Ref<MovementSwitcher> self(this);

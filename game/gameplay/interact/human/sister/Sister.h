@@ -28,6 +28,7 @@ public:
     CharacterAnimationBase* NpcAnimation() override;
     // The outfit and her wandering point set from the house; asleep in bed when the level
     // starts her asleep and has not been logged as slept through.
+    using BaseNPC::Init;
     void Init(const LevelNPCData& npcData);
     void InitForLevel(const LevelNPCData& npcData) override { Init(npcData); }
 

@@ -144,6 +144,7 @@ void Plant::SetHatchables(const std::vector<PlantHatchableData>& saved) {
         return;
     }
     std::vector<int> ids;
+    ids.reserve(saved.size());
     for (const auto& entry : saved)
         ids.push_back(entry.id);
     _currentModel->SetHatchables(ids);

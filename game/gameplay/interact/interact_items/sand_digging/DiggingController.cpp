@@ -183,6 +183,7 @@ void DiggingController::CreateNewDiggableData() {
     if (static_cast<int>(toys.size()) > config->toySpawnCount)
         toys.resize(static_cast<std::size_t>(std::max(0, config->toySpawnCount)));
     std::vector<int> free;
+    free.reserve(diggingPoints.size());
     for (int i = 0; i < static_cast<int>(diggingPoints.size()); ++i)
         free.push_back(i);
     auto place = [&](const std::string& id) {

@@ -39,7 +39,8 @@ void SandTerrain::Carve(const engine::Vector3& center, float radius, float opaci
             // The sphere's lowest point under this cell, measured from the surface.
             const float bottom = center.y - std::sqrt(radius * radius - d2);
             const float depth = std::clamp((top - bottom) * opacity, 0.0f, size.y);
-            float& dug = _dug[static_cast<std::size_t>(z * CellsX() + x)];
+            float& dug = _dug[static_cast<std::size_t>(z) * static_cast<std::size_t>(CellsX()) +
+                              static_cast<std::size_t>(x)];
             dug = std::max(dug, depth);
         }
     }
@@ -55,7 +56,8 @@ float SandTerrain::DugDepthAt(const engine::Vector3& world) const {
     const int x = static_cast<int>(std::floor((world.x - origin.x) / cellSize));
     const int z = static_cast<int>(std::floor((world.z - origin.z) / cellSize));
     if (x < 0 || z < 0 || x >= CellsX() || z >= CellsZ()) return 0;
-    return _dug[static_cast<std::size_t>(z * CellsX() + x)];
+    return _dug[static_cast<std::size_t>(z) * static_cast<std::size_t>(CellsX()) +
+                static_cast<std::size_t>(x)];
 }
 
 void SandTerrain::Reflect(engine::Fields& f) {
