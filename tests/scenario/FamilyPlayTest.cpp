@@ -2,62 +2,23 @@
 // the next one, the father and the sister spawned for the family's level, the father's breakfast
 // served by hand and the sister's homework checked while she studies.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
 
-// Each expected text appears, in this order.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
-    size_t at = 0;
-    for (const std::string& text : expected) {
-        const size_t found = output.find(text, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
-        at = found + text.size();
-    }
-}
-
-class FamilyPlayTest : public ::testing::Test {
+class FamilyPlayTest : public lumora::testing::ScriptedPlayTest {
 protected:
-    void SetUp() override {
-        data = fs::temp_directory_path() /
-               ("lumora-scenario-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override { fs::remove_all(data); }
-
-    GameRun Play(const std::string& script) const {
-        const fs::path path = fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / script;
-        return Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" +
-                      path.string() + "'");
-    }
-
-    fs::path data;
+    GameRun Play(const std::string& script) const { return Lumora(Args(script)); }
 };
-
-// Warnings of the shipped house itself, not of the family's day.
-bool OnlyKnownWarnings(const std::string& output) {
-    for (size_t at = output.find("warning"); at != std::string::npos;
-         at = output.find("warning", at + 1)) {
-        const size_t end = output.find('\n', at);
-        const std::string line = output.substr(at, end - at);
-        if (line.find("AudioSource 'CoffeeMachine': Play ignored: no clip") == std::string::npos)
-            return false;
-    }
-    return true;
-}
 
 TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSisterStudies) {
     // The father leaves the house at level 1's good-bye: the family's day is met in a new game.
@@ -70,7 +31,7 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
     const GameRun run = Play("play-family.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_TRUE(OnlyKnownWarnings(run.output)) << run.output;
+    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
     ExpectInOrder(run.output,
                   {
                       "level loaded: level 5 (config/levels/Level7.json#level)",

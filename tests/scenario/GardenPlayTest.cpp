@@ -2,36 +2,21 @@
 // planted and watered before quitting; half an hour later the plant has grown, a vegetable is
 // picked and sold, the sand is dug until the energy runs out, and a swim in the pool.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 #include <vector>
 
 #include "engine/base/Json.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
-
-std::string Script(const std::string& name) {
-    return (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / name).string();
-}
-
-// Each expected text appears, in this order.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
-    size_t at = 0;
-    for (const std::string& text : expected) {
-        const size_t found = output.find(text, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
-        at = found + text.size();
-    }
-}
+using GardenPlayTest = lumora::testing::ScriptedPlayTest;
 
 // The JSON of the n-th "inspect: " answer (0 for the first).
 engine::Json Inspected(const std::string& output, int n) {
@@ -56,26 +41,6 @@ void ExpectClean(const std::string& output) {
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;
     EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
 }
-
-class GardenPlayTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // The process id keeps runs of other checkouts at the same time out of this folder.
-        data = fs::temp_directory_path() /
-               ("lumora-garden-" +
-                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-                std::to_string(getpid()));
-        fs::remove_all(data);
-    }
-    void TearDown() override { fs::remove_all(data); }
-
-    std::string Args(const std::string& script) const {
-        return "--headless --strict --data-dir '" + data.string() + "' --script '" +
-               Script(script) + "'";
-    }
-
-    fs::path data;
-};
 
 TEST_F(GardenPlayTest, APlantSownBeforeQuittingIsHarvestedAndSoldHalfAnHourLater) {
     const GameRun first = Lumora(Args("play-garden-1.txt"));

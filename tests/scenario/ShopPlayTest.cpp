@@ -2,10 +2,8 @@
 // the living room's placeholders stand wired in the house, and level 5 is played by hand from
 // the phone's shop to the last thing unpacked.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,14 +20,15 @@
 #include "game/gameplay/interact/interact_items/shopping/SmartPhone.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
 #include "tests/scenario/ShippedWorld.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
+using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
+using ShopPlayTest = lumora::testing::ScriptedPlayTest;
 
 class ShippedShopTest : public lumora::testing::ShippedWorldTest {
 protected:
@@ -108,26 +107,9 @@ TEST_F(ShippedShopTest, ThePhoneAndTheNewThingsRestWhereTheyWerePut) {
     }
 }
 
-// Each expected text appears, in this order.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& expected) {
-    size_t at = 0;
-    for (const std::string& text : expected) {
-        const size_t found = output.find(text, at);
-        ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
-        at = found + text.size();
-    }
-}
-
 // The script orders the lamp and the plant; its seed makes the quest's draw ask for those two.
-TEST(ShopPlayTest, TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
-    const fs::path data =
-        fs::temp_directory_path() / ("lumora-scenario-shop-play-" + std::to_string(getpid()));
-    fs::remove_all(data);
-    const std::string script =
-        (fs::path(LUMORA_SOURCE_DIR) / "assets" / "scripts" / "play-shop.txt").string();
-    const GameRun run =
-        Lumora("--headless --strict --data-dir '" + data.string() + "' --script '" + script + "'");
-    fs::remove_all(data);
+TEST_F(ShopPlayTest, TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
+    const GameRun run = Lumora(Args("play-shop.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run.output, {
                                   "level loaded: level 5",

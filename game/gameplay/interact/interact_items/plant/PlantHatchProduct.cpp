@@ -40,7 +40,12 @@ void PlantHatchProduct::PayAndRemove(const std::function<void(int)>& pay) {
 void PlantHatchProduct::GetSucked() {
     _isGettingSucked = true;
     ToggleHarvestCollider(false);
-    if (PhysicAgent()) PhysicAgent()->SetColliderEnable(false);
+    // The machine carries it in: gravity would pull it away through the floor it no longer
+    // touches.
+    if (PhysicAgent()) {
+        PhysicAgent()->SetColliderEnable(false);
+        PhysicAgent()->SetKinematic(true);
+    }
 }
 
 void PlantHatchProduct::ToggleHarvestCollider(bool on) {
