@@ -1,4 +1,4 @@
-// The family's day played headless: levels 1 to 4 by their steps in a first session, then, in
+// The family's day played headless: levels 1 to 6 by their steps in a first session, then, in
 // the next one, the father and the sister spawned for the family's level, the father's breakfast
 // served by hand and the sister's homework checked while she studies.
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
     ASSERT_EQ(days.exitCode, 0) << days.output;
     ExpectInOrder(days.output,
                   {"level loaded: level 1", "quest complete: Wave goodbye", "level loaded: level 4",
-                   "level loaded: level 5", "quit: end of the commands (a save point)"});
+                   "level loaded: level 7", "quit: end of the commands (a save point)"});
 
     const GameRun run = Play("play-family.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -34,7 +34,7 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
     EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
     ExpectInOrder(run.output,
                   {
-                      "level loaded: level 5 (config/levels/Level7.json#level)",
+                      "level loaded: level 7 (config/levels/Level7.json#level)",
                       "quest added: Dad's breakfast",
                       "quest added: Help with homework",
                       // Both are spawned and sent to their places by their quests.

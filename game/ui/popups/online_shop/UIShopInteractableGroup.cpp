@@ -24,7 +24,10 @@ void UIShopInteractableGroup::Init(shop_detail::ICanContainShelves* container,
         if (!shelf) continue;
         shelf->Init(this);
         shelf->Unfocus();
-        if (i >= items.size() || !items[i] || !items[i]->ItemConfig()) continue;
+        // A shelf with nothing to sell stays out of sight rather than offering nothing.
+        const bool stocked = i < items.size() && items[i] && items[i]->ItemConfig();
+        shelf->gameObject()->SetActive(stocked);
+        if (!stocked) continue;
         if (!interactableItemPrefab) continue;
         UIShopInteractableItem* item =
             engine::Instantiate(interactableItemPrefab.get(), shelf->transform());
