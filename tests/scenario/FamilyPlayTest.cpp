@@ -32,41 +32,43 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
     ASSERT_EQ(run.exitCode, 0) << run.output;
     EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
     EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
-    ExpectInOrder(run.output,
-                  {
-                      "level loaded: level 7 (config/levels/Level7.json#level)",
-                      "quest added: Dad's breakfast",
-                      "quest added: Help with homework",
-                      // Both are spawned and sent to their places by their quests.
-                      "characters: Father activity None, node off, destination (3.0, 0.0, 5.1) | "
-                      "Sister activity None, node off, destination (4.6, 0.0, 8.8)",
-                      "characters: Father activity Eating, node off, destination none | "
-                      "Sister activity Study, node off, destination none",
-                      "step done: Take Dad's omelette from the kitchen island [Dad's breakfast]",
-                      "step done: Serve Dad his breakfast at the table [Dad's breakfast]",
-                      "quest complete: Dad's breakfast",
-                      // He eats at the table for 30 s, then goes back to wandering.
-                      "characters: Father activity Eating, node off, destination none",
-                      "characters: Father activity Eating, node off, destination none",
-                      "step done: Pick up the sister's exercise tablet [Help with homework]",
-                      "characters: Father activity None, node Wait, destination none | "
-                      "Sister activity Study, node off, destination none",
-                      "quest complete: Help with homework",
-                      "quest added: Watch a TV show",
-                      "quest added: Piano with your sister",
-                      "characters: Father activity WatchTV, node off, destination none",
-                      "step done: Finish the song for your sister [Piano with your sister]",
-                      "characters: Father activity WatchTV, node off, destination none",
-                      "quest complete: Watch a TV show",
-                      "quest added: Coffee for Dad",
-                      "characters: Father activity Coffee, node off, destination none",
-                      "step done: Give Dad his coffee at the table [Coffee for Dad]",
-                      "quest added: Wave goodbye",
-                      "step done: Wave goodbye on the front path [Wave goodbye]",
-                      "quest complete: Wave goodbye",
-                      // He has left the house; the sister stays.
-                      "characters: Sister activity",
-                  });
+    ExpectInOrder(
+        run.output,
+        {
+            "level loaded: level 7 (config/levels/Level7.json#level)",
+            "quest added: Dad's breakfast",
+            "quest added: Help with homework",
+            // Both are spawned and sent to their places by their quests.
+            std::string(
+                "characters: Father activity None, node off, destination (3.0, 0.0, 5.1) | ") +
+                "Sister activity None, node off, destination (4.6, 0.0, 8.8)",
+            std::string("characters: Father activity Eating, node off, destination none | ") +
+                "Sister activity Study, node off, destination none",
+            "step done: Take Dad's omelette from the kitchen island [Dad's breakfast]",
+            "step done: Serve Dad his breakfast at the table [Dad's breakfast]",
+            "quest complete: Dad's breakfast",
+            // He eats at the table for 30 s, then goes back to wandering.
+            "characters: Father activity Eating, node off, destination none",
+            "characters: Father activity Eating, node off, destination none",
+            "step done: Pick up the sister's exercise tablet [Help with homework]",
+            std::string("characters: Father activity None, node Wait, destination none | ") +
+                "Sister activity Study, node off, destination none",
+            "quest complete: Help with homework",
+            "quest added: Watch a TV show",
+            "quest added: Piano with your sister",
+            "characters: Father activity WatchTV, node off, destination none",
+            "step done: Finish the song for your sister [Piano with your sister]",
+            "characters: Father activity WatchTV, node off, destination none",
+            "quest complete: Watch a TV show",
+            "quest added: Coffee for Dad",
+            "characters: Father activity Coffee, node off, destination none",
+            "step done: Give Dad his coffee at the table [Coffee for Dad]",
+            "quest added: Wave goodbye",
+            "step done: Wave goodbye on the front path [Wave goodbye]",
+            "quest complete: Wave goodbye",
+            // He has left the house; the sister stays.
+            "characters: Sister activity",
+        });
 }
 
 }  // namespace
