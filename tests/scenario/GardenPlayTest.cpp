@@ -13,29 +13,12 @@
 
 namespace {
 
+using lumora::testing::ComponentOf;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
+using lumora::testing::Inspected;
 using lumora::testing::Lumora;
 using GardenPlayTest = lumora::testing::ScriptedPlayTest;
-
-// The JSON of the n-th "inspect: " answer (0 for the first).
-engine::Json Inspected(const std::string& output, int n) {
-    size_t at = 0;
-    for (int i = 0; i <= n; ++i) {
-        at = output.find("inspect: ", at);
-        if (at == std::string::npos) return engine::Json();
-        at += 9;
-    }
-    const std::string line = output.substr(at, output.find('\n', at) - at);
-    return engine::ParseJson(line).value_or(engine::Json());
-}
-
-// The first component of the type in an inspected object.
-engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
-    for (const auto& c : object["components"])
-        if (c["type"] == type) return c;
-    return engine::Json();
-}
 
 void ExpectClean(const std::string& output) {
     EXPECT_EQ(output.find("error:"), std::string::npos) << output;

@@ -19,7 +19,9 @@ using lumora::testing::GameRun;
 using lumora::testing::Lumora;
 
 using HeadlessPlayTest = lumora::testing::ScriptedPlayTest;
+using lumora::testing::ComponentOf;
 using lumora::testing::ExpectInOrder;
+using lumora::testing::Inspected;
 using lumora::testing::Script;
 
 TEST_F(HeadlessPlayTest, LevelOneIsPlayedToLevelTwoAndTheNextRunKeepsLevelAndMoney) {
@@ -102,25 +104,6 @@ TEST_F(HeadlessPlayTest, EventsPrintWithTheGameTime) {
     const double at = std::stod(run.output.substr(run.output.rfind('[', started) + 1));
     EXPECT_GT(at, 2.5);
     EXPECT_LT(at, 3.0);
-}
-
-// The JSON of the n-th "inspect: " answer (0 for the first).
-engine::Json Inspected(const std::string& output, int n) {
-    size_t at = 0;
-    for (int i = 0; i <= n; ++i) {
-        at = output.find("inspect: ", at);
-        if (at == std::string::npos) return engine::Json();
-        at += 9;
-    }
-    const std::string line = output.substr(at, output.find('\n', at) - at);
-    return engine::ParseJson(line).value_or(engine::Json());
-}
-
-// The first component of the type in an inspected object.
-engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
-    for (const auto& c : object["components"])
-        if (c["type"] == type) return c;
-    return engine::Json();
 }
 
 TEST_F(HeadlessPlayTest, TheHouseIsPlayedByInteractionFromTheFrontDoor) {

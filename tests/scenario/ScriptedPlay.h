@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "tests/scenario/GameRun.h"
 
 namespace lumora::testing {
@@ -25,6 +26,25 @@ inline void ExpectInOrder(const std::string& output, const std::vector<std::stri
         ASSERT_NE(found, std::string::npos) << "missing, in order: \"" << text << "\"\n" << output;
         at = found + text.size();
     }
+}
+
+// The JSON of the n-th "inspect: " answer (0 for the first).
+inline engine::Json Inspected(const std::string& output, int n) {
+    size_t at = 0;
+    for (int i = 0; i <= n; ++i) {
+        at = output.find("inspect: ", at);
+        if (at == std::string::npos) return engine::Json();
+        at += 9;
+    }
+    const std::string line = output.substr(at, output.find('\n', at) - at);
+    return engine::ParseJson(line).value_or(engine::Json());
+}
+
+// The first component of the type in an inspected object.
+inline engine::Json ComponentOf(const engine::Json& object, const std::string& type) {
+    for (const auto& c : object["components"])
+        if (c["type"] == type) return c;
+    return engine::Json();
 }
 
 class ScriptedPlayTest : public ::testing::Test {
