@@ -50,6 +50,9 @@ constexpr int kSpotCount = 12;
 constexpr float kSpotSlack = 0.25f;
 constexpr float kSpotReached = 0.15f;
 constexpr const char* kStopped = "the game stopped";
+constexpr const char* kTaken = "the game took her controls";
+// A point this close to straight below or above the eye, on the floor plane, gives no heading.
+constexpr float kOverheadMetres = 0.25f;
 
 game::Player* ThePlayer() {
     return game::Player::HasInstance() ? game::Player::Instance() : nullptr;
@@ -165,6 +168,16 @@ engine::GameObject* FirstInSight(const Vector3& eye, const Vector3& point, game:
     return first;
 }
 
+// Whether the way she moves now, walking or swimming, lets her move.
+bool CanWalk(game::Player& player) {
+    engine::GameObject* body = player.Movement()->gameObject();
+    for (const game::PlayerMovementBase* movement :
+         body->GetComponents<game::PlayerMovementBase>()) {
+        if (movement->enabled() && movement->CanMove()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 PlayerDriver::PlayerDriver(engine::InputInjector& input, RunFrames runFrames)
@@ -175,12 +188,14 @@ bool PlayerDriver::RunFrame() {
 }
 
 std::vector<Vector3> PlayerDriver::CornersTo(const Vector3& goal) const {
-    engine::Transform* body = ThePlayer()->Movement()->transform();
-    // Over the mesh when there is one, else straight at the goal.
+    game::PlayerMovement* walking = ThePlayer()->Movement();
+    engine::Transform* body = walking->transform();
+    // Over the mesh when there is one and she walks, else (swimming, say) straight at the goal.
     std::vector<Vector3> corners;
     engine::NavMeshHit end;
     engine::NavMeshPath path;
-    if (engine::NavMesh::isBaked() && engine::NavMesh::SamplePosition(goal, end, 3.0f) &&
+    if (walking->enabled() && engine::NavMesh::isBaked() &&
+        engine::NavMesh::SamplePosition(goal, end, 3.0f) &&
         engine::NavMesh::CalculatePath(body->position(), end.position, engine::NavMesh::AllAreas,
                                        path)) {
         corners.assign(path.corners.begin() + (path.corners.empty() ? 0 : 1), path.corners.end());
@@ -197,9 +212,15 @@ std::string PlayerDriver::Walk(const std::vector<Vector3>& corners,
     Vector3 lastCheck = body->position();
     std::string why = "not within " + std::to_string(int(kGotoSeconds)) + " s";
     const long long limit = static_cast<long long>(kGotoSeconds * kFps);
+    const bool couldWalk = CanWalk(*player);
     for (long long frame = 0; frame < limit; ++frame) {
         if (arrived()) {
             why.clear();
+            break;
+        }
+        // Something on the way moves her itself (a pool's exit lifts her out): the walk ends.
+        if (couldWalk && !CanWalk(*player)) {
+            why = kTaken;
             break;
         }
         const Vector3 at = body->position();
@@ -303,12 +324,19 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
         const float distance = eye ? glm::distance(eye->position(), goal) : 1e9f;
         inReach = distance <= reach;
         if (spot && FlatDistance(body->position(), *spot) < kSpotReached) return inReach;
+        // Standing on the object's own point, nothing is gained by walking on: circling it
+        // would only leave her heading to chance.
+        if (!spot && FlatDistance(body->position(), goal) < kCornerRadius) return inReach;
         return distance <= std::min(reach, kCloseMetres) && Sees(eye->position(), goal, target);
     });
     const bool arrived = why.empty() || (inReach && why != kStopped);
 
     engine::Transform* eye = Eye();
     const float left = eye ? glm::distance(eye->position(), goal) : 0;
+    if (why == kTaken) {
+        return {true, "goto: on the way to " + name + ", " + Metres(left) + " away, " + kTaken +
+                          " (" + Point(body->position()) + ")"};
+    }
     if (!arrived) {
         return {false, "goto: cannot reach " + name + ": " + why + ", " + Metres(left) +
                            " away (reach " + Metres(player->Interact()->InteractRange()) + ")"};
@@ -341,7 +369,9 @@ DriveAnswer PlayerDriver::TurnTo(engine::GameObject& target, bool mustFocus) {
         if (!eye) return {false, "there is no camera"};
         const Vector3 want = goal - eye->position();
         const Vector3 have = eye->forward();
-        const float yaw = DeltaAngle(YawOf(have), YawOf(want));
+        // Straight below or above her, the heading toward it is only noise: she keeps hers.
+        const bool overhead = glm::length(Vector2(want.x, want.z)) < kOverheadMetres;
+        const float yaw = overhead ? 0 : DeltaAngle(YawOf(have), YawOf(want));
         const float pitch = PitchOf(want) - PitchOf(have);
         const float error = std::hypot(yaw, pitch);
         if (error < kAimTolerance && !mustFocus) return {true, EyesLine(*record)};

@@ -1,6 +1,6 @@
 // The garden and the pool played headless across two runs on one data dir: a bag of seeds bought,
 // planted and watered before quitting; half an hour later the plant has grown, a vegetable is
-// picked and sold, the sand is dug until the energy runs out, and a swim in the pool.
+// picked and sold, the sand is dug until the energy runs out, and a swim in the pool and out.
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -64,6 +64,17 @@ TEST_F(GardenPlayTest, APlantSownBeforeQuittingIsHarvestedAndSoldHalfAnHourLater
     EXPECT_EQ(ComponentOf(swimming, "PlayerMovement")["enabled"], false);
     EXPECT_EQ(ComponentOf(swimming, "Rigidbody")["kinematic"], false);
     EXPECT_LT(swimming["position"][1].get<float>(), -0.3f) << "in the water";
+
+    // She swims to the ladder, which lifts her out onto the east deck, walking again.
+    const engine::Json out = Inspected(second.output, 2);
+    ASSERT_TRUE(out.is_object()) << second.output;
+    EXPECT_EQ(ComponentOf(out, "PlayerRigidBodyMovement")["enabled"], false);
+    EXPECT_EQ(ComponentOf(out, "PlayerMovement")["enabled"], true);
+    EXPECT_EQ(ComponentOf(out, "Rigidbody")["kinematic"], true);
+    EXPECT_NEAR(out["position"][1].get<float>(), 0.0f, 0.1f) << "on the deck";
+    EXPECT_GT(out["position"][0].get<float>(), 12.2f) << "beside the ladder, east of the pool";
+    ExpectInOrder(second.output, {"goto: on the way to Pool/ExitLadder",
+                                  "the game took her controls", "goto: at Pool/Deck/DeckNorth"});
 }
 
 }  // namespace

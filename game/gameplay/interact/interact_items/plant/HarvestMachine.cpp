@@ -131,8 +131,11 @@ void HarvestMachine::Update() {
     std::vector<engine::Ref<engine::GameObject>> done;
     for (Sucking& s : _sucking) {
         if (!s.object) continue;
+        // In by the last frame's measure: it stops here and is paid. One measured in only now
+        // still makes this frame's step and is paid on the next.
         if (s.lastSqr <= kCollectedSqr) {
             done.push_back(s.object);
+            s.object = nullptr;
             continue;
         }
         engine::Transform* t = s.object->transform();
@@ -141,9 +144,7 @@ void HarvestMachine::Update() {
         const float step = std::clamp(suckSpeed * dt, 0.0f, 1.0f);
         t->SetPosition(t->position() + offset * step);
     }
-    std::erase_if(_sucking,
-                  [](const Sucking& s) { return !s.object || s.lastSqr <= kCollectedSqr; });
-    // The ones found in at the start of this frame were measured in the last.
+    std::erase_if(_sucking, [](const Sucking& s) { return !s.object; });
     for (auto& object : done)
         if (object) FinishSuck(object.get());
 }
@@ -160,7 +161,7 @@ void HarvestMachine::FinishSuck(engine::GameObject* object) {
     });
 }
 
-void HarvestMachine::ForwardCheckShowVegetable(std::function<void(bool)> answer) {
+void HarvestMachine::ForwardCheckShowVegetable(const std::function<void(bool)>& answer) {
     InteractData* data = Data(nullptr);
     const bool carrying = data && dynamic_cast<IHarvestable*>(data->CarryingItem());
     if (answer) answer(carrying);

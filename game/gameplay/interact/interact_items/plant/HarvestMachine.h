@@ -46,7 +46,7 @@ public:
 
     // Sucks the object in while switched on (scene wiring: what the nozzle reaches).
     void Harvest(engine::GameObject* target);
-    void ForwardCheckShowVegetable(std::function<void(bool)> answer);
+    void ForwardCheckShowVegetable(const std::function<void(bool)>& answer);
     int SuckingCount() const { return static_cast<int>(_sucking.size()); }
 
     void Start() override;

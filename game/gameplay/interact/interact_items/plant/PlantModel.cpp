@@ -59,11 +59,11 @@ bool PlantModel::CheckCanBeWater() const {
     return _checkCanBeWater ? _checkCanBeWater() : true;
 }
 
-void PlantModel::ForwardCheckCanBeWater(std::function<void(bool)> answer) {
+void PlantModel::ForwardCheckCanBeWater(const std::function<void(bool)>& answer) {
     if (answer) answer(CheckCanBeWater());
 }
 
-void PlantModel::ForwardCheckLastStage(std::function<void(bool)> answer) {
+void PlantModel::ForwardCheckLastStage(const std::function<void(bool)>& answer) {
     if (answer) answer(_checkLastStage ? _checkLastStage() : false);
 }
 

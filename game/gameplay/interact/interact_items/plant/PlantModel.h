@@ -45,8 +45,8 @@ public:
     bool CheckCanBeWater() const;
     bool IsWateringPassOpen() const { return _startGetWatered; }
     float GatheredPoints() const { return _getWateredPoint; }
-    void ForwardCheckCanBeWater(std::function<void(bool)> answer);
-    void ForwardCheckLastStage(std::function<void(bool)> answer);
+    void ForwardCheckCanBeWater(const std::function<void(bool)>& answer);
+    void ForwardCheckLastStage(const std::function<void(bool)>& answer);
 
     void HandleGrow() { onGrow.Invoke(); }
     void HandleHatch(IHatchable* product);

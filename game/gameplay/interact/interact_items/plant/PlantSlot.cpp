@@ -135,7 +135,7 @@ game::Plant* PlantSlot::Spawn(game::Plant* prefab, engine::DateTime utc) {
         [self] {
             if (self) self->CompleteHatch();
         },
-        [self](float minutes, std::function<void(PlantData*)> result) {
+        [self](float minutes, const std::function<void(PlantData*)>& result) {
             PlantData* record =
                 self && self->_onGetWatered ? self->_onGetWatered(self.get(), minutes) : nullptr;
             if (record && result) result(record);
@@ -155,7 +155,7 @@ void PlantSlot::CompleteHatch() {
     });
 }
 
-void PlantSlot::ForwardCheckShowCanDig(std::function<void(bool)> answer) {
+void PlantSlot::ForwardCheckShowCanDig(const std::function<void(bool)>& answer) {
     if (!answer) return;
     InteractData* data = PlayerData();
     if (!data || IsDigged() || IsPlanted()) {

@@ -56,7 +56,7 @@ public:
     // The restore path: the saved record's time, products and watering; the bed is not told.
     void SetPlant(game::Plant* prefab, const PlantData& record);
 
-    void ForwardCheckShowCanDig(std::function<void(bool)> answer);
+    void ForwardCheckShowCanDig(const std::function<void(bool)>& answer);
 
     void RegisterOnPlant(PlantCallback cb) { _onPlant = std::move(cb); }
     void RegisterOnGrowMax(GrowMaxCallback cb) { _onGrowMax = std::move(cb); }

@@ -52,7 +52,7 @@ void UnlockableAfterDig::UpdateIndicator() {
     if (fresh) digging->showedNewIndicatorObjects.push_back(id);
 }
 
-void UnlockableAfterDig::HandleCollected(std::string id) {
+void UnlockableAfterDig::HandleCollected(const std::string& id) {
     if (id != Id()) return;
     if (targetObj) targetObj->SetActive(true);
     UpdateIndicator();

@@ -26,7 +26,7 @@ public:
 private:
     void UpdateState();
     void UpdateIndicator();
-    void HandleCollected(std::string id);
+    void HandleCollected(const std::string& id);
 };
 
 class UnlockableToy : public UnlockableAfterDig {

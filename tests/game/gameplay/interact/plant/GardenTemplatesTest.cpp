@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "game/config/plants/PlantSeedConfig.h"
@@ -12,6 +13,7 @@
 #include "game/gameplay/interact/interact_items/plant/HatchableHelper.h"
 #include "game/gameplay/interact/interact_items/plant/PlantHatchProduct.h"
 #include "game/gameplay/interact/interact_items/plant/PlantHatchProductHelper.h"
+#include "game/gameplay/interact/interact_items/plant/PlantProductPrice.h"
 #include "game/gameplay/interact/interact_items/plant/PlantingHelper.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantStockController.h"
 #include "game/gameplay/interact/interact_items/plant/stock/PlantStockSlot.h"
@@ -144,9 +146,8 @@ TEST_F(GardenTemplatesTest, ABoughtBagIsDugInGrownHarvestedAndSold) {
     EXPECT_EQ(sales, 1);
 }
 
-// Off until the sucked-in path is followed through: here the product never reaches the machine's
-// collect point, while thrown in it is paid and told (the test above).
-TEST_F(GardenTemplatesTest, DISABLED_AProductSuckedInIsPaidOnceAndTheSaleTold) {
+// Sucked in, a product is paid at once and the sale told, once, however often the nozzle meets it.
+TEST_F(GardenTemplatesTest, AProductSuckedInIsPaidOnceAndTheSaleTold) {
     Data().user.money = 0;
     GameObject* machineGo = Place("templates/plant/HarvestMachine.json", {0, 0, 1});
     GameObject* productGo = Place("templates/plant/products/CarrotLoose.json", {3, 0.3f, 3});
@@ -162,6 +163,47 @@ TEST_F(GardenTemplatesTest, DISABLED_AProductSuckedInIsPaidOnceAndTheSaleTold) {
     EXPECT_EQ(sales, 1);
     EXPECT_GT(Data().user.money, 0);
     machine->Toggle();
+}
+
+// Switched on, the machine sucks a grown plant's products off it one after another: each is paid
+// at once with the fading notice, and the plant left bare disappears and frees its slot.
+TEST_F(GardenTemplatesTest, APlantWhoseProductsAreAllSuckedInDisappears) {
+    Data().user.money = 0;
+    GameObject* bedGo = Place("templates/plant/GardenBed.json", {0, 0, 2});
+    GameObject* machineGo = Place("templates/plant/HarvestMachine.json", {1.5f, 0, 1});
+    ASSERT_TRUE(bedGo && machineGo);
+    Frame(2);
+    PlantSlot* slot = bedGo->GetComponent<PlantArea>()->slots[0].get();
+    GameObject* carrot = nullptr;
+    ASSERT_TRUE(shipped->TryGetPlantPrefab(PlantType::Carrot, carrot));
+    slot->Plant(carrot->GetComponent<Plant>());
+    Minutes(24 * 60);
+    Frame(4);
+    Plant* plant = slot->PlantInSlot();
+    ASSERT_TRUE(plant && plant->CheckLastStage());
+    std::vector<GameObject*> products;
+    int expected = 0;
+    for (IHatchable* product : plant->Hatchables()) {
+        products.push_back(product->Context());
+        expected += ProductPrice(PlantType::Carrot, product->SizeModifier());
+    }
+    ASSERT_EQ(products.size(), 3u);
+    std::vector<int> notices;
+    hub->OnShowEarnMoneyFadeNoti.Add(this, [&notices](int price) { notices.push_back(price); });
+    auto* machine = machineGo->GetComponent<HarvestMachine>();
+    machine->Toggle();
+    for (GameObject* product : products) {
+        machine->Harvest(product);
+        Frame(90);
+    }
+    EXPECT_EQ(notices.size(), 3u);
+    EXPECT_EQ(Data().user.money, expected) << "credited at once, with no coin flight";
+    EXPECT_FALSE(slot->IsPlanted());
+    EXPECT_EQ(bedGo->GetComponent<PlantArea>()->AreaData()->plantMap.Find("0_0"), nullptr);
+    world.Advance(1.2f);
+    EXPECT_FALSE(engine::ObjectPool::Get().IsSpawned(plant->gameObject()));
+    machine->Toggle();
+    hub->OnShowEarnMoneyFadeNoti.Remove(this);
 }
 
 TEST_F(GardenTemplatesTest, TheHoseWatersWhatStandsInItsSpray) {
