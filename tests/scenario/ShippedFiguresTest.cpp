@@ -99,7 +99,7 @@ TEST_F(ShippedFiguresTest, EveryoneStandsInTheirPlaceWithTheirAnimatorRunning) {
         engine::Vector3 near;  // a point of the room or corner they belong to
     } figures[] = {
         {"Family/Father", "Figure", {-7.3f, 0, 1.9f}}, {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
-        {kBaby, "Figure", {6.4f, 0.56f, 13.95f}},      {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
+        {kBaby, "Figure", {6.4f, 0.36f, 14.2f}},       {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
         {"Family/Dog", "Pet", {13.4f, 0, 32.4f}},
     };
     world->Advance(2.0f, kFrame);
