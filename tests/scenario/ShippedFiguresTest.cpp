@@ -25,6 +25,9 @@
 
 namespace {
 
+// The baby lies in its cradle, created there by the cradle at the start.
+constexpr const char* kBaby = "BabyRoom/Cradle/BabyPoint/Baby/Model/Figure";
+
 constexpr float kFrame = 1.0f / 60;
 
 // Signed local angle of a joint about one axis, in degrees (-180..180).
@@ -95,10 +98,8 @@ TEST_F(ShippedFiguresTest, EveryoneStandsInTheirPlaceWithTheirAnimatorRunning) {
         const char* controller;
         engine::Vector3 near;  // a point of the room or corner they belong to
     } figures[] = {
-        {"Family/Father", "Figure", {-7.3f, 0, 1.9f}},
-        {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
-        {"Family/Baby", "Figure", {6.4f, 0.46f, 13.9f}},
-        {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
+        {"Family/Father", "Figure", {-7.3f, 0, 1.9f}}, {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
+        {kBaby, "Figure", {6.4f, 0.36f, 14.2f}},       {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
         {"Family/Dog", "Pet", {13.4f, 0, 32.4f}},
     };
     world->Advance(2.0f, kFrame);
@@ -137,7 +138,7 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_TRUE(Shown("Family/Sister", (std::string(head) + "HairLong").c_str()));
     EXPECT_FALSE(Shown("Family/Sister", (std::string(head) + "HairShort").c_str()));
     EXPECT_TRUE(Shown("Family/Sister", "Hips/Skirt"));
-    EXPECT_TRUE(Shown("Family/Baby", (std::string(head) + "HairTuft").c_str()));
+    EXPECT_TRUE(Shown(kBaby, (std::string(head) + "HairTuft").c_str()));
     EXPECT_TRUE(Shown("Family/Cat", "Body/Neck/Head/EarsPointy"));
     EXPECT_FALSE(Shown("Family/Cat", "Body/Neck/Head/EarsFloppy"));
     EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Head/EarsFloppy"));
@@ -148,7 +149,7 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
               "rendering/Outfits.json#sisterTshirt");
     EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"), "rendering/Outfits.json#dadShirt");
-    EXPECT_EQ(MaterialOf("Family/Baby", "Hips/HipL/KneeL/FootL/ShoeL"),
+    EXPECT_EQ(MaterialOf(kBaby, "Hips/HipL/KneeL/FootL/ShoeL"),
               "rendering/Characters.json#babySocks");
     EXPECT_EQ(MaterialOf("Family/Dog", "Body/Torso"), "rendering/Characters.json#dogFur");
 
@@ -176,7 +177,7 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
         engine::Transform* root = engine::GameObject::Find(figure)->transform();
         return root->Find("Hips/Spine/Neck/Head/Skull")->lossyScale().y / root->lossyScale().y;
     };
-    EXPECT_GT(headShare("Family/Baby"), 1.5f * headShare("Family/Father"));
+    EXPECT_GT(headShare(kBaby), 1.5f * headShare("Family/Father"));
 }
 
 TEST_F(ShippedFiguresTest, WalkingSwingsTheLegsInTurnAndStandingStillStopsThem) {

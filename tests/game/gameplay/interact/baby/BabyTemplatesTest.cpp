@@ -16,6 +16,9 @@
 #include "game/gameplay/interact/interact_items/baby/MilkBottle.h"
 #include "game/gameplay/interact/interact_items/baby/MilkPowderBox.h"
 #include "game/gameplay/interact/interact_items/baby/NewDiaper.h"
+#include "game/gameplay/interact/interact_items/baby/Toothpaste.h"
+#include "game/gameplay/interact/interact_items/baby/WashingFaucet.h"
+#include "game/gameplay/interact/interact_items/baby/WaterFaucet.h"
 #include "game/gameplay/interact/interact_items/garden/SwingChair.h"
 #include "tests/game/gameplay/interact/baby/BabyTestSupport.h"
 
@@ -169,6 +172,32 @@ TEST_F(BabyTemplatesTest, TheCareItemsAreCarryableAndKnowTheirHome) {
         Place("templates/baby/MilkPowderBox.json", {0, 0.1f, 1})->GetComponent<MilkPowderBox>();
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->CanInteract(data));
+}
+
+TEST_F(BabyTemplatesTest, TheKitchenTapsAndTheToothpasteAreWired) {
+    // The sink washes her own hands when they are empty; the warm-water tap wants a bottle.
+    auto* sink =
+        Place("templates/baby/WashingFaucet.json", {0, 0.9f, 1})->GetComponent<WashingFaucet>();
+    ASSERT_NE(sink, nullptr);
+    ASSERT_TRUE(sink->standPoint);
+    ASSERT_TRUE(sink->waterFlow);
+    EXPECT_TRUE(sink->highlight);
+    EXPECT_FALSE(sink->waterFlow->activeSelf());
+    EXPECT_LT(sink->standPoint->position().y, 0.1f) << "she stands on the floor";
+    EXPECT_TRUE(sink->CanInteract(data));
+
+    auto* tap = Place("templates/baby/WaterFaucet.json", {1, 0.9f, 1})->GetComponent<WaterFaucet>();
+    ASSERT_NE(tap, nullptr);
+    ASSERT_TRUE(tap->standPoint);
+    ASSERT_TRUE(tap->waterFlow);
+    EXPECT_TRUE(tap->highlight);
+    EXPECT_FALSE(tap->waterFlow->activeSelf());
+    EXPECT_FALSE(tap->CanInteract(data));
+
+    auto* paste = Place("templates/baby/Toothpaste.json", {2, 0.9f, 1})->GetComponent<Toothpaste>();
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->CanInteract(data));
+    EXPECT_TRUE(paste->GetLoadParent());
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+// A day with the baby played headless across two runs on one data dir: out of the cradle, a
+// fresh diaper on the changing table, a bath, the bottle washed, filled and mixed and given in
+// the high chair; the next run finds the baby in the high chair and puts it to sleep.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/Json.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
+
+namespace {
+
+using lumora::testing::ExpectInOrder;
+using lumora::testing::GameRun;
+using lumora::testing::Inspected;
+using lumora::testing::Lumora;
+using BabyPlayTest = lumora::testing::ScriptedPlayTest;
+
+void ExpectClean(const std::string& output) {
+    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
+}
+
+TEST_F(BabyPlayTest, TheBabyIsChangedBathedFedAndFoundInItsChairToBePutToSleep) {
+    const GameRun first = Lumora(Args("play-baby-1.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectClean(first.output);
+    ExpectInOrder(first.output,
+                  {
+                      "level loaded: level 8 (config/levels/Level8.json#level)",
+                      "quest added: A fresh diaper",
+                      "step done: Take the baby out of the cradle [A fresh diaper]",
+                      "step done: Lay the baby on the changing table [A fresh diaper]",
+                      "step done: Take off the dirty diaper [A fresh diaper]",
+                      "step done: Throw the diaper in the bin [A fresh diaper]",
+                      "step done: Pick up the baby powder [A fresh diaper]",
+                      "step done: Dust the baby with powder [A fresh diaper]",
+                      "step done: Pick up a new diaper [A fresh diaper]",
+                      "step done: Put the new diaper on [A fresh diaper]",
+                      "quest complete: A fresh diaper (reward 60)",
+                      "quest added: Bath time",
+                      "step done: Pick up the baby [Bath time]",
+                      "step done: Put the baby in the bathtub [Bath time]",
+                      "step done: Pick up the soap [Bath time]",
+                      "step done: Bathe the baby with soap [Bath time]",
+                      "step done: Turn on the shower [Bath time]",
+                      "step done: Rinse the baby [Bath time]",
+                      "quest complete: Bath time (reward 70)",
+                      "quest added: Milk for the baby",
+                      "step done: Pick up the baby [Milk for the baby]",
+                      "step done: Sit the baby in the high chair [Milk for the baby]",
+                      "step done: Pick up the milk bottle [Milk for the baby]",
+                      "step done: Wash the bottle at the sink [Milk for the baby]",
+                      "step done: Fill the bottle with warm water [Milk for the baby]",
+                      "step done: Mix the milk powder in the bottle [Milk for the baby]",
+                      "step done: Feed the baby with the bottle [Milk for the baby]",
+                      "quest complete: Milk for the baby (reward 70)",
+                      "quest added: Nap time",
+                  });
+    // A new day starts with the baby in its cradle.
+    const engine::Json cradled = Inspected(first.output, 0);
+    ASSERT_TRUE(cradled.is_object()) << first.output;
+    EXPECT_EQ(cradled["parent"], "BabyRoom/Cradle/BabyPoint");
+
+    const GameRun second = Lumora(Args("play-baby-2.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectClean(second.output);
+    ExpectInOrder(second.output, {
+                                     "level loaded: level 8 (config/levels/Level8.json#level)",
+                                     "quest added: Nap time",
+                                     "step done: Pick up the baby [Nap time]",
+                                     "step done: Put the baby in the cradle [Nap time]",
+                                     "quest complete: Nap time (reward 60)",
+                                     "level up: level 9",
+                                     // Asleep it cannot be taken; awake it can.
+                                     "carrying: nothing",
+                                     "carrying: Player/VCams/CameraPivot/Hands/TwoHand/Baby",
+                                 });
+    // Saved where it was left, in the high chair; in the cradle it falls asleep.
+    const engine::Json seated = Inspected(second.output, 0);
+    ASSERT_TRUE(seated.is_object()) << second.output;
+    EXPECT_EQ(seated["parent"], "BabyRoom/HighChair/BabyPoint");
+    const engine::Json sleeping = Inspected(second.output, 1);
+    EXPECT_EQ(sleeping["path"], "BabyRoom/Cradle/BabyPoint/Baby/Zzz") << second.output;
+    EXPECT_EQ(sleeping["active"], true) << second.output;
+}
+
+}  // namespace
