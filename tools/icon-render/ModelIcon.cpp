@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/base/Bounds.h"
 #include "engine/base/QuaternionMath.h"
@@ -59,6 +61,26 @@ float FitDistance(const engine::Bounds& box, const engine::Quaternion& look) {
     return distance;
 }
 
+// The picture and its coverage from the same view drawn over black and over white.
+IconImage Unmix(const std::vector<std::uint8_t>& black, const std::vector<std::uint8_t>& white,
+                int width, int height) {
+    IconImage image(width, height);
+    for (std::size_t i = 0; i + 3 < black.size() && i + 3 < white.size(); i += 4) {
+        int spread = 0;
+        for (int c = 0; c < 3; ++c)
+            spread += white[i + c] - black[i + c];
+        const float alpha = std::clamp(1.0f - spread / (3 * 255.0f), 0.0f, 1.0f);
+        std::uint8_t* p = &image.rgba[i];
+        for (int c = 0; c < 3; ++c)
+            p[c] =
+                alpha > 0
+                    ? static_cast<std::uint8_t>(std::lround(std::min(255.0f, black[i + c] / alpha)))
+                    : 0;
+        p[3] = static_cast<std::uint8_t>(std::lround(alpha * 255));
+    }
+    return image;
+}
+
 }  // namespace
 
 ModelIconResult DrawModelIcon(const ModelEntry& model, int size, int supersample) {
@@ -103,7 +125,6 @@ ModelIconResult DrawModelIcon(const ModelEntry& model, int size, int supersample
     camera->SetNearClipPlane(std::max(0.01f, distance * 0.05f));
     camera->SetFarClipPlane(distance * 4 + 10);
     camera->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    camera->SetBackgroundColor({0, 0, 0, 0});
     auto target = std::make_shared<engine::RenderTexture>(size * supersample, size * supersample);
     camera->SetTargetTexture(target);
     camera->SetEnabled(false);  // drawn only when asked
@@ -120,13 +141,22 @@ ModelIconResult DrawModelIcon(const ModelEntry& model, int size, int supersample
     fillLight->type = engine::LightType::Directional;
     fillLight->intensity = 0.45f;
 
-    const engine::RenderStatus drawn = camera->Render();
-    if (!drawn) {
-        out.error = drawn.message;
-    } else {
-        IconImage big(target->width, target->height);
-        big.rgba = target->pixels();
-        out.image = Shrink(big, supersample);
+    // Drawn over black and over white: what changes with the background is how see-through
+    // each pixel is (the window's render targets keep no alpha of their own).
+    std::vector<std::uint8_t> overBlack;
+    for (const engine::Color& background : {engine::Color{0, 0, 0, 1}, engine::Color{1, 1, 1, 1}}) {
+        camera->SetBackgroundColor(background);
+        const engine::RenderStatus drawn = camera->Render();
+        if (!drawn) {
+            out.error = drawn.message;
+            break;
+        }
+        if (overBlack.empty()) {
+            overBlack = target->pixels();
+            continue;
+        }
+        out.image =
+            Shrink(Unmix(overBlack, target->pixels(), target->width, target->height), supersample);
     }
     for (engine::GameObject* go : {item, cameraObject, key, fill})
         engine::Object::DestroyImmediate(go);
