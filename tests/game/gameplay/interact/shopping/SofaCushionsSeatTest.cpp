@@ -74,7 +74,7 @@ TEST_F(SofaCushionsSeatTest, TheCushionsRestOnTheDrawnSeat) {
 }
 
 TEST_F(SofaCushionsSeatTest, UnpackedFromTheBoxTheyLandOnTheDrawnSeat) {
-    group->GetUnload();
+    group->GetUnload({});
     std::vector<ShopCartInteractableItem> cart{{{1}, Item("sofa_cushions")}};
     box->AddItems(cart);
     env->ShowInteractableItemPackage();
