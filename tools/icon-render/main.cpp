@@ -100,7 +100,9 @@ int Fail(const std::string& why) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Missing or malformed files are reported; a manifest field of the wrong type ends the tool
+// through terminate with the JSON library's message, which is enough for a build tool.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     fs::path assets = fs::path(LUMORA_SOURCE_DIR) / "assets";
     fs::path manifestFile = fs::path(LUMORA_SOURCE_DIR) / "tools" / "icon-render" / "icons.json";
     for (int i = 1; i < argc; ++i) {
