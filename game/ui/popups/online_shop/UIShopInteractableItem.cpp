@@ -3,9 +3,11 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/config/interactable_items/InteractableItemConfig.h"
 #include "game/config/shop/ShopInteractableItemConfig.h"
 #include "game/gameplay/interact/interact_items/shopping/ShoppingController.h"
+#include "game/ui/popups/online_shop/ShopItemName.h"
 
 namespace game {
 
@@ -19,6 +21,7 @@ void UIShopInteractableItem::Show(const ShopInteractableItemConfig& entry) {
     _icon = _itemConfig ? _itemConfig->Icon() : engine::AssetRef<engine::SpriteAsset>();
     for (const auto& image : icons)
         if (image) image->SetSpriteAsset(_icon);
+    SetName(_itemConfig ? ShopItemDisplayName(_itemConfig->itemId) : std::string());
 }
 
 bool UIShopInteractableItem::TryGetSelected(bool& shouldClear) {
@@ -29,7 +32,7 @@ bool UIShopInteractableItem::TryGetSelected(bool& shouldClear) {
 }
 
 void UIShopInteractableItem::Reflect(engine::Fields& f) {
-    f("icons", icons);
+    f("icons", icons)("textName", textName);
 }
 
 LUMORA_REGISTER_COMPONENT(game::UIShopInteractableItem);

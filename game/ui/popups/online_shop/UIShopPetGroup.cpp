@@ -35,7 +35,10 @@ void UIShopPetGroup::Init(shop_detail::ICanContainShelves* container,
         if (!shelf) continue;
         shelf->Init(this);
         shelf->Unfocus();
-        if (i >= items.size() || !items[i] || !petItemPrefab) continue;
+        // As on the household page, a shelf with no pet to sell stays out of sight.
+        const bool stocked = i < items.size() && items[i];
+        shelf->gameObject()->SetActive(stocked);
+        if (!stocked || !petItemPrefab) continue;
         UIShopPetItem* item = engine::Instantiate(petItemPrefab.get(), shelf->transform());
         if (!item) continue;
         item->gameObject()->SetActive(true);

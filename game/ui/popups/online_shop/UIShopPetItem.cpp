@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/ConfigManager.h"
 #include "game/GameConfig.h"
 #include "game/config/pet/PetConfigGroup.h"
@@ -19,7 +20,10 @@ void UIShopPetItem::Show(const ShopPetItemConfig& entry) {
         ConfigManager::HasInstance() ? ConfigManager::Instance()->gameCfg.get() : nullptr;
     PetConfigGroup* pets = game ? game->petConfigGroup.get() : nullptr;
     PetConfigGroup::PetAssetConfig asset;
-    if (!pets || !pets->TryGetPetAssetConfig(_petType, asset)) return;
+    const bool found = pets && pets->TryGetPetAssetConfig(_petType, asset);
+    SetName(found && !asset.DisplayName().empty() ? asset.DisplayName()
+                                                  : std::string(engine::NameOf(_petType)));
+    if (!found) return;
     if (imageIcon) imageIcon->SetSpriteAsset(asset.Icon());
     _price = entry.Price();
     _icon = asset.Icon();
@@ -46,7 +50,7 @@ bool UIShopPetItem::TryGetSelected(bool& shouldClear) {
 }
 
 void UIShopPetItem::Reflect(engine::Fields& f) {
-    f("imageIcon", imageIcon);
+    f("imageIcon", imageIcon)("textName", textName);
 }
 
 LUMORA_REGISTER_COMPONENT(game::UIShopPetItem);
