@@ -21,6 +21,7 @@ void SisterFixHairController::Reflect(engine::Fields& f) {
     f("waitSisterToMirrorPointStep", waitSisterToMirrorPointStep);
     f("getToSisterPlaceStep", getToSisterPlaceStep);
     f("onCompleteChangeClothes", onCompleteChangeClothes);
+    f("standingObstacle", standingObstacle);
 }
 
 NpcActionPoint* SisterFixHairController::InteractPoint() {
@@ -48,6 +49,17 @@ void SisterFixHairController::OnStartAction() {
 void SisterFixHairController::PerformInstant() {
     if (waitSisterToMirrorPointStep) waitSisterToMirrorPointStep->Done();
     SetActiveInteractableCollider(true);
+    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(true);
+}
+
+void SisterFixHairController::OnCancelAction() {
+    SisterInteractController::OnCancelAction();
+    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(false);
+}
+
+void SisterFixHairController::OnDoneAction() {
+    SisterInteractController::OnDoneAction();
+    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(false);
 }
 
 void SisterFixHairController::TriggerChangeClothes(InteractData* data) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/Slot.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/human/sister/SisterInteractController.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
@@ -15,10 +16,15 @@ public:
     engine::AssetRef<QuestStepConfig> waitSisterToMirrorPointStep;
     engine::AssetRef<QuestStepConfig> getToSisterPlaceStep;
     engine::Slot<> onCompleteChangeClothes;
+    // Cut out of the walking mesh while she stands at the mirror: the mirror is in the hall, and
+    // everyone else's paths go round her there.
+    engine::Ref<engine::NavMeshObstacle> standingObstacle;
 
     SisterAction ActionKind() const override { return SisterAction::FixHair; }
     NpcActionPoint* InteractPoint() override;
     void OnStartAction() override;
+    void OnCancelAction() override;
+    void OnDoneAction() override;
 
     // The mirror interactable's event: the dressing view and the wardrobe popup.
     void TriggerChangeClothes(InteractData* data);

@@ -306,6 +306,12 @@ TEST_F(FamilyHandInsTest, TheSisterGetsUpWalksToTheMirrorAndStaysThereAfterTheWa
     EXPECT_EQ(girl->CurrentBehaviorAction(), SisterAction::FixHair);
     EXPECT_FALSE(girl->behaviorAgent->enabled());
     EXPECT_TRUE(fixHair->interactable->gameObject()->activeSelf());
+    // Standing in the hall, she is cut out of the walking mesh until she moves on.
+    ASSERT_NE(fixHair->standingObstacle.get(), nullptr);
+    EXPECT_TRUE(fixHair->standingObstacle->enabled());
+    ASSERT_NE(girl->EatingController.get(), nullptr);
+    girl->EatingController->OnStartAction();
+    EXPECT_FALSE(fixHair->standingObstacle->enabled());
 }
 
 }  // namespace
