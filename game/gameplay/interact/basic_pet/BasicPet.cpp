@@ -130,9 +130,8 @@ void BasicPet::Reflect(engine::Fields& f) {
     BaseNPC::Reflect(f);
     f("petType", petType)("petAnimation", petAnimation)("highlight", highlight)(
         "EatingController", _eatingController)("ToiletController", _toiletController)(
-        "vCamLocation", vCamLocation)("standOffset", standOffset)("playerPettingAnim",
-                                                                  playerPettingAnim)(
-        "beingPetAnim", beingPetAnim)("onPet", onPet);
+        "vCamLocation", vCamLocation)("standOffset", standOffset)(
+        "playerPettingAnim", playerPettingAnim)("beingPetAnim", beingPetAnim)("onPet", onPet);
 }
 
 LUMORA_REGISTER_COMPONENT(BasicPet);

@@ -74,14 +74,14 @@ engine::Routine PetEatingController::EatingRoutine() {
     BasicPet* owner = pet.get();
     CharacterAnimationBase* anim = owner ? owner->NpcAnimation() : nullptr;
     if (bowl && !bowl->IsFilled()) {
-        if (anim) anim->Action(waitForFoodAnim, false);
+        if (anim && waitForFoodAnim.get()) anim->Action(waitForFoodAnim, false);
         co_await engine::WaitUntil([this] {
             PetBowl* b = _petBowl.get();
             return !b || b->IsFilled();
         });
     }
     ShowBubble(false);
-    if (anim) anim->Action(eatingAnim, false);
+    if (anim && eatingAnim.get()) anim->Action(eatingAnim, false);
     co_await Yielders::Get(kEatingSeconds);
     _eatingCrt = {};
     ResetSatiety();

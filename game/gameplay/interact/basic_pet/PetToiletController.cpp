@@ -65,7 +65,8 @@ engine::Routine PetToiletController::Relief(const engine::ClipCue* clip,
     co_await Yielders::Get(CharacterAnimationBase::PlayLength(*clip));
     if (result) {
         engine::Transform* at = point ? point : Transform();
-        engine::GameObject* left = engine::Instantiate(result, at->position(), at->rotation(), nullptr);
+        engine::GameObject* left =
+            engine::Instantiate(result, at->position(), at->rotation(), nullptr);
         left->SetActive(true);
     }
     OnEndAnswerNatureCall();

@@ -23,6 +23,9 @@ protected:
         GameObject* anchor = GameObject::Create("PettingAnchor", playerGo);
         anchor->transform()->SetLocalPosition({0, 0.9f, 0.2f});
         movement->camLocationMap[VCamLocation::PettingDog] = anchor->transform();
+        GameObject* home = GameObject::Create("DefaultAnchor", playerGo);
+        home->transform()->SetLocalPosition({0, 1.6f, 0});
+        movement->camLocationMap[VCamLocation::Default] = home->transform();
         MakePet();
         pet->onPet.AddListener(this, [this] { ++pets; });
         Frame();
@@ -65,9 +68,9 @@ TEST_F(BasicPetPettingTest, PettingStopsTheGraphHoldsThePlayerAndGivesAllBackAft
     const Vector3 standAt = playerGo->transform()->TransformPoint(pet->standOffset);
     EXPECT_LT(glm::distance(PetAt(), standAt), 0.05f);
     const Vector3 toPlayer = playerGo->transform()->position() - PetAt();
-    EXPECT_GT(glm::dot(glm::normalize(Vector3(toPlayer.x, 0, toPlayer.z)),
-                       pet->transform()->forward()),
-              0.95f);
+    EXPECT_GT(
+        glm::dot(glm::normalize(Vector3(toPlayer.x, 0, toPlayer.z)), pet->transform()->forward()),
+        0.95f);
     EXPECT_EQ(pets, 1);
 
     Run(1.8f);

@@ -97,9 +97,9 @@ TEST_F(PetHouseTest, UnlockSpawnsThePetAtTheSpawnPointSavesTheIdAndEndsTheOffer)
     EXPECT_TRUE(petHouse->IsUnlock());
     EXPECT_EQ(LockedShown(), std::vector<bool>(3, false));
     ASSERT_NE(petHouse->Pet(), nullptr);
-    EXPECT_LT(glm::distance(petHouse->Pet()->transform()->position(),
-                            petHouse->petSpawn->position()),
-              1e-4f);
+    EXPECT_LT(
+        glm::distance(petHouse->Pet()->transform()->position(), petHouse->petSpawn->position()),
+        1e-4f);
     EXPECT_TRUE(petHouse->Pet()->gameObject()->activeInHierarchy());
     // Its place in the house was given.
     EXPECT_EQ(petHouse->Pet()->EatingController()->Bowl(), bowl);
@@ -123,7 +123,7 @@ TEST_F(PetHouseTest, UnlockingTwiceDoesNothingTheSecondTime) {
 TEST_F(PetHouseTest, ASavedUnlockSpawnsThePetAtOnceInANewRun) {
     PetHouse* first = MakeHouse();
     first->Unlock();
-    // The saved record written and read back, as the next run's start reads it.
+    // What the save keeps, as the next run's start reads it.
     const std::vector<std::string> saved = Inventory().unlockedPets;
     engine::Object::Destroy(first->gameObject());
     engine::Object::Destroy(first->Pet()->gameObject());
@@ -142,7 +142,8 @@ TEST_F(PetHouseTest, ASavedUnlockSpawnsThePetAtOnceInANewRun) {
 TEST_F(PetHouseTest, AHouseRefusesAPetThatIsNotADog) {
     PetHouse* petHouse = MakeHouse("templates/test/HouseCat.json");
     petHouse->Unlock();
-    EXPECT_TRUE(engine::Log::RecentContains(engine::LogLevel::Error, "keeps only a dog, not a Cat"));
+    EXPECT_TRUE(
+        engine::Log::RecentContains(engine::LogLevel::Error, "keeps only a dog, not a Cat"));
     EXPECT_EQ(petHouse->Pet(), nullptr);
     EXPECT_EQ(Pets(), 0);
 }

@@ -106,8 +106,8 @@ TEST_F(PetTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsT
 
     // It wanders off its spawn point.
     const Vector3 start = dog->transform()->position();
-    ASSERT_TRUE(RunUntil([&] { return glm::distance(dog->transform()->position(), start) > 0.5f; },
-                         15));
+    ASSERT_TRUE(
+        RunUntil([&] { return glm::distance(dog->transform()->position(), start) > 0.5f; }, 15));
 
     // Hungry, it goes to the bowl and waits there; the bowl filled, it eats and empties it.
     PetEatingController* eats = dog->EatingController();
