@@ -12,6 +12,7 @@
 #include "game/ConfigManager.h"
 #include "game/config/prop/PropConfig.h"
 #include "game/config/reward/StarConfig.h"
+#include "game/gameplay/interact/basic_pet/PetHouse.h"
 #include "game/ui/UiConfig.h"
 #include "game/ui/popups/quest_step_reward/PopupQuestStepReward.h"
 #include "game/ui/popups/unlock_pet/PopupUnlockPet.h"
@@ -145,6 +146,28 @@ TEST_F(RewardAndUnlockPopupsTest, TheGrantedAdRunsTheUnlockOnceAndCloses) {
     Display();
     Frame();
     EXPECT_EQ(unlocks, 1);
+}
+
+TEST_F(RewardAndUnlockPopupsTest, APetHousesUnlockFlowIsThePopupWhosePaidAdUnlocksIt) {
+    engine::GameObject* go = engine::GameObject::Create("PetHouse");
+    auto* petHouse = go->AddComponent<PetHouse>();
+    petHouse->petId = "garden_dog";
+    Frame();
+    ASSERT_FALSE(petHouse->IsUnlock());
+    petHouse->OpenUnlockPopup();
+    PopupUnlockPet* popup = PopupUnlockPet::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->HasCallback());
+    EXPECT_FALSE(petHouse->IsUnlock());
+    popup->Unlock();
+    Display();
+    Frame();
+    EXPECT_TRUE(petHouse->IsUnlock());
+    EXPECT_TRUE(gm->data.user.inventoryData.IsPetUnlocked("garden_dog"));
+    EXPECT_EQ(PopupUnlockPet::Instance(), nullptr);
+    // Unlocked, it opens no popup again.
+    petHouse->OpenUnlockPopup();
+    EXPECT_EQ(PopupUnlockPet::Instance(), nullptr);
 }
 
 }  // namespace
