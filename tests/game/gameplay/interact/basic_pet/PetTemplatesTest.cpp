@@ -94,7 +94,7 @@ TEST_F(PetTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
 }
 
 TEST_F(PetTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsTheMeal) {
-    GameObject* root = Place("templates/pet/PetHouse.json", {-3, 0, 2.5f}, 90);
+    GameObject* root = Place("templates/pet/PetHouse.json", {-5, 0, 3.3f}, 90);
     ASSERT_NE(root, nullptr);
     auto* petHouse = root->GetComponent<PetHouse>();
     Frame();
