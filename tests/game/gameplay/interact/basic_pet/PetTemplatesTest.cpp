@@ -93,6 +93,22 @@ TEST_F(PetTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
     EXPECT_FALSE(stain->IsClean());
 }
 
+TEST_F(PetTemplatesTest, TheHouseDogsBowlIsADogsBowlWithItsStandPointAndFoodPlace) {
+    GameObject* root = Place("templates/pet/HouseDogBowl.json", {-5, 0, 1.5f});
+    ASSERT_NE(root, nullptr);
+    auto* dogBowl = root->GetComponent<PetBowl>();
+    ASSERT_NE(dogBowl, nullptr);
+    EXPECT_EQ(dogBowl->targetPetType, PetType::Dog);
+    ASSERT_NE(dogBowl->StandPoint(), nullptr);
+    EXPECT_GT(glm::distance(dogBowl->StandPoint()->position(), root->transform()->position()),
+              0.3f);
+    EXPECT_NE(dogBowl->contentContainer.get(), nullptr);
+    EXPECT_NE(dogBowl->highlight.get(), nullptr);
+    EXPECT_FALSE(dogBowl->IsFilled());
+    dogBowl->GetFilled(food, nullptr);
+    EXPECT_TRUE(dogBowl->IsFilled());
+}
+
 TEST_F(PetTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsTheMeal) {
     GameObject* root = Place("templates/pet/PetHouse.json", {-5, 0, 3.3f}, 90);
     ASSERT_NE(root, nullptr);
