@@ -23,7 +23,7 @@ class Player;
 class PetEatingController;
 class PetToiletController;
 
-class BasicPet : public BaseNPC, public IInteractable, public IGraphHousePet, public IGraphPet {
+class BasicPet : public BaseNPC, public IInteractable, public IGraphHousePet {
 public:
     static constexpr float kCameraMoveTime = 0.35f;
     static constexpr float kTurnTime = 0.2f;
@@ -62,8 +62,6 @@ public:
     void AnswerNatureCall() override;
     void GoToEat() override;
     LMNavMeshAgent* PetAgent() const override { return LMAgent(); }
-    // IGraphPet
-    PetType Type() const override { return petType; }
 
     void Awake() override;
     void Reflect(engine::Fields& f) override;
