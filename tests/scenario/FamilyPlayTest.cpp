@@ -1,6 +1,7 @@
 // The family's day played headless: levels 1 to 6 by their steps in a first session, then, in
 // the next one, the father and the sister spawned for the family's level, the father's breakfast
-// served by hand and the sister's homework checked while she studies.
+// served by hand, the sister's homework checked while she studies, and both dressed in the
+// wardrobe.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -58,11 +59,24 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
             "quest added: Piano with your sister",
             "characters: Father activity WatchTV, node off, destination none",
             "step done: Finish the song for your sister [Piano with your sister]",
+            // She walks to her mirror and is dressed there; she stays at the mirror.
+            "quest added: Your sister's new look",
+            "step done: Wait for your sister at the mirror [Your sister's new look]",
+            "popup PopupChangeClothes(22) shown",
+            "step done: Pick your sister's new outfit [Your sister's new look]",
+            "quest complete: Your sister's new look",
             "characters: Father activity WatchTV, node off, destination none",
             "quest complete: Watch a TV show",
             "quest added: Coffee for Dad",
             "characters: Father activity Coffee, node off, destination none",
             "step done: Give Dad his coffee at the table [Coffee for Dad]",
+            // He stands at his wardrobe at once; dressed, he goes back to wandering.
+            "quest added: A new look for Dad",
+            "characters: Father activity ChangeClothes, node off, destination none",
+            "step done: Help Dad choose his clothes at the wardrobe [A new look for Dad]",
+            "step done: Pick Dad's new outfit [A new look for Dad]",
+            "quest complete: A new look for Dad",
+            "characters: Father activity None",
             "quest added: Wave goodbye",
             "step done: Wave goodbye on the front path [Wave goodbye]",
             "quest complete: Wave goodbye",

@@ -9,6 +9,7 @@
 #include "game/gameplay/player/PlayerModelController.h"
 #include "game/gameplay/player/movement/PlayerMovement.h"
 #include "game/gameplay/player/movement/VCamLocation.h"
+#include "game/ui/popups/change_clothes/PopupChangeClothes.h"
 
 namespace game {
 
@@ -34,6 +35,14 @@ void ChangeClothesHelper::CompleteChange(InteractData* data) {
     } else {
         restore();
     }
+}
+
+bool ChangeClothesHelper::OpenWardrobe(engine::VirtualCamera* camera, InteractData* data,
+                                       CharacterId who, std::function<void()> onClosed) {
+    if (PopupChangeClothes::Instance()) return false;
+    StartChange(camera, data);
+    PopupChangeClothes::Show(std::move(onClosed), who);
+    return true;
 }
 
 LUMORA_REGISTER_COMPONENT(ChangeClothesHelper);

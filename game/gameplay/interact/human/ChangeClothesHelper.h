@@ -2,7 +2,10 @@
 // hidden and interaction off, then back to the player's own view with both restored.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Behaviour.h"
+#include "game/data/CharacterId.h"
 
 namespace engine {
 class VirtualCamera;
@@ -21,6 +24,10 @@ public:
     static void StartChange(engine::VirtualCamera* camera, InteractData* data);
     // The hands and interaction come back once the view is the player's again.
     static void CompleteChange(InteractData* data);
+    // The dressing view and the wardrobe popup for `who`; `onClosed` runs when it closes. False,
+    // with nothing done, while a wardrobe is already up (it would only open again over itself).
+    static bool OpenWardrobe(engine::VirtualCamera* camera, InteractData* data, CharacterId who,
+                             std::function<void()> onClosed);
 };
 
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "game/data/CharacterId.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/ChangeClothesHelper.h"
-#include "game/ui/popups/change_clothes/PopupChangeClothes.h"
 
 namespace game {
 
@@ -32,18 +31,16 @@ void FatherChangeClothesController::PerformInstant() {
 }
 
 void FatherChangeClothesController::TriggerChangeClothes(InteractData* data) {
-    // The wardrobe already up would only be opened again over itself.
-    if (PopupChangeClothes::Instance()) return;
-    _interactData = data;
     HouseManager* house = HouseManager::HasInstance() ? HouseManager::Instance() : nullptr;
-    ChangeClothesHelper::StartChange(house ? house->FatherRoomChangeClothesCam.get() : nullptr,
-                                     data);
     engine::Ref<FatherChangeClothesController> self(this);
-    PopupChangeClothes::Show(
-        [self] {
-            if (self) self->EndChangeClothes();
-        },
-        CharacterId::Father);
+    auto closed = [self] {
+        if (self) self->EndChangeClothes();
+    };
+    if (!ChangeClothesHelper::OpenWardrobe(
+            house ? house->FatherRoomChangeClothesCam.get() : nullptr, data, CharacterId::Father,
+            closed))
+        return;
+    _interactData = data;
     if (getToHusbandChangeClothesStep) getToHusbandChangeClothesStep->Done();
 }
 

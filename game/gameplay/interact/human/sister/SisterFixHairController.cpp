@@ -5,7 +5,6 @@
 #include "game/data/CharacterId.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/ChangeClothesHelper.h"
-#include "game/ui/popups/change_clothes/PopupChangeClothes.h"
 
 namespace game {
 
@@ -52,17 +51,16 @@ void SisterFixHairController::PerformInstant() {
 }
 
 void SisterFixHairController::TriggerChangeClothes(InteractData* data) {
-    if (PopupChangeClothes::Instance()) return;
-    _interactData = data;
     HouseManager* house = House();
-    ChangeClothesHelper::StartChange(house ? house->SisterRoomChangeClothesCam.get() : nullptr,
-                                     data);
     engine::Ref<SisterFixHairController> self(this);
-    PopupChangeClothes::Show(
-        [self] {
-            if (self) self->EndChangeClothes();
-        },
-        CharacterId::Sister);
+    auto closed = [self] {
+        if (self) self->EndChangeClothes();
+    };
+    if (!ChangeClothesHelper::OpenWardrobe(
+            house ? house->SisterRoomChangeClothesCam.get() : nullptr, data, CharacterId::Sister,
+            closed))
+        return;
+    _interactData = data;
     if (getToSisterPlaceStep) getToSisterPlaceStep->Done();
 }
 
