@@ -22,6 +22,7 @@ protected:
         playerGo->transform()->SetPosition({-2.5f, 0, 2.5f});
         GameObject* anchor = GameObject::Create("PettingAnchor", playerGo);
         anchor->transform()->SetLocalPosition({0, 0.9f, 0.2f});
+        movement->cameraTrans = pivot;
         movement->camLocationMap[VCamLocation::PettingDog] = anchor->transform();
         GameObject* home = GameObject::Create("DefaultAnchor", playerGo);
         home->transform()->SetLocalPosition({0, 1.6f, 0});

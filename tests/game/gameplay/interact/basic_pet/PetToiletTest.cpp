@@ -3,6 +3,7 @@
 // a minimum eat count of 0 still waits for a meal and never loops.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ namespace {
 using engine::GameObject;
 using engine::Vector3;
 using pet_testing::BasicPetFixture;
+
+float Flat(const Vector3& a, const Vector3& b) {
+    return std::hypot(a.x - b.x, a.z - b.z);
+}
 
 class PetToiletTest : public BasicPetFixture {
 protected:
@@ -104,15 +109,15 @@ TEST_F(PetToiletTest, PeeingLeavesAStainAndDefecatingAPoopAtTheirPointsOneCallAt
     ASSERT_EQ(Copies("UrineStain").size(), 1u);
     Stain* stain = Copies("UrineStain")[0]->GetComponent<Stain>();
     ASSERT_NE(stain, nullptr);
-    EXPECT_LT(glm::distance(stain->transform()->position(), toilet->peePoint->position()), 1e-4f);
+    // Where the point was when it peed (the agent may settle the pet on the mesh since).
+    EXPECT_LT(Flat(stain->transform()->position(), toilet->peePoint->position()), 0.01f);
 
     toilet->Defecate();
     ASSERT_TRUE(RunUntil([&] { return !pet->IsAnsweringNatureCall(); }, 2));
     EXPECT_EQ(Leftovers(), 2);
     ASSERT_EQ(Copies("DogPoop").size(), 1u);
     GameObject* poop = Copies("DogPoop")[0];
-    EXPECT_LT(glm::distance(poop->transform()->position(), toilet->defecatePoint->position()),
-              1e-4f);
+    EXPECT_LT(Flat(poop->transform()->position(), toilet->defecatePoint->position()), 0.01f);
 }
 
 }  // namespace
