@@ -28,6 +28,7 @@ void PetHouse::Unlock() {
     SpawnPet();
     if (GameManager::HasInstance())
         GameManager::Instance()->data.user.inventoryData.UnlockPet(petId);
+    onUnlock.Invoke();
 }
 
 void PetHouse::OpenUnlockPopup() {
@@ -84,7 +85,8 @@ void PetHouse::Highlight(bool highlighted) {
 void PetHouse::Reflect(engine::Fields& f) {
     f("petId", petId)("highlightEffect", highlightEffect)("petPlaceHolder", petPlaceHolder)(
         "adsIconObj", adsIconObj)("fxZone", fxZone)("petPrefab", petPrefab)("petSpawn", petSpawn)(
-        "onFocus", onFocus)("onLoseFocus", onLoseFocus)("onStartUnlock", onStartUnlock);
+        "onFocus", onFocus)("onLoseFocus", onLoseFocus)("onStartUnlock", onStartUnlock)("onUnlock",
+                                                                                        onUnlock);
 }
 
 LUMORA_REGISTER_COMPONENT(PetHouse);

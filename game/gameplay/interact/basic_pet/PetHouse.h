@@ -32,6 +32,8 @@ public:
     engine::Slot<> onFocus;
     engine::Slot<> onLoseFocus;
     engine::Slot<> onStartUnlock;
+    // Raised by the unlock itself, not by a saved unlock restored at Start.
+    engine::Slot<> onUnlock;
 
     bool IsUnlock() const { return _isUnlock; }
     BasicPet* Pet() const { return _pet.get(); }

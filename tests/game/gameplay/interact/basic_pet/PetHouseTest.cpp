@@ -63,6 +63,7 @@ protected:
         made->adsIconObj = lockedOnly[1];
         made->fxZone = lockedOnly[2];
         made->onStartUnlock.AddListener(this, [this] { ++unlockStarts; });
+        made->onUnlock.AddListener(this, [this] { ++unlocks; });
         go->SetActive(true);
         Frame();
         return made;
@@ -79,6 +80,7 @@ protected:
 
     std::vector<GameObject*> lockedOnly;
     int unlockStarts = 0;
+    int unlocks = 0;
 };
 
 TEST_F(PetHouseTest, ALockedHouseShowsItsLockedPartsAndAnyUseStartsTheUnlock) {
@@ -115,6 +117,7 @@ TEST_F(PetHouseTest, UnlockingTwiceDoesNothingTheSecondTime) {
     BasicPet* first = petHouse->Pet();
     petHouse->Unlock();
     Frame();
+    EXPECT_EQ(unlocks, 1);
     EXPECT_EQ(petHouse->Pet(), first);
     EXPECT_EQ(Pets(), 1);
     EXPECT_EQ(Inventory().unlockedPets, std::vector<std::string>{kPetId});
@@ -137,6 +140,8 @@ TEST_F(PetHouseTest, ASavedUnlockSpawnsThePetAtOnceInANewRun) {
     ASSERT_NE(next->Pet(), nullptr);
     EXPECT_EQ(Pets(), 1);
     EXPECT_FALSE(next->CanInteract(data));
+    // Restoring the saved unlock is no new unlock.
+    EXPECT_EQ(unlocks, 1);
 }
 
 TEST_F(PetHouseTest, AHouseRefusesAPetThatIsNotADog) {
