@@ -19,6 +19,8 @@ struct InventoryData {
     SerializedDictionary<PropId, bool> propUnlockedMap;
     std::vector<std::string> unlockedPets;
     bool isFishTankUnlocked = false;
+    // The pet kinds bought in the shop, by name; saved with the money that paid for them.
+    std::vector<std::string> ownedPets;
 
     bool IsSkinUnlocked(const std::string& id) const;
     void UnlockSkin(const std::string& id);
@@ -45,6 +47,7 @@ struct InventoryData {
         f("propUnlockedMap", propUnlockedMap);
         f("unlockedPets", unlockedPets);
         f("isFishTankUnlocked", isFishTankUnlocked);
+        f("ownedPets", ownedPets);
     }
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/gameplay/interact/interact_items/garden/BasketballHitPoint.h"
+#include "game/gameplay/interact/interact_items/pet/PetBowl.h"
 #include "game/utilities/Yielders.h"
 
 namespace game {
@@ -31,6 +32,7 @@ void HouseManager::Reflect(engine::Fields& f) {
     f("KitchenWaterFaucetPoint", KitchenWaterFaucetPoint);
     f("KitchenWaterTapPoint", KitchenWaterTapPoint)("MilkPowerPoint", MilkPowerPoint);
     f("cleanAllDrawingStainsStep", cleanAllDrawingStainsStep);
+    f("DogBowl", DogBowl);
 }
 
 void HouseManager::Start() {

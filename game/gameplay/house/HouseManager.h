@@ -23,6 +23,8 @@
 
 namespace game {
 
+class PetBowl;
+
 class HouseManager : public SingletonDestroy<HouseManager> {
 public:
     engine::Ref<NpcActionPoint> SisterSleepPoint;
@@ -56,6 +58,8 @@ public:
     engine::Ref<engine::Transform> KitchenWaterTapPoint;
     engine::Ref<engine::Transform> MilkPowerPoint;
     engine::AssetRef<QuestStepConfig> cleanAllDrawingStainsStep;
+    // The pet-house dog's bowl.
+    engine::Ref<PetBowl> DogBowl;
 
     int NumberCurrentStains() const { return static_cast<int>(_drawingStains.size()); }
     engine::Camera* MainCamera() const { return _camera.get(); }

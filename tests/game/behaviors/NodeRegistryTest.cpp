@@ -61,6 +61,9 @@ TEST(BehaviorNodeRegistryTest, EveryNodeTypeIsRegisteredWithWhatTheEditorShows) 
         {"StartPetQuestEvent", K::EventChannel, "Start Pet Quest",
          "Start Pet [PetType] Quest [QuestType]", "Events"},
         {"ContinueSequence", K::Composite, "Continue", "", "Flow"},
+        {"CheckPetQuestTypeCondition", K::Condition, "Check Pet Quest Type",
+         "Check [Quest] is [Type]", "Conditions/Pet"},
+        {"EmptyPetBowlAction", K::Action, "Empty Pet Bowl", "Empty [PetBowl]", "Action/Pet"},
     };
     for (const Row& row : rows) {
         const engine::NodeTypeInfo* info = engine::NodeRegistry::Get().Find(row.name);

@@ -52,7 +52,7 @@ constexpr const char* kFreshDocument =
     R"("tutDoneKeys":[],"sisterSleepTrackedList":[],)"
     R"("inventoryData":{"unlockedSkins":[],"characterSkinDataMap":{},)"
     R"("propUnlockedMap":{"CoffeeMachine":false,"CoffeeCup":false},"unlockedPets":[],)"
-    R"("isFishTankUnlocked":false},"KeyCount":0},)"
+    R"("isFishTankUnlocked":false,"ownedPets":[]},"KeyCount":0},)"
     R"("userLevelData":{"levelQuestsDoneMap":{},"startedLevels":[],"timePlayCurrentLevel":0.0,)"
     R"("Level":0},)"
     R"("sandDiggingData":{"energy":0,"lastTimeStartChargingEnergy":"2025-03-04T12:06:07.5+07:00",)"
@@ -97,6 +97,7 @@ TEST_F(GameDataJsonTest, FilledTreeRoundTrips) {
     data.userLevelData.SetLevel(5);
     data.sandDiggingData.indexDiggableObjectMap[3] = "Money";
     data.treasureData.AddKey(ChestType::Diamond);
+    data.user.inventoryData.ownedPets = {"Cat", "Dog"};
 
     const std::string text = GameDataJson::Write(data);
     GameData read = ReadOk(text);
@@ -107,6 +108,16 @@ TEST_F(GameDataJsonTest, FilledTreeRoundTrips) {
     EXPECT_FLOAT_EQ(read.setting.cameraSpeed, 0.33f);
     EXPECT_EQ(read.user.plantAreaMap[PlantAreaType::Curve].plantMap["slot_1"].type,
               PlantType::Tomato);
+    EXPECT_EQ(read.user.inventoryData.ownedPets, (std::vector<std::string>{"Cat", "Dog"}));
+}
+
+TEST_F(GameDataJsonTest, AnInventorySavedBeforeBoughtPetsWereKeptStillReads) {
+    GameData read = ReadOk(R"({"user":{"money":250,"inventoryData":{"unlockedPets":["dog_house"],)"
+                           R"("isFishTankUnlocked":true}}})");
+    EXPECT_EQ(read.user.money, 250);
+    EXPECT_TRUE(read.user.inventoryData.IsPetUnlocked("dog_house"));
+    EXPECT_TRUE(read.user.inventoryData.isFishTankUnlocked);
+    EXPECT_TRUE(read.user.inventoryData.ownedPets.empty());
 }
 
 TEST_F(GameDataJsonTest, ALongRecordOfDoneQuestsKeepsItsStoredFormAndOrder) {

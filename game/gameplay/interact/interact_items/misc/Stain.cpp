@@ -45,6 +45,12 @@ void Stain::GetCleaned() {
     if (autoDestroy) engine::Object::Destroy(gameObject());
 }
 
+void Stain::Soil() {
+    _cleaned = false;
+    _isBeingCleaned = false;
+    _dirtValue = kStartDirt;
+}
+
 void Stain::GetSprayCleaned(float value) {
     if (_dirtValue <= 0) return;
     _dirtValue -= value;

@@ -39,6 +39,8 @@ public:
     bool IsClean() override { return _dirtValue <= 0; }
     // No dirt left, the event, then the object goes when `autoDestroy`; nothing the second time.
     void GetCleaned() override;
+    // Dirty again, to be cleaned once more (a stain that stays, like a pet bed's).
+    void Soil();
     // ISprayerCleanable: nothing once clean; cleaned when the dirt runs out.
     void GetSprayCleaned(float value) override;
     // IContactable

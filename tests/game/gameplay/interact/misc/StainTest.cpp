@@ -41,6 +41,22 @@ TEST_F(StainTest, ACleanedStainIsCleanAndMarksItsStepOnceWhenCleanedTwice) {
     EXPECT_FALSE(stain->CanInteract(data));
 }
 
+TEST_F(StainTest, AKeptStainSoiledAgainCleansOnceMore) {
+    Stain* stain = MakeStain({0, 0, 1}, true, false);
+    Frame();
+    stain->GetCleaned();
+    ASSERT_EQ(cleanedEvents, 1);
+
+    stain->Soil();
+    EXPECT_FALSE(stain->IsClean());
+    EXPECT_EQ(stain->DirtValue(), Stain::kStartDirt);
+    Hold(MakeMop());
+    EXPECT_TRUE(stain->CanInteract(data)) << "the mop may wipe it again";
+    stain->GetSprayCleaned(Stain::kStartDirt);
+    EXPECT_TRUE(stain->IsClean());
+    EXPECT_EQ(cleanedEvents, 2);
+}
+
 TEST_F(StainTest, ACleanBeforeTheFirstFrameIsNotUndoneWhenTheStainStarts) {
     Stain* stain = MakeStain({0, 0, 1}, true, false);
     stain->GetCleaned();

@@ -1,0 +1,142 @@
+// The shipped pet house, house dog, urine stain and the dog's graph: loaded from the repository's
+// assets, wired to their parts, and played in the test house: the house unlocks into the dog,
+// which wanders, goes hungry to its bowl, eats once the bowl is filled and counts the meal for
+// its toilet.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/base/QuaternionMath.h"
+#include "engine/behavior/BehaviorGraph.h"
+#include "engine/core/Content.h"
+#include "engine/core/Instantiate.h"
+#include "game/gameplay/interact/interact_items/misc/Poop.h"
+#include "game/gameplay/interact/interact_items/misc/Stain.h"
+#include "tests/game/gameplay/interact/basic_pet/BasicPetTestSupport.h"
+
+namespace game {
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using pet_testing::BasicPetFixture;
+
+class PetTemplatesTest : public BasicPetFixture {};
+
+TEST_F(PetTemplatesTest, ThePetHouseIsWiredToItsLockedPartsSpawnPointAndDogTemplate) {
+    GameObject* root = Place("templates/pet/PetHouse.json", {-3, 0, 3});
+    ASSERT_NE(root, nullptr);
+    auto* petHouse = root->GetComponent<PetHouse>();
+    ASSERT_NE(petHouse, nullptr);
+    EXPECT_FALSE(petHouse->petId.empty());
+    EXPECT_NE(petHouse->highlightEffect.get(), nullptr);
+    for (const auto& part : {petHouse->petPlaceHolder, petHouse->adsIconObj, petHouse->fxZone}) {
+        ASSERT_NE(part.get(), nullptr);
+        EXPECT_TRUE(part->transform()->IsChildOf(root->transform()));
+    }
+    ASSERT_NE(petHouse->petSpawn.get(), nullptr);
+    ASSERT_NE(petHouse->petPrefab.get(), nullptr);
+    EXPECT_EQ(petHouse->petPrefab->petType, PetType::Dog);
+    ASSERT_EQ(petHouse->onStartUnlock.calls().size(), 1u);
+    EXPECT_EQ(petHouse->onStartUnlock.calls()[0].call, "OpenUnlockPopup");
+    EXPECT_EQ(petHouse->onStartUnlock.calls()[0].target.get(), petHouse);
+    // Walls, a pitched roof and a door hole of primitives.
+    for (const char* part : {"WallBack", "WallLeft", "WallRight", "FrontLeft", "FrontRight",
+                             "FrontTop", "RoofLeft", "RoofRight"})
+        EXPECT_NE(root->transform()->Find(part), nullptr) << part;
+    Frame();
+    EXPECT_TRUE(petHouse->petPlaceHolder->activeSelf());
+    EXPECT_TRUE(petHouse->CanInteract(data));
+}
+
+TEST_F(PetTemplatesTest, TheHouseDogIsWiredToItsControllersBubblePointsAndLeftovers) {
+    auto tpl = world.content().LoadTemplate("templates/pet/HouseDog.json");
+    ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
+    auto* dog = engine::Instantiate(tpl.value->GetComponent<BasicPet>(), {-2, 0, 1.5f},
+                                    engine::QuaternionMath::identity(), nullptr);
+    ASSERT_NE(dog, nullptr);
+    EXPECT_EQ(dog->petType, PetType::Dog);
+    EXPECT_EQ(dog->vCamLocation, VCamLocation::PettingDog);
+    EXPECT_NE(dog->petAnimation.get(), nullptr);
+    EXPECT_NE(dog->highlight.get(), nullptr);
+    PetEatingController* eats = dog->EatingController();
+    PetToiletController* relieves = dog->ToiletController();
+    ASSERT_NE(eats, nullptr);
+    ASSERT_NE(relieves, nullptr);
+    EXPECT_EQ(eats->pet.get(), dog);
+    EXPECT_NE(eats->col.get(), nullptr);
+    ASSERT_NE(eats->mindBubble.get(), nullptr);
+    EXPECT_FALSE(eats->mindBubble->gameObject()->activeSelf());
+    EXPECT_TRUE(eats->foodSprite);
+    EXPECT_FLOAT_EQ(eats->minHungerRate, 1);
+    EXPECT_FLOAT_EQ(eats->maxHungerRate, 2);
+    ASSERT_EQ(eats->onEat.calls().size(), 1u);
+    EXPECT_EQ(eats->onEat.calls()[0].call, "OnPetEat");
+    EXPECT_EQ(relieves->pet.get(), dog);
+    ASSERT_NE(relieves->peeStainPrefab.get(), nullptr);
+    ASSERT_NE(relieves->poopPrefab.get(), nullptr);
+    EXPECT_NE(relieves->poopPrefab->GetComponent<Poop>(), nullptr);
+    EXPECT_NE(relieves->peePoint.get(), nullptr);
+    EXPECT_NE(relieves->defecatePoint.get(), nullptr);
+    ASSERT_NE(dog->behaviorAgent.get(), nullptr);
+    EXPECT_NE(dog->behaviorAgent->blackboard().Find(BaseNPC::WanderingPointsName), nullptr);
+    EXPECT_EQ(dog->behaviorAgent->blackboard().GetObject<IGraphHousePet>("Pet"),
+              static_cast<IGraphHousePet*>(dog));
+}
+
+TEST_F(PetTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
+    GameObject* root = Place("templates/pet/UrineStain.json", {-2, 0, 2});
+    ASSERT_NE(root, nullptr);
+    auto* stain = root->GetComponent<Stain>();
+    ASSERT_NE(stain, nullptr);
+    EXPECT_TRUE(stain->canCleanByBroom);
+    EXPECT_FALSE(stain->IsClean());
+}
+
+TEST_F(PetTemplatesTest, TheHouseDogsBowlIsADogsBowlWithItsStandPointAndFoodPlace) {
+    GameObject* root = Place("templates/pet/HouseDogBowl.json", {-5, 0, 1.5f});
+    ASSERT_NE(root, nullptr);
+    auto* dogBowl = root->GetComponent<PetBowl>();
+    ASSERT_NE(dogBowl, nullptr);
+    EXPECT_EQ(dogBowl->targetPetType, PetType::Dog);
+    ASSERT_NE(dogBowl->StandPoint(), nullptr);
+    EXPECT_GT(glm::distance(dogBowl->StandPoint()->position(), root->transform()->position()),
+              0.3f);
+    EXPECT_NE(dogBowl->contentContainer.get(), nullptr);
+    EXPECT_NE(dogBowl->highlight.get(), nullptr);
+    EXPECT_FALSE(dogBowl->IsFilled());
+    dogBowl->GetFilled(food, nullptr);
+    EXPECT_TRUE(dogBowl->IsFilled());
+}
+
+TEST_F(PetTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsTheMeal) {
+    GameObject* root = Place("templates/pet/PetHouse.json", {-5, 0, 3.3f}, 90);
+    ASSERT_NE(root, nullptr);
+    auto* petHouse = root->GetComponent<PetHouse>();
+    Frame();
+    petHouse->Unlock();
+    BasicPet* dog = petHouse->Pet();
+    ASSERT_NE(dog, nullptr);
+    EXPECT_FALSE(petHouse->petPlaceHolder->activeSelf());
+    EXPECT_EQ(dog->EatingController()->Bowl(), bowl);
+
+    // It wanders off its spawn point.
+    const Vector3 start = dog->transform()->position();
+    ASSERT_TRUE(
+        RunUntil([&] { return glm::distance(dog->transform()->position(), start) > 0.5f; }, 15));
+
+    // Hungry, it goes to the bowl and waits there; the bowl filled, it eats and empties it.
+    PetEatingController* eats = dog->EatingController();
+    eats->fillFoodQuest = fillQuest.get();
+    eats->minHungerRate = eats->maxHungerRate = 100;
+    eats->ResetSatiety();
+    ASSERT_TRUE(RunUntil([&] { return eats->IsEating(); }, 30));
+    EXPECT_EQ(questsAdded, 1);
+    FillBowl();
+    ASSERT_TRUE(RunUntil([&] { return !dog->IsHungry(); }, 5));
+    EXPECT_EQ(dog->ToiletController()->EatCount(), 1);
+    ASSERT_TRUE(RunUntil([&] { return bowl->CheckEmpty(); }, 5));
+}
+
+}  // namespace
+}  // namespace game

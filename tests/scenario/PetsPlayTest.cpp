@@ -1,0 +1,80 @@
+// The pets played headless across two runs on one data dir: levels 1 to 7 by their steps, then the
+// cat bought on the phone, its box carried to its bed and opened there, its bowl filled and the
+// cat eating at it; the next run still has the cat on its bed, its corner shown.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "engine/base/Json.h"
+#include "tests/scenario/GameRun.h"
+#include "tests/scenario/ScriptedPlay.h"
+
+namespace {
+
+using lumora::testing::ExpectInOrder;
+using lumora::testing::GameRun;
+using lumora::testing::Inspected;
+using lumora::testing::Lumora;
+using PetsPlayTest = lumora::testing::ScriptedPlayTest;
+
+void ExpectClean(const std::string& output) {
+    EXPECT_EQ(output.find("error"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+}
+
+float Distance2D(const engine::Json& a, const engine::Json& b) {
+    const float dx = a[0].get<float>() - b[0].get<float>();
+    const float dz = a[2].get<float>() - b[2].get<float>();
+    return std::sqrt(dx * dx + dz * dz);
+}
+
+TEST_F(PetsPlayTest, ACatBoughtUnboxedAndFedIsStillAtHomeInTheNextRun) {
+    const GameRun first = Lumora(Args("play-pets-1.txt"));
+    ASSERT_EQ(first.exitCode, 0) << first.output;
+    ExpectInOrder(first.output, {
+                                    "level loaded: level 7",
+                                    "quest complete: Wave goodbye",
+                                    "quest added: A new friend",
+                                    "quest added: The dog house",
+                                    "popup PopupOnlineShopping",
+                                    "PetShoppingController: bought the Cat for 800",
+                                    "step done: Buy a cat in the shop on the phone [A new friend]",
+                                    "step done: Carry the cat's box from the front door",
+                                    "step done: Open the box on the cat's bed [A new friend]",
+                                    "quest complete: A new friend (reward 60)",
+                                    "quest added: Feed your pet",
+                                    "step done: Grab your pet's bag of food [Feed your pet]",
+                                    "step done: Fill your pet's bowl [Feed your pet]",
+                                    "quest complete: Feed your pet (reward 40)",
+                                    "quest added: Clean the pet's bed",
+                                    "quit: end of the commands (a save point)",
+                                });
+    ExpectClean(first.output);
+
+    // Out of the box and active; the bowl filled, the cat has come to it and stays near it.
+    const engine::Json unboxed = Inspected(first.output, 0);
+    ASSERT_TRUE(unboxed.is_object()) << first.output;
+    EXPECT_TRUE(unboxed["active"].get<bool>());
+    const engine::Json food = Inspected(first.output, 1);
+    ASSERT_TRUE(food.is_object()) << first.output;
+    EXPECT_TRUE(food["active"].get<bool>());
+    const engine::Json fed = Inspected(first.output, 3);
+    ASSERT_TRUE(fed.is_object()) << first.output;
+    EXPECT_LT(Distance2D(fed["position"], food["position"]), 1.5f);
+
+    const GameRun second = Lumora(Args("play-pets-2.txt"));
+    ASSERT_EQ(second.exitCode, 0) << second.output;
+    ExpectInOrder(second.output, {"quest added: Clean the pet's bed", "status: level"});
+    ExpectClean(second.output);
+    const engine::Json cat = Inspected(second.output, 0);
+    ASSERT_TRUE(cat.is_object()) << second.output;
+    EXPECT_TRUE(cat["active"].get<bool>());
+    const engine::Json corner = Inspected(second.output, 1);
+    ASSERT_TRUE(corner.is_object()) << second.output;
+    EXPECT_TRUE(corner["active"].get<bool>());
+    // Lying on its bed, inside its corner.
+    EXPECT_LT(Distance2D(cat["position"], corner["position"]), 1.0f);
+}
+
+}  // namespace
