@@ -1,4 +1,4 @@
-// The pets played headless across two runs on one data dir: levels 1 to 7 by their steps, then the
+// The pets played headless across two runs on one data dir: levels 1 to 8 by their steps, then the
 // cat bought on the phone, its box carried to its bed and opened there, its bowl filled and the
 // cat eating at it; the next run still has the cat on its bed, its corner shown.
 #include <gtest/gtest.h>
@@ -35,6 +35,9 @@ TEST_F(PetsPlayTest, ACatBoughtUnboxedAndFedIsStillAtHomeInTheNextRun) {
     ExpectInOrder(first.output, {
                                     "level loaded: level 7",
                                     "quest complete: Wave goodbye",
+                                    "level loaded: level 8",
+                                    "quest complete: Nap time",
+                                    "level loaded: level 9",
                                     "quest added: A new friend",
                                     "quest added: The dog house",
                                     "popup PopupOnlineShopping",

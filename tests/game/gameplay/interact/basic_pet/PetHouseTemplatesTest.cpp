@@ -21,9 +21,9 @@ using engine::GameObject;
 using engine::Vector3;
 using pet_testing::BasicPetFixture;
 
-class PetTemplatesTest : public BasicPetFixture {};
+class PetHouseTemplatesTest : public BasicPetFixture {};
 
-TEST_F(PetTemplatesTest, ThePetHouseIsWiredToItsLockedPartsSpawnPointAndDogTemplate) {
+TEST_F(PetHouseTemplatesTest, ThePetHouseIsWiredToItsLockedPartsSpawnPointAndDogTemplate) {
     GameObject* root = Place("templates/pet/PetHouse.json", {-3, 0, 3});
     ASSERT_NE(root, nullptr);
     auto* petHouse = root->GetComponent<PetHouse>();
@@ -49,7 +49,7 @@ TEST_F(PetTemplatesTest, ThePetHouseIsWiredToItsLockedPartsSpawnPointAndDogTempl
     EXPECT_TRUE(petHouse->CanInteract(data));
 }
 
-TEST_F(PetTemplatesTest, TheHouseDogIsWiredToItsControllersBubblePointsAndLeftovers) {
+TEST_F(PetHouseTemplatesTest, TheHouseDogIsWiredToItsControllersBubblePointsAndLeftovers) {
     auto tpl = world.content().LoadTemplate("templates/pet/HouseDog.json");
     ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
     auto* dog = engine::Instantiate(tpl.value->GetComponent<BasicPet>(), {-2, 0, 1.5f},
@@ -84,7 +84,7 @@ TEST_F(PetTemplatesTest, TheHouseDogIsWiredToItsControllersBubblePointsAndLeftov
               static_cast<IGraphHousePet*>(dog));
 }
 
-TEST_F(PetTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
+TEST_F(PetHouseTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
     GameObject* root = Place("templates/pet/UrineStain.json", {-2, 0, 2});
     ASSERT_NE(root, nullptr);
     auto* stain = root->GetComponent<Stain>();
@@ -93,7 +93,7 @@ TEST_F(PetTemplatesTest, TheUrineStainIsAStainTheMopCleans) {
     EXPECT_FALSE(stain->IsClean());
 }
 
-TEST_F(PetTemplatesTest, TheHouseDogsBowlIsADogsBowlWithItsStandPointAndFoodPlace) {
+TEST_F(PetHouseTemplatesTest, TheHouseDogsBowlIsADogsBowlWithItsStandPointAndFoodPlace) {
     GameObject* root = Place("templates/pet/HouseDogBowl.json", {-5, 0, 1.5f});
     ASSERT_NE(root, nullptr);
     auto* dogBowl = root->GetComponent<PetBowl>();
@@ -109,7 +109,7 @@ TEST_F(PetTemplatesTest, TheHouseDogsBowlIsADogsBowlWithItsStandPointAndFoodPlac
     EXPECT_TRUE(dogBowl->IsFilled());
 }
 
-TEST_F(PetTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsTheMeal) {
+TEST_F(PetHouseTemplatesTest, TheUnlockedHouseDogWandersEatsAtItsFilledBowlAndCountsTheMeal) {
     GameObject* root = Place("templates/pet/PetHouse.json", {-5, 0, 3.3f}, 90);
     ASSERT_NE(root, nullptr);
     auto* petHouse = root->GetComponent<PetHouse>();
