@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "game/data/CharacterId.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/ChangeClothesHelper.h"
@@ -21,7 +22,6 @@ void SisterFixHairController::Reflect(engine::Fields& f) {
     f("waitSisterToMirrorPointStep", waitSisterToMirrorPointStep);
     f("getToSisterPlaceStep", getToSisterPlaceStep);
     f("onCompleteChangeClothes", onCompleteChangeClothes);
-    f("standingObstacle", standingObstacle);
 }
 
 NpcActionPoint* SisterFixHairController::InteractPoint() {
@@ -49,17 +49,22 @@ void SisterFixHairController::OnStartAction() {
 void SisterFixHairController::PerformInstant() {
     if (waitSisterToMirrorPointStep) waitSisterToMirrorPointStep->Done();
     SetActiveInteractableCollider(true);
-    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(true);
+    if (engine::NavMeshObstacle* obstacle = StandingObstacle()) obstacle->SetEnabled(true);
+}
+
+engine::NavMeshObstacle* SisterFixHairController::StandingObstacle() {
+    NpcActionPoint* point = InteractPoint();
+    return point ? point->gameObject()->GetComponent<engine::NavMeshObstacle>() : nullptr;
 }
 
 void SisterFixHairController::OnCancelAction() {
     SisterInteractController::OnCancelAction();
-    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(false);
+    if (engine::NavMeshObstacle* obstacle = StandingObstacle()) obstacle->SetEnabled(false);
 }
 
 void SisterFixHairController::OnDoneAction() {
     SisterInteractController::OnDoneAction();
-    if (engine::NavMeshObstacle* obstacle = standingObstacle.get()) obstacle->SetEnabled(false);
+    if (engine::NavMeshObstacle* obstacle = StandingObstacle()) obstacle->SetEnabled(false);
 }
 
 void SisterFixHairController::TriggerChangeClothes(InteractData* data) {

@@ -4,10 +4,13 @@
 #pragma once
 
 #include "engine/core/Slot.h"
-#include "engine/navigation/NavMeshObstacle.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/human/sister/SisterInteractController.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
+
+namespace engine {
+class NavMeshObstacle;
+}
 
 namespace game {
 
@@ -16,9 +19,6 @@ public:
     engine::AssetRef<QuestStepConfig> waitSisterToMirrorPointStep;
     engine::AssetRef<QuestStepConfig> getToSisterPlaceStep;
     engine::Slot<> onCompleteChangeClothes;
-    // Cut out of the walking mesh while she stands at the mirror: the mirror is in the hall, and
-    // everyone else's paths go round her there.
-    engine::Ref<engine::NavMeshObstacle> standingObstacle;
 
     SisterAction ActionKind() const override { return SisterAction::FixHair; }
     NpcActionPoint* InteractPoint() override;
@@ -32,6 +32,9 @@ public:
     void EndChangeClothes();
 
     void Reflect(engine::Fields& f) override;
+    // The mirror's stand point is in the hall: while she stands there, its obstacle (if it has
+    // one) cuts her place out of the walking mesh, so everyone else's paths go round her.
+    engine::NavMeshObstacle* StandingObstacle();
 
 protected:
     void PerformInstant() override;

@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Instantiate.h"
+#include "engine/navigation/NavMeshObstacle.h"
 #include "game/events/core/EventGlobalManager.h"
 #include "game/gameplay/interact/InteractData.h"
 #include "game/gameplay/interact/human/father/FatherBasketballController.h"
@@ -292,6 +293,8 @@ TEST_F(FamilyHandInsTest, TheSisterGetsUpWalksToTheMirrorAndStaysThereAfterTheWa
     ASSERT_NE(fixHair, nullptr);
     int completed = 0;
     fixHair->onCompleteChangeClothes.AddListener(this, [&] { ++completed; });
+    auto* obstacle = point->gameObject()->AddComponent<engine::NavMeshObstacle>();
+    obstacle->SetEnabled(false);
 
     fixHair->OnStartAction();
     EXPECT_TRUE(fixHair->IsWalkingToPoint());
@@ -307,11 +310,11 @@ TEST_F(FamilyHandInsTest, TheSisterGetsUpWalksToTheMirrorAndStaysThereAfterTheWa
     EXPECT_FALSE(girl->behaviorAgent->enabled());
     EXPECT_TRUE(fixHair->interactable->gameObject()->activeSelf());
     // Standing in the hall, she is cut out of the walking mesh until she moves on.
-    ASSERT_NE(fixHair->standingObstacle.get(), nullptr);
-    EXPECT_TRUE(fixHair->standingObstacle->enabled());
+    EXPECT_EQ(fixHair->StandingObstacle(), obstacle);
+    EXPECT_TRUE(obstacle->enabled());
     ASSERT_NE(girl->EatingController.get(), nullptr);
     girl->EatingController->OnStartAction();
-    EXPECT_FALSE(fixHair->standingObstacle->enabled());
+    EXPECT_FALSE(obstacle->enabled());
 }
 
 }  // namespace
