@@ -21,7 +21,7 @@ bool PetQuestController::CheckIsTarget(PetType petType) const {
 
 void PetQuestController::StartQuest(engine::Event<>& started) {
     _skipped = false;
-    _skipPending = false;
+    StopRoutine(_skipRoutine);
     PetManager* manager = PetManager::Instance();
     PetEnvironmentSetup* env = manager ? manager->EnvSetup() : nullptr;
     // Only owned kinds whose pet stands in the scene can answer the quest.
@@ -53,14 +53,7 @@ void PetQuestController::SkipQuest() {
     engine::Log::Warning(std::string("PetQuestController '") + name() + "': no owned pet in the " +
                          "scene for the " + std::string(engine::NameOf(_questType)) +
                          " quest; the quest is skipped");
-    // The quest is still starting: its steps are marked once it stands on its first one.
-    _skipPending = true;
-}
-
-void PetQuestController::Update() {
-    if (!_skipPending) return;
-    _skipPending = false;
-    MarkQuestStepsDone(quest.get());
+    _skipRoutine = StartRoutine(SkipQuestNextFrame(quest));
 }
 
 void PetQuestController::Reflect(engine::Fields& f) {

@@ -25,7 +25,6 @@ public:
     // Whether the last start found no pet and the quest is (being) skipped.
     bool SkippedLastStart() const { return _skipped; }
 
-    void Update() override;
     void Reflect(engine::Fields& f) override;
 
 protected:
@@ -41,7 +40,7 @@ private:
     PetQuestType _questType;
     PetType _activePetType = PetType::None;
     bool _skipped = false;
-    bool _skipPending = false;
+    engine::RoutineHandle _skipRoutine;
 };
 
 }  // namespace game

@@ -91,14 +91,7 @@ void PetShoppingController::HandlePurchaseQuestStart(PetTypeWrapper* wrapper) {
     }
     engine::Log::Warning("PetShoppingController: the " + std::string(engine::NameOf(type)) +
                          " to buy is owned already; the purchase quest is skipped");
-    // The quest is still starting: its steps are marked once it stands on its first one.
-    _skipPending = true;
-}
-
-void PetShoppingController::Update() {
-    if (!_skipPending) return;
-    _skipPending = false;
-    MarkQuestStepsDone(purchaseQuest.get());
+    StartRoutine(SkipQuestNextFrame(purchaseQuest));
 }
 
 void PetShoppingController::HandlePurchaseQuestCompleted() {

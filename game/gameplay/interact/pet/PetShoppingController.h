@@ -44,7 +44,6 @@ public:
 
     // Tells the scene's checkout where pets are bought, unless it was authored.
     void Start() override;
-    void Update() override;
     void Reflect(engine::Fields& f) override;
 
 private:
@@ -52,7 +51,6 @@ private:
 
     PetType _purchaseQuestTargetPetType = PetType::None;
     engine::Ref<PetPackage> _lastPackage;
-    bool _skipPending = false;
 };
 
 }  // namespace game

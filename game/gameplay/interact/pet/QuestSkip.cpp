@@ -1,5 +1,7 @@
 #include "game/gameplay/interact/pet/QuestSkip.h"
 
+#include <vector>
+
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 
@@ -11,6 +13,11 @@ void MarkQuestStepsDone(QuestConfig* quest) {
     const std::vector<QuestStepData> steps = quest->steps;
     for (const QuestStepData& entry : steps)
         if (entry.stepConfig && !entry.stepConfig->IsDone()) entry.stepConfig->Done();
+}
+
+engine::Routine SkipQuestNextFrame(const engine::AssetRef<QuestConfig>& quest) {
+    co_await engine::NextFrame{};
+    MarkQuestStepsDone(quest.get());
 }
 
 }  // namespace game
