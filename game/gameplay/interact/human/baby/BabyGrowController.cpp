@@ -66,13 +66,13 @@ void BabyGrowController::StarsAboutToCome(int quantity) {
     SetAboutToAddStar(quantity);
     if (!IsBabyLevelIncreased()) return;
     const ProgressMilestonesConfig* config = Milestones();
-    const int index = config && _currentMilestone ? config->GetMilestoneIndex(_currentMilestone)
-                                                  : -1;
-    engine::Log::Info(index >= 0 ? "BabyGrowController: the baby grows into milestone " +
-                                       std::to_string(index + 1) + " (" +
-                                       _currentMilestone->title + ")"
-                                 : std::string("BabyGrowController: the baby grew past its last "
-                                               "milestone"));
+    const int index =
+        config && _currentMilestone ? config->GetMilestoneIndex(_currentMilestone) : -1;
+    engine::Log::Info(index >= 0
+                          ? "BabyGrowController: the baby grows into milestone " +
+                                std::to_string(index + 1) + " (" + _currentMilestone->title + ")"
+                          : std::string("BabyGrowController: the baby grew past its last "
+                                        "milestone"));
 }
 
 LUMORA_REGISTER_COMPONENT(BabyGrowController);

@@ -83,8 +83,8 @@ TEST_F(BabyPresentationTest, TheDiaperFollowsTheTrouserWorn) {
     ASSERT_NE(blue, nullptr);
     // A new player's baby wears its default outfit, saved at once: the white diaper.
     std::string worn;
-    ASSERT_TRUE(gm->data.user.inventoryData.TryGetCurrentSkinOfCharacter(
-        CharacterId::Baby, SkinType::Trouser, worn));
+    ASSERT_TRUE(gm->data.user.inventoryData.TryGetCurrentSkinOfCharacter(CharacterId::Baby,
+                                                                         SkinType::Trouser, worn));
     EXPECT_EQ(worn, "baby_diaper_white");
     EXPECT_TRUE(white->activeSelf());
     EXPECT_FALSE(blue->activeSelf());
