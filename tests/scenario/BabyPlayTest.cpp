@@ -74,11 +74,11 @@ TEST_F(BabyPlayTest, TheBabyIsChangedBathedFedAndFoundInItsChairToBePutToSleep) 
                       "step done: Pick up the baby [Nap time]",
                       "step done: Put the baby in the cradle [Nap time]",
                       "quest complete: Nap time (reward 60)",
-                      // Asleep it cannot be taken; awake it can.
-                      "carrying: nothing",
-                      "carrying: Player/VCams/CameraPivot/Hands/TwoHand/Baby",
                       "quest added: Swing time",
+                      // Asleep it cannot be taken; awake it can (the swing's first step).
+                      "carrying: nothing",
                       "step done: Pick up the baby [Swing time]",
+                      "carrying: Player/VCams/CameraPivot/Hands/TwoHand/Baby",
                       "step done: Sit the baby in the swing [Swing time]",
                       "step done: Push the swing [Swing time]",
                       "quest complete: Swing time (reward 50)",
