@@ -138,7 +138,9 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_TRUE(Shown("Family/Sister", (std::string(head) + "HairLong").c_str()));
     EXPECT_FALSE(Shown("Family/Sister", (std::string(head) + "HairShort").c_str()));
     EXPECT_TRUE(Shown("Family/Sister", "Hips/Skirt"));
-    EXPECT_TRUE(Shown(kBaby, (std::string(head) + "HairTuft").c_str()));
+    // The baby's own hair, moved under the figure's head, stands in for the figure's tuft.
+    EXPECT_FALSE(Shown(kBaby, (std::string(head) + "HairTuft").c_str()));
+    EXPECT_TRUE(Shown(kBaby, (std::string(head) + "Hair").c_str()));
     EXPECT_TRUE(Shown("Family/Cat", "Body/Neck/Head/EarsPointy"));
     EXPECT_FALSE(Shown("Family/Cat", "Body/Neck/Head/EarsFloppy"));
     EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Head/EarsFloppy"));
