@@ -7,8 +7,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Content.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/rendering/Renderer.h"
+#include "game/gameplay/house/HouseManager.h"
+#include "game/gameplay/interact/human/father/Father.h"
+#include "game/gameplay/interact/human/father/FatherWorkingController.h"
+#include "game/level/LevelConfig.h"
+#include "game/level/LevelNpcManager.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/ScriptedPlay.h"
+#include "tests/scenario/ShippedWorld.h"
 
 namespace {
 
@@ -83,6 +96,110 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
             // He has left the house; the sister stays.
             "characters: Sister activity",
         });
+}
+
+// The places of the family's activities in the shipped house, against the furniture they use.
+class ShippedFamilyPlacesTest : public lumora::testing::ShippedWorldTest {
+protected:
+    ShippedFamilyPlacesTest() : ShippedWorldTest("family-places") {}
+
+    void SetUp() override {
+        ShippedWorldTest::SetUp();
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(engine::SceneManager::LoadScene("Gameplay"));
+        world->Step(kFrame);
+        house = game::HouseManager::Instance();
+        ASSERT_NE(house, nullptr);
+    }
+
+    static engine::Bounds BoundsOf(const char* path) {
+        engine::GameObject* go = engine::GameObject::Find(path);
+        EXPECT_NE(go, nullptr) << path;
+        auto* collider = go ? go->GetComponent<engine::Collider>() : nullptr;
+        EXPECT_NE(collider, nullptr) << path;
+        return collider ? collider->bounds() : engine::Bounds{};
+    }
+    static bool Above(const engine::Bounds& b, const engine::Vector3& p) {
+        return p.x > b.min().x && p.x < b.max().x && p.z > b.min().z && p.z < b.max().z;
+    }
+    static bool OnTheWalkingMesh(const engine::Vector3& p) {
+        engine::NavMeshHit hit;
+        return engine::NavMesh::SamplePosition(p, hit, 0.3f);
+    }
+
+    game::HouseManager* house = nullptr;
+};
+
+TEST_F(ShippedFamilyPlacesTest, TheFatherWorksSeatedAtHisDeskFacingTheLaptop) {
+    game::NpcActionPoint* working = house->FatherWorkingPoint.get();
+    ASSERT_NE(working, nullptr);
+    const engine::Vector3 seat = working->MainPoint()->position();
+    const engine::Bounds chair = BoundsOf("ParentsBedroom/FatherDesk/DeskChair");
+    const engine::Bounds desk = BoundsOf("ParentsBedroom/FatherDesk/Desk");
+    EXPECT_TRUE(Above(chair, seat));
+    // Hips on the seat (the figure's hips stand 0.92 over its feet).
+    EXPECT_NEAR(seat.y + 0.92f, 0.5f, 0.05f);
+    engine::Vector3 toDesk = desk.center - seat;
+    toDesk.y = 0;
+    EXPECT_GT(glm::dot(glm::normalize(toDesk), working->MainPoint()->forward()), 0.95f);
+    // He walks up to the chair from the room, not into the furniture.
+    const engine::Vector3 from = working->transform()->position();
+    EXPECT_FALSE(Above(chair, from));
+    EXPECT_FALSE(Above(desk, from));
+    EXPECT_TRUE(OnTheWalkingMesh(from));
+}
+
+TEST_F(ShippedFamilyPlacesTest, SentToWorkTheFatherWalksToHisDeskAndSitsThere) {
+    auto level = world->content().Load<game::LevelConfig>("config/levels/Level7.json#level");
+    ASSERT_TRUE(level.ok()) << level.ErrorText();
+    engine::GameObject* spawner = engine::GameObject::Find("Family/LevelNpcManager");
+    ASSERT_NE(spawner, nullptr);
+    spawner->GetComponent<game::LevelNpcManager>()->Init(level.value.get());
+    world->Step(kFrame);
+    engine::GameObject* dadObject = engine::GameObject::Find("Family/Father");
+    ASSERT_NE(dadObject, nullptr);
+    auto* dad = dadObject->GetComponent<game::Father>();
+    game::FatherWorkingController* working = nullptr;
+    for (auto* c : dadObject->GetComponentsInChildren<game::FatherWorkingController>(true))
+        working = c;
+    ASSERT_NE(working, nullptr);
+
+    working->OnStartAction();
+    for (int f = 0; f < 60 * 60 && dad->CurrentBehaviorAction() != game::FatherAction::Working; ++f)
+        world->Step(kFrame);
+    ASSERT_EQ(dad->CurrentBehaviorAction(), game::FatherAction::Working);
+    EXPECT_LT(glm::distance(dadObject->transform()->position(),
+                            house->FatherWorkingPoint->MainPoint()->position()),
+              1e-3f);
+}
+
+TEST_F(ShippedFamilyPlacesTest, TheyLieOnTheirOwnBedsAndWalkUpToThemFromTheRoom) {
+    struct Bed {
+        game::NpcActionPoint* point;
+        const char* bed;
+    };
+    for (const Bed& b : {Bed{house->FatherSleepPoint.get(), "ParentsBedroom/Bed/BedInteractable"},
+                         Bed{house->SisterSleepPoint.get(), "SisterRoom/Bed"}}) {
+        SCOPED_TRACE(b.bed);
+        ASSERT_NE(b.point, nullptr);
+        engine::GameObject* bed = engine::GameObject::Find(b.bed);
+        ASSERT_NE(bed, nullptr);
+        engine::Bounds drawn;
+        bool any = false;
+        for (auto* r : bed->GetComponentsInChildren<engine::Renderer>()) {
+            if (!any) drawn = r->bounds();
+            drawn.Encapsulate(r->bounds().min());
+            drawn.Encapsulate(r->bounds().max());
+            any = true;
+        }
+        if (auto* c = bed->GetComponent<engine::Collider>()) {
+            drawn = c->bounds();
+            any = true;
+        }
+        ASSERT_TRUE(any);
+        EXPECT_TRUE(Above(drawn, b.point->MainPoint()->position()));
+        EXPECT_TRUE(OnTheWalkingMesh(b.point->transform()->position()));
+    }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //
 // Needs a display (scripts/render-icons runs it under xvfb). The manifest (icons.json beside this
 // file) names the template of each item; a sold item it does not name gets a letter tile, and the
-// tool says which. Writes <out>/<Name>.png and <out>/Icons.json (a texture and a sprite a name).
+// tool says which; a model it names that is not sold is drawn too. Writes <out>/<Name>.png and
+// <out>/Icons.json (a texture and a sprite a name).
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -118,8 +119,12 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     if (!manifest) return Fail(error);
     if (!lumora::ProjectSetup::HoldsAssets(assets)) return Fail(assets.string() + " holds no game");
 
-    const std::vector<std::string> sold = SoldNames(assets, &error);
+    std::vector<std::string> sold = SoldNames(assets, &error);
     if (!error.empty()) return Fail(error);
+    // The manifest's other models are pictures the game shows elsewhere (a character's thought
+    // bubble asking for a dish): drawn after the shop's, by name.
+    for (const auto& [name, model] : manifest->models)
+        if (std::find(sold.begin(), sold.end(), name) == sold.end()) sold.push_back(name);
     engine::World world;
     lumora::ProjectSetup::Apply(world, assets);
     // The items' templates point at the sprites too: they load against the file about to be
@@ -161,10 +166,6 @@ int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
             return Fail(why);
         names.push_back(name);
     }
-    for (const auto& [name, model] : manifest->models)
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            std::printf("icon-render: %s is not sold; no icon drawn\n", name.c_str());
-
     std::ofstream sprites(outDir / "Icons.json", std::ios::trunc);
     sprites << SpriteFile(names, manifest->outDir, manifest->size);
     if (!sprites) return Fail("cannot write " + (outDir / "Icons.json").string());
