@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/gameplay/interact/human/baby/BabyAnimation.h"
@@ -19,6 +21,7 @@
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/utilities/Yielders.h"
+#include "game/utils/LMNavMeshAgent.h"
 
 namespace game {
 
@@ -46,17 +49,68 @@ BabyMischiefPoint* BabyMischief::GetNearestMischiefPoint() const {
 }
 
 void BabyMischief::OnQuestDrawPaintStart() {
-    _runningQuest = babyDrawingQuest.get();
-    _travelPoints.clear();
-    if (Baby* b = TheBaby()) b->GetOut();
+    StartRun(babyDrawingQuest.get());
     MoveAroundAndDrawing();
 }
 
 void BabyMischief::OnQuestPeeAroundStart() {
-    _runningQuest = babyPeeAroundQuest.get();
-    _travelPoints.clear();
-    if (Baby* b = TheBaby()) b->GetOut();
+    StartRun(babyPeeAroundQuest.get());
     MoveAroundAndPee();
+}
+
+void BabyMischief::StartRun(QuestConfig* quest) {
+    _runningQuest = quest;
+    _travelPoints.clear();
+    StopRoutineBetweenMoves();
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = {};
+    _running = true;
+    if (Baby* b = TheBaby()) {
+        b->GetOut();
+        RideOnBaby(b);
+    }
+}
+
+void BabyMischief::RideOnBaby(Baby* b) {
+    if (gameObject() != b->gameObject() && transform()->parent() != b->transform()) {
+        transform()->SetParent(b->transform(), false);
+        transform()->SetLocalPosition({0, 0, 0});
+        transform()->SetLocalEulerAngles({0, 0, 0});
+    }
+    // With no walking mesh (a bare scene) the baby is where it goes at once.
+    if (b->NavMeshAgent || !engine::NavMesh::isBaked()) return;
+    engine::GameObject* go = b->gameObject();
+    auto* agent = go->GetComponent<engine::NavMeshAgent>();
+    if (!agent) {
+        agent = go->AddComponent<engine::NavMeshAgent>();
+        agent->SetSpeed(kCrawlSpeed);
+        agent->SetRadius(kCrawlRadius);
+        agent->SetHeight(0.4f);
+        agent->SetAcceleration(4);
+        agent->SetAngularSpeed(360);
+        agent->SetStoppingDistance(0.05f);
+    }
+    auto* crawler = go->GetComponent<LMNavMeshAgent>();
+    if (!crawler) crawler = go->AddComponent<LMNavMeshAgent>();
+    crawler->SetAgent(agent);
+    // Off while it sits, so a quest may move it and a place may take it.
+    crawler->disableAgentWhenIdle = true;
+    b->NavMeshAgent = crawler;
+}
+
+void BabyMischief::EndRun() {
+    if (!_running) return;
+    _running = false;
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = StartRoutine(WaitForCleanUp());
+}
+
+engine::Routine BabyMischief::WaitForCleanUp() {
+    co_await engine::WaitUntil([] {
+        return !HouseManager::HasInstance() || HouseManager::Instance()->NumberCurrentStains() == 0;
+    });
+    _cleanUpCrt = {};
+    CheckDoneRemainSteps();
 }
 
 BabyMischiefPoint* BabyMischief::NextTarget() {
@@ -82,11 +136,15 @@ void BabyMischief::MoveAround(bool drawing) {
     BabyMischiefPoint* target = NextTarget();
     if (static_cast<int>(_travelPoints.size()) >= MaxTraveling || !target) {
         if (b->BabyAnimation) b->BabyAnimation->SitIdle();
+        EndRun();
         return;
     }
     engine::Ref<BabyMischief> self(this);
     b->MoveTo(target->transform(), [self, drawing] {
-        if (BabyMischief* m = self.get()) drawing ? m->Drawing() : m->Peeing();
+        BabyMischief* m = self.get();
+        // A cancelled run stops where the baby arrives.
+        if (!m || !m->_running) return;
+        drawing ? m->Drawing() : m->Peeing();
     });
 }
 
@@ -98,14 +156,25 @@ void BabyMischief::MoveAroundAndPee() {
     MoveAround(false);
 }
 
+void BabyMischief::FaceSpot() {
+    Baby* b = TheBaby();
+    if (!b || !_targetPoint) return;
+    if (b->NavMeshAgent && b->NavMeshAgent->Agent())
+        b->NavMeshAgent->RotateAlong(_targetPoint->transform());
+    else
+        b->transform()->SetRotation(_targetPoint->transform()->rotation());
+}
+
 void BabyMischief::Drawing() {
     _travelPoints.push_back(_targetPoint);
+    FaceSpot();
     StopRoutineBetweenMoves();
     _nextMoveCrt = StartRoutine(DrawRoutine());
 }
 
 void BabyMischief::Peeing() {
     _travelPoints.push_back(_targetPoint);
+    FaceSpot();
     StopRoutineBetweenMoves();
     _nextMoveCrt = StartRoutine(PeeRoutine());
 }
@@ -144,16 +213,21 @@ void BabyMischief::StopRoutineBetweenMoves() {
 void BabyMischief::CancelMischief() {
     StopRoutineBetweenMoves();
     if (colorPen) colorPen->SetActive(false);
+    _running = false;
 }
 
 void BabyMischief::CheckDoneRemainSteps() {
+    // Drawings cleaned while the baby still has spots to visit are not all of them.
+    if (_running) return;
     HouseManager* house = HouseManager::HasInstance() ? HouseManager::Instance() : nullptr;
     if (house && house->NumberCurrentStains() > 0) return;
     if (cleanAllDrawingStainStep) cleanAllDrawingStainStep->Done();
     QuestConfig* running = _runningQuest;
     if (!running) return;
     QuestManager* quests = QuestManager::Instance();
-    const bool live = quests && quests->CheckQuestStillExist(running);
+    // The step may have completed it already (then it is gone, or waits to be removed).
+    const bool live =
+        quests && quests->CheckQuestStillExist(running) && !quests->PendingRemoval(running);
     if (!live) return;
     _runningQuest = nullptr;
     running->CompleteQuest();

@@ -66,6 +66,7 @@ engine::Routine SlipperySlide::Sliding(ISlipperySlidable* slidable,
     if (engine::GameObject* it = item.get()) it->transform()->SetParent(nullptr, true);
     _slidableSliderMap.erase(slidable);
     if (engine::GameObject* s = slider.get()) engine::Object::Destroy(s);
+    onSlideEnd.Invoke();
 }
 
 void SlipperySlide::Highlight(bool highlighted) {
@@ -74,7 +75,7 @@ void SlipperySlide::Highlight(bool highlighted) {
 
 void SlipperySlide::Reflect(engine::Fields& f) {
     f("placePoint", placePoint)("speed", speed)("rotateSpeed", rotateSpeed)("points", points)(
-        "highlight", highlight);
+        "highlight", highlight)("onSlideEnd", onSlideEnd);
 }
 
 LUMORA_REGISTER_COMPONENT(SlipperySlide);
