@@ -34,26 +34,27 @@ TEST_F(BabyMischiefPlayTest, TheBabySlidesDrawsPeesAndPlaysInTheMudAndIsCleanedU
     const GameRun run = Lumora(Args("play-baby-mischief.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectClean(run.output);
-    ExpectInOrder(run.output, {
-                                  "level loaded: level 10",
-                                  "quest added: Down the slide",
-                                  "step done: Pick up the baby [Down the slide]",
-                                  "step done: Let the baby down the slide [Down the slide]",
-                                  "quest complete: Down the slide (reward 60)",
-                                  "quest added: Drawings on the walls",
-                                  "step done: Take the mop from the kitchen [Drawings on the walls]",
-                                  "step done: Clean up after the baby [Drawings on the walls]",
-                                  "quest complete: Drawings on the walls (reward 80)",
-                                  // The drawings' clean-up left this one to be played.
-                                  "quest added: Puddles everywhere",
-                                  "step done: Take the mop from the kitchen [Puddles everywhere]",
-                                  "step done: Clean up after the baby [Puddles everywhere]",
-                                  "quest complete: Puddles everywhere (reward 80)",
-                                  "quest added: Mud pie",
-                                  "step done: Wash the dirt off the baby [Mud pie]",
-                                  "step done: Pick up the baby [Mud pie]",
-                                  "quest complete: Mud pie (reward 70)",
-                              });
+    ExpectInOrder(run.output,
+                  {
+                      "level loaded: level 10",
+                      "quest added: Down the slide",
+                      "step done: Pick up the baby [Down the slide]",
+                      "step done: Let the baby down the slide [Down the slide]",
+                      "quest complete: Down the slide (reward 60)",
+                      "quest added: Drawings on the walls",
+                      "step done: Take the mop from the kitchen [Drawings on the walls]",
+                      "step done: Clean up after the baby [Drawings on the walls]",
+                      "quest complete: Drawings on the walls (reward 80)",
+                      // The drawings' clean-up left this one to be played.
+                      "quest added: Puddles everywhere",
+                      "step done: Take the mop from the kitchen [Puddles everywhere]",
+                      "step done: Clean up after the baby [Puddles everywhere]",
+                      "quest complete: Puddles everywhere (reward 80)",
+                      "quest added: Mud pie",
+                      "step done: Wash the dirt off the baby [Mud pie]",
+                      "step done: Pick up the baby [Mud pie]",
+                      "quest complete: Mud pie (reward 70)",
+                  });
     EXPECT_EQ(run.output.find("quest complete: Puddles everywhere"),
               run.output.rfind("quest complete: Puddles everywhere"));
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/rendering/Material.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"

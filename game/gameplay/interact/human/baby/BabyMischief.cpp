@@ -226,8 +226,9 @@ void BabyMischief::CheckDoneRemainSteps() {
     if (!running) return;
     QuestManager* quests = QuestManager::Instance();
     // The step may have completed it already (then it is gone, or waits to be removed).
-    const bool live =
-        quests && quests->CheckQuestStillExist(running) && !quests->PendingRemoval(running);
+    const bool live = quests && quests->CheckQuestStillExist(running) &&
+                      std::none_of(quests->completedQuests.begin(), quests->completedQuests.end(),
+                                   [running](const auto& q) { return q.get() == running; });
     if (!live) return;
     _runningQuest = nullptr;
     running->CompleteQuest();

@@ -6,8 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
 #include "game/gameplay/house/HouseManager.h"
-#include "game/gameplay/interact/interact_items/misc/Stain.h"
 #include "game/gameplay/interact/interact_items/misc/SpritePaintStainFade.h"
+#include "game/gameplay/interact/interact_items/misc/Stain.h"
 #include "tests/game/gameplay/interact/misc/ChoresTestSupport.h"
 
 namespace game {
