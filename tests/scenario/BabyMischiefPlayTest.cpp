@@ -8,8 +8,18 @@
 #include <string>
 
 #include "engine/base/Json.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshArea.h"
+#include "engine/navigation/NavMeshHit.h"
+#include "engine/navigation/NavMeshPath.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "game/gameplay/interact/human/baby/BabyMischiefPoint.h"
 #include "tests/scenario/GameRun.h"
 #include "tests/scenario/ScriptedPlay.h"
+#include "tests/scenario/ShippedWorld.h"
 
 namespace {
 
@@ -57,6 +67,37 @@ TEST_F(BabyMischiefPlayTest, TheBabySlidesDrawsPeesAndPlaysInTheMudAndIsCleanedU
                   });
     EXPECT_EQ(run.output.find("quest complete: Puddles everywhere"),
               run.output.rfind("quest complete: Puddles everywhere"));
+}
+
+class ShippedMischiefTest : public lumora::testing::ShippedWorldTest {
+protected:
+    ShippedMischiefTest() : ShippedWorldTest("mischief") {}
+};
+
+TEST_F(ShippedMischiefTest, EverySpotIsCrawledToFromTheCradleAndFacesAWallToDrawOn) {
+    StartLevel();
+    ASSERT_TRUE(engine::NavMesh::isBaked());
+    engine::GameObject* out = engine::GameObject::Find("BabyRoom/Cradle/Out");
+    ASSERT_NE(out, nullptr);
+    engine::NavMeshHit start;
+    ASSERT_TRUE(engine::NavMesh::SamplePosition(out->transform()->position(), start, 0.3f));
+    const auto spots = engine::Object::FindObjectsOfType<game::BabyMischiefPoint>();
+    EXPECT_GE(spots.size(), 5u);
+    for (game::BabyMischiefPoint* spot : spots) {
+        engine::Transform* t = spot->transform();
+        SCOPED_TRACE(t->parent()->gameObject()->name() + "/" + spot->gameObject()->name());
+        engine::NavMeshHit hit;
+        ASSERT_TRUE(engine::NavMesh::SamplePosition(t->position(), hit, 0.1f)) << "off the mesh";
+        engine::NavMeshPath path;
+        ASSERT_TRUE(engine::NavMesh::CalculatePath(start.position, hit.position,
+                                                   engine::NavMeshArea::AllAreas, path));
+        EXPECT_EQ(path.status, engine::NavMeshPathStatus::PathComplete);
+        // A wall within reach where the crayon goes.
+        engine::RaycastHit wall;
+        ASSERT_TRUE(engine::Physics::Raycast(t->position() + engine::Vector3(0, 0.36f, 0),
+                                             t->forward(), wall, 0.45f));
+        EXPECT_GT(wall.distance, 0.3f);
+    }
 }
 
 }  // namespace

@@ -106,6 +106,8 @@ void BabyMischief::EndRun() {
 }
 
 engine::Routine BabyMischief::WaitForCleanUp() {
+    // Not within the move that ended the run: the quest that started it has settled first.
+    co_await engine::NextFrame{};
     co_await engine::WaitUntil([] {
         return !HouseManager::HasInstance() || HouseManager::Instance()->NumberCurrentStains() == 0;
     });
@@ -212,6 +214,8 @@ void BabyMischief::StopRoutineBetweenMoves() {
 
 void BabyMischief::CancelMischief() {
     StopRoutineBetweenMoves();
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = {};
     if (colorPen) colorPen->SetActive(false);
     _running = false;
 }
