@@ -10,7 +10,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
@@ -77,25 +76,6 @@ void BabyMischief::RideOnBaby(Baby* b) {
         transform()->SetLocalPosition({0, 0, 0});
         transform()->SetLocalEulerAngles({0, 0, 0});
     }
-    // With no walking mesh (a bare scene) the baby is where it goes at once.
-    if (b->NavMeshAgent || !engine::NavMesh::isBaked()) return;
-    engine::GameObject* go = b->gameObject();
-    auto* agent = go->GetComponent<engine::NavMeshAgent>();
-    if (!agent) {
-        agent = go->AddComponent<engine::NavMeshAgent>();
-        agent->SetSpeed(kCrawlSpeed);
-        agent->SetRadius(kCrawlRadius);
-        agent->SetHeight(0.4f);
-        agent->SetAcceleration(4);
-        agent->SetAngularSpeed(360);
-        agent->SetStoppingDistance(0.05f);
-    }
-    auto* crawler = go->GetComponent<LMNavMeshAgent>();
-    if (!crawler) crawler = go->AddComponent<LMNavMeshAgent>();
-    crawler->SetAgent(agent);
-    // Off while it sits, so a quest may move it and a place may take it.
-    crawler->disableAgentWhenIdle = true;
-    b->NavMeshAgent = crawler;
 }
 
 void BabyMischief::EndRun() {

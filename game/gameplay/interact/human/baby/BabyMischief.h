@@ -35,9 +35,6 @@ public:
     static constexpr float kAfterDrawTime = 2;
     static constexpr float kPeeTime = 1;
     static constexpr float kAfterPeeTime = 3;
-    // The crawl of a baby whose template has no agent of its own.
-    static constexpr float kCrawlSpeed = 0.6f;
-    static constexpr float kCrawlRadius = 0.15f;
 
     // Empty finds the scene's baby.
     engine::Ref<game::Baby> baby;
@@ -77,7 +74,7 @@ private:
     void StopRoutineBetweenMoves();
     // The baby turns the way the spot faces.
     void FaceSpot();
-    // Onto the baby, with a crawling agent when it has none.
+    // Onto the baby, so its points and pen go where it crawls.
     void RideOnBaby(Baby* baby);
     void StartRun(QuestConfig* quest);
     void EndRun();
