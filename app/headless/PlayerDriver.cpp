@@ -50,6 +50,11 @@ constexpr int kSpotCount = 12;
 constexpr float kSpotSlack = 0.25f;
 constexpr float kSpotReached = 0.15f;
 constexpr const char* kStopped = "the game stopped";
+constexpr const char* kStuck = "she is stuck at ";
+// Someone in her way (the sister at the basin, the father in a doorway) moves on within a few
+// seconds: she waits this long and sets off again, this many times, before giving up.
+constexpr float kStuckWaitSeconds = 3;
+constexpr int kStuckRetries = 4;
 constexpr const char* kTaken = "the game took her controls";
 // A point this close to straight below or above the eye, on the floor plane, gives no heading.
 constexpr float kOverheadMetres = 0.25f;
@@ -247,7 +252,7 @@ std::string PlayerDriver::Walk(const std::vector<Vector3>& corners,
         }
         if ((frame + 1) % kFps == 0) {
             if (glm::distance(body->position(), lastCheck) < kStuckMetres) {
-                why = "she is stuck at " + Point(body->position());
+                why = kStuck + Point(body->position());
                 break;
             }
             lastCheck = body->position();
@@ -317,18 +322,27 @@ DriveAnswer PlayerDriver::Goto(engine::GameObject& target) {
 
     // She walks to the nearest place the object is seen from, up close as a player stands;
     // where there is none, toward it until she is in reach.
-    const std::optional<Vector3> spot = ClearSpot(target, goal);
     bool inReach = false;
-    const std::string why = Walk(spot ? CornersTo(*spot) : CornersTo(goal), [&] {
-        engine::Transform* eye = Eye();
-        const float distance = eye ? glm::distance(eye->position(), goal) : 1e9f;
-        inReach = distance <= reach;
-        if (spot && FlatDistance(body->position(), *spot) < kSpotReached) return inReach;
-        // Standing on the object's own point, nothing is gained by walking on: circling it
-        // would only leave her heading to chance.
-        if (!spot && FlatDistance(body->position(), goal) < kCornerRadius) return inReach;
-        return distance <= std::min(reach, kCloseMetres) && Sees(eye->position(), goal, target);
-    });
+    std::string why;
+    for (int attempt = 0;; ++attempt) {
+        const std::optional<Vector3> spot = ClearSpot(target, goal);
+        why = Walk(spot ? CornersTo(*spot) : CornersTo(goal), [&] {
+            engine::Transform* eye = Eye();
+            const float distance = eye ? glm::distance(eye->position(), goal) : 1e9f;
+            inReach = distance <= reach;
+            if (spot && FlatDistance(body->position(), *spot) < kSpotReached) return inReach;
+            // Standing on the object's own point, nothing is gained by walking on: circling it
+            // would only leave her heading to chance.
+            if (!spot && FlatDistance(body->position(), goal) < kCornerRadius) return inReach;
+            return distance <= std::min(reach, kCloseMetres) && Sees(eye->position(), goal, target);
+        });
+        if (inReach || !why.starts_with(kStuck) || attempt == kStuckRetries) break;
+        const auto wait = static_cast<long long>(kStuckWaitSeconds * kFps);
+        if (runFrames_(wait) < wait) {
+            why = kStopped;
+            break;
+        }
+    }
     const bool arrived = why.empty() || (inReach && why != kStopped);
 
     engine::Transform* eye = Eye();

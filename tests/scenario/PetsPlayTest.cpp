@@ -1,6 +1,8 @@
 // The pets played headless across two runs on one data dir: levels 1 to 8 by their steps, then the
 // cat bought on the phone, its box carried to its bed and opened there, its bowl filled and the
-// cat eating at it; the next run still has the cat on its bed, its corner shown.
+// cat eating at it; the next run still has the cat on its bed, its corner shown. There the dog
+// house is unlocked through its ad and its dog petted, the cat's soiled bed mopped, and the dog,
+// hungry, fed at its bowl; what it leaves after its meal goes into the bin.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -78,6 +80,38 @@ TEST_F(PetsPlayTest, ACatBoughtUnboxedAndFedIsStillAtHomeInTheNextRun) {
     EXPECT_TRUE(corner["active"].get<bool>());
     // Lying on its bed, inside its corner.
     EXPECT_LT(Distance2D(cat["position"], corner["position"]), 1.0f);
+
+    ExpectInOrder(second.output,
+                  {
+                      "popup PopupUnlockPet",
+                      "[Ads] full-screen ad started",
+                      "step done: Unlock the dog house in the garden [The dog house]",
+                      "step done: Pet the dog [The dog house]",
+                      "quest complete: The dog house (reward 50)",
+                      "step done: Take the mop from the kitchen [Clean the pet's bed]",
+                      "step done: Clean the pet's bed [Clean the pet's bed]",
+                      "quest complete: Clean the pet's bed (reward 40)",
+                      "quest added: Feed the dog",
+                      "step done: Fill the dog's bowl by the dog house [Feed the dog]",
+                      "quest complete: Feed the dog (reward 20)",
+                      "carrying: Player/VCams/CameraPivot/Hands/RightHandLoose/DogPoop",
+                      "carrying: nothing",
+                      "find: 0 objects",
+                  });
+    // Unlocked, the dog comes out of its house; hungry, it waits at its bowl's stand point and
+    // eats there; the food is gone from the bowl after the meal.
+    const engine::Json out = Inspected(second.output, 2);
+    ASSERT_TRUE(out.is_object()) << second.output;
+    EXPECT_TRUE(out["active"].get<bool>());
+    EXPECT_LT(Distance2D(out["position"], engine::Json::array({13.0, 0.0, 32.9})), 1.0f);
+    const engine::Json eating = Inspected(second.output, 3);
+    ASSERT_TRUE(eating.is_object()) << second.output;
+    EXPECT_LT(Distance2D(eating["position"], engine::Json::array({14.5, 0.0, 32.55})), 0.6f);
+    const std::string dogFood = "Pets/HouseDogBowl/Content/DogFood";
+    const size_t filled = second.output.find(dogFood);
+    ASSERT_NE(filled, std::string::npos) << "the bowl was filled";
+    EXPECT_EQ(second.output.find(dogFood, filled + dogFood.size()), std::string::npos)
+        << "and emptied by the meal";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The family and the pets as the player meets them in the shipped house: each stands in its
-// room with its animator running, dressed and proportioned as itself, and a walk swings its legs
-// in turn.
+// room (the owned pets on their beds once bought, the pet-house dog at its house once unlocked)
+// with its animator running, dressed and proportioned as itself, and a walk swings its legs in
+// turn.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,7 +19,12 @@
 #include "game/gameplay/animation/PetAnimation.h"
 #include "game/gameplay/animation/SisterAnimation.h"
 #include "game/gameplay/figures/FigureLocomotion.h"
+#include "game/gameplay/interact/basic_pet/BasicPet.h"
+#include "game/gameplay/interact/basic_pet/PetHouse.h"
 #include "game/gameplay/interact/human/BaseNPC.h"
+#include "game/gameplay/interact/interact_items/pet/PetBed.h"
+#include "game/gameplay/interact/pet/PetEnvironmentSetup.h"
+#include "game/gameplay/interact/pet/PetManager.h"
 #include "game/level/LevelConfig.h"
 #include "game/level/LevelNpcManager.h"
 #include "tests/scenario/ShippedWorld.h"
@@ -27,6 +33,13 @@ namespace {
 
 // The baby lies in its cradle, created there by the cradle at the start.
 constexpr const char* kBaby = "BabyRoom/Cradle/BabyPoint/Baby/Model/Figure";
+// The owned pets, and the dog the pet house spawns once unlocked.
+constexpr const char* kCat = "Pets/PetHome/Cat";
+constexpr const char* kDog = "Pets/PetHome/Dog";
+constexpr const char* kCapybara = "Pets/PetHome/Capybara";
+constexpr const char* kHouseDog = "HouseDog";
+constexpr game::PetType kOwnedKinds[] = {game::PetType::Cat, game::PetType::Dog,
+                                         game::PetType::Capybara};
 
 constexpr float kFrame = 1.0f / 60;
 
@@ -51,11 +64,32 @@ protected:
         engine::GameObject* spawner = engine::GameObject::Find("Family/LevelNpcManager");
         ASSERT_NE(spawner, nullptr);
         spawner->GetComponent<game::LevelNpcManager>()->Init(level.value.get());
+        // The pets as a player who has bought all three and unlocked the pet house meets them.
+        game::PetManager* pets = game::PetManager::Instance();
+        ASSERT_NE(pets, nullptr);
+        for (game::PetType kind : kOwnedKinds)
+            pets->EnvSetup()->EnablePetGroup(kind, false);
+        engine::GameObject* house = engine::GameObject::Find("Pets/PetHouse");
+        ASSERT_NE(house, nullptr);
+        petHouse = house->GetComponent<game::PetHouse>();
+        ASSERT_NE(petHouse, nullptr);
+        petHouse->Unlock();
+        ASSERT_NE(petHouse->Pet(), nullptr);
         // They stand still for the figure checks instead of wandering off.
         for (game::BaseNPC* npc : engine::Object::FindObjectsOfType<game::BaseNPC>())
             npc->DisableGraphBehavior();
         world->Step(kFrame);
     }
+
+    // Where a pet is found at the start: on its bed's lie point, or at its house's spawn point.
+    engine::Vector3 PetPlace(game::PetType kind) const {
+        game::PetEnvironmentSetup::EnvData env;
+        if (!game::PetManager::Instance()->EnvSetup()->TryGetPetEnvData(kind, env) || !env.bed)
+            return {};
+        return env.bed->LiePoint()->position();
+    }
+
+    game::PetHouse* petHouse = nullptr;
 
     static engine::Transform* Joint(const char* figure, const char* path) {
         engine::GameObject* go = engine::GameObject::Find(figure);
@@ -98,9 +132,13 @@ TEST_F(ShippedFiguresTest, EveryoneStandsInTheirPlaceWithTheirAnimatorRunning) {
         const char* controller;
         engine::Vector3 near;  // a point of the room or corner they belong to
     } figures[] = {
-        {"Family/Father", "Figure", {-7.3f, 0, 1.9f}}, {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
-        {kBaby, "Figure", {6.4f, 0.36f, 14.2f}},       {"Family/Cat", "Pet", {1.7f, 0, 16.6f}},
-        {"Family/Dog", "Pet", {13.4f, 0, 32.4f}},
+        {"Family/Father", "Figure", {-7.3f, 0, 1.9f}},
+        {"Family/Sister", "Figure", {4.3f, 0, 9.5f}},
+        {kBaby, "Figure", {6.4f, 0.36f, 14.2f}},
+        {kCat, "Pet", PetPlace(game::PetType::Cat)},
+        {kDog, "Pet", PetPlace(game::PetType::Dog)},
+        {kCapybara, "Pet", PetPlace(game::PetType::Capybara)},
+        {kHouseDog, "Pet", petHouse->petSpawn->position()},
     };
     world->Advance(2.0f, kFrame);
     for (const auto& f : figures) {
@@ -122,7 +160,8 @@ TEST_F(ShippedFiguresTest, EveryoneStandsInTheirPlaceWithTheirAnimatorRunning) {
               nullptr);
     EXPECT_NE(engine::GameObject::Find("Family/Sister")->GetComponent<game::SisterAnimation>(),
               nullptr);
-    for (const char* pet : {"Family/Cat", "Family/Dog"}) {
+    EXPECT_EQ(engine::GameObject::Find(kHouseDog), petHouse->Pet()->gameObject());
+    for (const char* pet : {kCat, kDog, kCapybara, kHouseDog}) {
         auto* anim = engine::GameObject::Find(pet)->GetComponent<game::PetAnimation>();
         ASSERT_NE(anim, nullptr) << pet;
         EXPECT_EQ(anim->actionsAnims.size(), 2u) << pet;
@@ -138,12 +177,35 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_TRUE(Shown("Family/Sister", (std::string(head) + "HairLong").c_str()));
     EXPECT_FALSE(Shown("Family/Sister", (std::string(head) + "HairShort").c_str()));
     EXPECT_TRUE(Shown("Family/Sister", "Hips/Skirt"));
-    EXPECT_TRUE(Shown(kBaby, (std::string(head) + "HairTuft").c_str()));
-    EXPECT_TRUE(Shown("Family/Cat", "Body/Neck/Head/EarsPointy"));
-    EXPECT_FALSE(Shown("Family/Cat", "Body/Neck/Head/EarsFloppy"));
-    EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Head/EarsFloppy"));
-    EXPECT_TRUE(Shown("Family/Dog", "Body/Neck/Collar"));
-    EXPECT_FALSE(Shown("Family/Dog", "Body/Neck/Head/EarsPointy"));
+    // The baby's own hair, moved under the figure's head, stands in for the figure's tuft.
+    EXPECT_FALSE(Shown(kBaby, (std::string(head) + "HairTuft").c_str()));
+    EXPECT_TRUE(Shown(kBaby, (std::string(head) + "Hair").c_str()));
+    // The pets: each a body, a head and four legs, with its own ears, snout, tail and collar.
+    const struct {
+        const char* pet;
+        const char* ears;
+        const char* otherEars;
+        const char* snout;
+        bool tail;
+        bool collar;
+    } pets[] = {
+        {kCat, "EarsPointy", "EarsFloppy", "SnoutShort", true, false},
+        {kDog, "EarsFloppy", "EarsPointy", "SnoutLong", true, true},
+        {kCapybara, "EarsPointy", "EarsFloppy", "SnoutShort", false, false},
+        {kHouseDog, "EarsPointy", "EarsFloppy", "SnoutLong", true, true},
+    };
+    const std::string petHead = "Body/Neck/Head/";
+    for (const auto& p : pets) {
+        SCOPED_TRACE(p.pet);
+        for (const char* part : {"Body/Torso", "Body/Neck/Head/Skull", "Body/LegFL", "Body/LegFR",
+                                 "Body/LegBL", "Body/LegBR", "Body/Neck/Head/EyeL"})
+            EXPECT_TRUE(Shown(p.pet, part)) << part;
+        EXPECT_TRUE(Shown(p.pet, (petHead + p.ears).c_str()));
+        EXPECT_FALSE(Shown(p.pet, (petHead + p.otherEars).c_str()));
+        EXPECT_TRUE(Shown(p.pet, (petHead + p.snout).c_str()));
+        EXPECT_EQ(Shown(p.pet, "Body/Tail"), p.tail);
+        EXPECT_EQ(Shown(p.pet, "Body/Neck/Collar"), p.collar);
+    }
 
     // The father and the sister wear their outfits.
     EXPECT_EQ(MaterialOf("Family/Sister", "Hips/Spine/Torso"),
@@ -151,7 +213,12 @@ TEST_F(ShippedFiguresTest, EachVariantWearsItsOwnLookAndProportions) {
     EXPECT_EQ(MaterialOf("Family/Father", "Hips/Spine/Torso"), "rendering/Outfits.json#dadShirt");
     EXPECT_EQ(MaterialOf(kBaby, "Hips/HipL/KneeL/FootL/ShoeL"),
               "rendering/Characters.json#babySocks");
-    EXPECT_EQ(MaterialOf("Family/Dog", "Body/Torso"), "rendering/Characters.json#dogFur");
+    // Each pet in its own coat.
+    EXPECT_EQ(MaterialOf(kDog, "Body/Torso"), "rendering/Characters.json#dogFur");
+    EXPECT_EQ(MaterialOf(kCat, "Body/Torso"), "rendering/Characters.json#catFur");
+    EXPECT_EQ(MaterialOf(kCapybara, "Body/Torso"), "rendering/Pets.json#capybaraFur");
+    EXPECT_EQ(MaterialOf(kHouseDog, "Body/Torso"), "rendering/PetHouse.json#dogCoat");
+    EXPECT_EQ(MaterialOf(kHouseDog, "Body/Neck/Collar"), "rendering/PetHouse.json#collarBlue");
 
     // Standing, the feet are on the ground whatever the legs' length; the child is smaller than
     // her father, and the baby's head is a bigger share of her than his.
@@ -189,7 +256,8 @@ TEST_F(ShippedFiguresTest, WalkingSwingsTheLegsInTurnAndStandingStillStopsThem) 
     } cases[] = {
         {"Family/Father", "Hips/HipL", "Hips/HipR", 1.2f},
         {"Family/Sister", "Hips/HipL/KneeL", "Hips/HipR/KneeR", 1.0f},
-        {"Family/Dog", "Body/LegFL", "Body/LegFR", 1.2f},
+        {kDog, "Body/LegFL", "Body/LegFR", 1.2f},
+        {kHouseDog, "Body/LegFL", "Body/LegFR", 1.2f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.figure);

@@ -129,12 +129,13 @@ TEST_F(ShippedGameAudioTest, LevelOnePlaysItsMusicTheQuestSoundsAndItsMorning) {
     EXPECT_TRUE(music->isPlaying());
     ASSERT_NE(music->clip(), nullptr);
     EXPECT_TRUE(songs.count(music->clip()->name())) << music->clip()->name();
-    // Music, the quest effects, the quest-complete banner's sounds and the crackle of level
-    // 2's kitchen fire are the only sounds of the run.
+    // Music, the quest effects, the quest-complete banner's sounds, the crackle of level 2's
+    // kitchen fire and the baby's giggles at its happy moments are the only sounds of the run.
     for (const engine::PlayRecord& r : backend().plays()) {
         if (r.source == "Music") continue;
         EXPECT_TRUE(r.clip == "StepComplete" || r.clip == "QuestComplete" ||
-                    r.clip == "OpenPopup" || r.clip == "ClosePopup" || r.clip == "Flames")
+                    r.clip == "OpenPopup" || r.clip == "ClosePopup" || r.clip == "Flames" ||
+                    r.clip.rfind("Giggle", 0) == 0)
             << r.clip;
     }
 }

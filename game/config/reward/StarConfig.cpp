@@ -4,13 +4,15 @@
 #include "engine/core/Fields.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/rendering/RenderAssets.h"
+#include "game/data/IBabyGrowth.h"
 #include "game/data/IGameDataOwner.h"
 #include "game/data/IStarRewards.h"
 
 namespace game {
 
 void StarConfig::OnClaimReward(int quantity) {
-    // The growth tracker that counts the stars about to come is not in the game yet.
+    // The growth tracker hears of the stars before they are credited.
+    if (IBabyGrowth* growth = IBabyGrowth::Current()) growth->StarsAboutToCome(quantity);
     if (IStarRewards* rewards = IStarRewards::Current()) {
         rewards->ClaimStars(quantity);
         return;
@@ -30,5 +32,7 @@ void StarConfig::Reflect(engine::Fields& f) {
 }
 
 LUMORA_REGISTER_ASSET(StarConfig);
+// A quest's completion hook grants its stars through it.
+LUMORA_REGISTER_OPERATION(StarConfig, OnClaimReward);
 
 }  // namespace game

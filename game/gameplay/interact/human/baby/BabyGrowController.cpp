@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 
+#include "engine/base/Log.h"
 #include "engine/base/SaturatingMath.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/ConfigManager.h"
@@ -15,6 +17,12 @@
 namespace game {
 
 namespace {
+
+IBabyGrowth* FindGrowth() {
+    return BabyGrowController::HasInstance() ? BabyGrowController::Instance() : nullptr;
+}
+
+[[maybe_unused]] const bool kGrowth = Provider<IBabyGrowth>::Install(&FindGrowth);
 
 int SavedStars() {
     return GameManager::HasInstance() ? GameManager::Instance()->data.user.progressCollectible : 0;
@@ -52,6 +60,19 @@ bool BabyGrowController::IsBabyLevelIncreased() {
     if (changed) _processLevelIncrease = true;
     _currentMilestone = next;
     return changed;
+}
+
+void BabyGrowController::StarsAboutToCome(int quantity) {
+    SetAboutToAddStar(quantity);
+    if (!IsBabyLevelIncreased()) return;
+    const ProgressMilestonesConfig* config = Milestones();
+    const int index =
+        config && _currentMilestone ? config->GetMilestoneIndex(_currentMilestone) : -1;
+    engine::Log::Info(index >= 0
+                          ? "BabyGrowController: the baby grows into milestone " +
+                                std::to_string(index + 1) + " (" + _currentMilestone->title + ")"
+                          : std::string("BabyGrowController: the baby grew past its last "
+                                        "milestone"));
 }
 
 LUMORA_REGISTER_COMPONENT(BabyGrowController);

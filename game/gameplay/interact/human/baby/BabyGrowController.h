@@ -2,6 +2,7 @@
 // in and tells, when a reward is about to add stars, whether they move the baby into a new one.
 #pragma once
 
+#include "game/data/IBabyGrowth.h"
 #include "game/utilities/SingletonDestroy.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 class ProgressMilestonesConfig;
 struct ProgressMilestoneData;
 
-class BabyGrowController : public SingletonDestroy<BabyGrowController> {
+class BabyGrowController : public SingletonDestroy<BabyGrowController>, public IBabyGrowth {
 public:
     bool ProcessLevelIncrease() const { return _processLevelIncrease; }
     void SetProcessLevelIncrease(bool value) { _processLevelIncrease = value; }
@@ -22,6 +23,10 @@ public:
     // Whether the saved total plus the stars about to be added lies in another milestone than
     // the remembered one; remembers the new one and clears the stars about to be added.
     bool IsBabyLevelIncreased();
+
+    // A reward's stars are on their way: remembered, then weighed at once, so a milestone
+    // change is flagged (and logged) before the star bar celebrates it.
+    void StarsAboutToCome(int quantity) override;
 
     void Start() override;
 

@@ -1,7 +1,9 @@
 #include "game/gameplay/interact/human/baby/BabyOutfitParts.h"
 
+#include "engine/base/Log.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
 #include "game/config/skin/BabySkinConfig.h"
 #include "game/config/skin/SkinConfig.h"
@@ -19,6 +21,22 @@ bool IsBabySkin(const SkinConfig* skin, SkinType type) {
 }  // namespace
 
 // ---- Hair ----
+
+void BabyHair::Awake() {
+    if (attachTo.empty() || !hair) return;
+    engine::Transform* part = transform()->Find(attachTo);
+    if (!part) {
+        engine::Log::Warning("BabyHair '" + name() + "': no part at '" + attachTo + "'");
+        return;
+    }
+    const engine::Vector3 position = hair->transform()->localPosition();
+    const engine::Quaternion rotation = hair->transform()->localRotation();
+    const engine::Vector3 scale = hair->transform()->localScale();
+    hair->transform()->SetParent(part, false);
+    hair->transform()->SetLocalPosition(position);
+    hair->transform()->SetLocalRotation(rotation);
+    hair->transform()->SetLocalScale(scale);
+}
 
 void BabyHair::OnEnable() {
     UpdateHair();
@@ -41,7 +59,7 @@ void BabyHair::UpdateHair() {
 }
 
 void BabyHair::Reflect(engine::Fields& f) {
-    f("hair", hair);
+    f("hair", hair)("attachTo", attachTo);
 }
 
 // ---- Diaper by trouser ----

@@ -2,6 +2,7 @@
 // diaper shown with each trouser (`DiaperAdapter`).
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Asset.h"
@@ -19,11 +20,16 @@ class SkinConfig;
 class BabyHair : public LMBehaviour {
 public:
     engine::Ref<engine::GameObject> hair;
+    // A part of the figure inside this object ("Model/Figure/Hips/Spine/Neck/Head") the hair
+    // is moved under when it wakes, keeping its authored local pose, so it follows the head's
+    // clips; the figure is a template copy whose insides the baby's file cannot name.
+    std::string attachTo;
 
     // Shown unless the worn shirt's look turns the hair off; unchanged without a look.
     void UpdateHair();
     void HandleSkinChange(SkinConfig* skin);
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Reflect(engine::Fields& f) override;

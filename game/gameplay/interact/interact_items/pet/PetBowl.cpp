@@ -120,6 +120,7 @@ void PetBowl::OnFillComplete(const engine::GameObject* food, const Callback& cal
     _isFilled = true;
     if (callback) callback();
     if (fillFoodStep && IsActiveFeedPet(targetPetType)) fillFoodStep->Done();
+    onFilled.Invoke();
 }
 
 void PetBowl::GetCleared(Callback onComplete) {
@@ -180,8 +181,8 @@ void PetBowl::Reflect(engine::Fields& f) {
     f("targetPetType", targetPetType)("contentContainer", contentContainer)(
         "standPoint", standPoint)("highlight", highlight)("canReceivePlantProduct",
                                                           canReceivePlantProduct)(
-        "vegetableInsertPower", vegetableInsertPower)("fillFoodStep", fillFoodStep)("indicator",
-                                                                                    indicator);
+        "vegetableInsertPower", vegetableInsertPower)("fillFoodStep", fillFoodStep)(
+        "indicator", indicator)("onFilled", onFilled);
 }
 
 LUMORA_REGISTER_COMPONENT(game::PetBowl);

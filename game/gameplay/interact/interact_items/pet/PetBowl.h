@@ -6,6 +6,7 @@
 #include "engine/core/Asset.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Slot.h"
 #include "engine/rendering/Outline.h"
 #include "game/behaviors/action/pet/PetGraphSeams.h"
 #include "game/config/pet/PetType.h"
@@ -30,6 +31,9 @@ public:
     float vegetableInsertPower = 1;
     engine::AssetRef<QuestStepConfig> fillFoodStep;
     engine::Ref<IndicatorTarget> indicator;
+    // Raised each time food has fully risen in, whoever the bowl's pet is: the pet-house dog's
+    // fill-the-bowl quest is no feed quest of the owned pets, so its step is wired here.
+    engine::Slot<> onFilled;
 
     // IGraphPetBowl: true once the food has fully risen in, until the bowl is emptied.
     bool IsFilled() const override { return _isFilled; }

@@ -11,6 +11,7 @@
 #include "game/GameManager.h"
 #include "game/GameplayConfig.h"
 #include "game/config/ProgressMilestonesConfig.h"
+#include "game/config/reward/StarConfig.h"
 #include "game/gameplay/interact/human/baby/BabyGrowController.h"
 #include "tests/game/framework/GameManagerFixture.h"
 
@@ -87,6 +88,26 @@ TEST_F(BabyGrowControllerTest, PastTheLastMilestoneNothingChanges) {
     BabyGrowController* grow = Make(40);
     grow->SetAboutToAddStar(5);
     EXPECT_FALSE(grow->IsBabyLevelIncreased());
+    EXPECT_FALSE(grow->ProcessLevelIncrease());
+}
+
+// A star reward tells the tracker before its stars land: the milestone change is flagged as the
+// stars are credited, and only the reward that crosses it flags it.
+TEST_F(BabyGrowControllerTest, AStarRewardTellsTheTrackerBeforeItsStarsAreCredited) {
+    BabyGrowController* grow = Make(8);
+    StarConfig star;
+    star.OnClaimReward(1);
+    EXPECT_EQ(gm->data.user.progressCollectible, 9);
+    EXPECT_FALSE(grow->ProcessLevelIncrease());
+    star.OnClaimReward(3);
+    EXPECT_EQ(gm->data.user.progressCollectible, 12);
+    EXPECT_TRUE(grow->ProcessLevelIncrease());
+    EXPECT_EQ(grow->AboutToAddStar(), 0);
+    EXPECT_EQ(grow->CurrentMilestone(), Milestone(1));
+    // The growth popup clears the flag when it closes; the next reward inside the milestone
+    // raises nothing.
+    grow->SetProcessLevelIncrease(false);
+    star.OnClaimReward(2);
     EXPECT_FALSE(grow->ProcessLevelIncrease());
 }
 

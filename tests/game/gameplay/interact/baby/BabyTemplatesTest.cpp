@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gameplay/interact/InteractableCollider.h"
 #include "game/gameplay/interact/interact_items/baby/BabyCabinet.h"
 #include "game/gameplay/interact/interact_items/baby/BabyCradle.h"
 #include "game/gameplay/interact/interact_items/baby/BabyPowder.h"
@@ -144,7 +145,15 @@ TEST_F(BabyTemplatesTest, TheBathtubShowerAndSwingAreWired) {
     ASSERT_NE(swing, nullptr);
     EXPECT_TRUE(swing->chair);
     EXPECT_TRUE(swing->rotate);
-    EXPECT_EQ(swing->onPush.calls().size(), 1u);
+    // A push swings it and marks the push step; taking the baby out brings it to rest.
+    EXPECT_EQ(swing->onPush.calls().size(), 2u);
+    EXPECT_EQ(swing->onBabyOut.calls().size(), 1u);
+    // The foot of its post stands for it while the baby sits in it (its own area is off then).
+    engine::Transform* push = swingGo->transform()->Find("PushArea");
+    ASSERT_NE(push, nullptr);
+    auto* area = push->gameObject()->GetComponent<InteractableCollider>();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->ParentInteractable(), static_cast<IInteractable*>(swing));
 }
 
 TEST_F(BabyTemplatesTest, TheCareItemsAreCarryableAndKnowTheirHome) {

@@ -4,7 +4,9 @@
 // its toilet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/base/QuaternionMath.h"
 #include "engine/behavior/BehaviorGraph.h"
@@ -12,6 +14,8 @@
 #include "engine/core/Instantiate.h"
 #include "game/gameplay/interact/interact_items/misc/Poop.h"
 #include "game/gameplay/interact/interact_items/misc/Stain.h"
+#include "game/quests/quests_config/QuestConfig.h"
+#include "game/quests/quests_config/QuestStepConfig.h"
 #include "tests/game/gameplay/interact/basic_pet/BasicPetTestSupport.h"
 
 namespace game {
@@ -82,6 +86,58 @@ TEST_F(PetHouseTemplatesTest, TheHouseDogIsWiredToItsControllersBubblePointsAndL
     EXPECT_NE(dog->behaviorAgent->blackboard().Find(BaseNPC::WanderingPointsName), nullptr);
     EXPECT_EQ(dog->behaviorAgent->blackboard().GetObject<IGraphHousePet>("Pet"),
               static_cast<IGraphHousePet*>(dog));
+}
+
+TEST_F(PetHouseTemplatesTest, TheHouseDogHasItsOwnClipsAFillQuestAndOneReliefAMeal) {
+    auto tpl = world.content().LoadTemplate("templates/pet/HouseDog.json");
+    ASSERT_TRUE(tpl.ok()) << tpl.ErrorText();
+    auto* dog = engine::Instantiate(tpl.value->GetComponent<BasicPet>(), {-2, 0, 1.5f},
+                                    engine::QuaternionMath::identity(), nullptr);
+    ASSERT_NE(dog, nullptr);
+    const PetEatingController* eats = dog->EatingController();
+    const PetToiletController* relieves = dog->ToiletController();
+    ASSERT_NE(eats, nullptr);
+    ASSERT_NE(relieves, nullptr);
+    // Four clips of its own, none borrowed from the other pets' idles.
+    const struct {
+        const char* what;
+        const engine::ClipCue& cue;
+        bool loops;
+    } clips[] = {{"eating", eats->eatingAnim, true},
+                 {"waiting for food", eats->waitForFoodAnim, true},
+                 {"peeing", relieves->peeAnim, false},
+                 {"defecating", relieves->defecateAnim, false}};
+    std::vector<std::string> names;
+    for (const auto& c : clips) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.cue.get(), nullptr);
+        EXPECT_EQ(c.cue.clip->path().rfind("animation/HouseDogClips.json#", 0), 0u)
+            << c.cue.clip->path();
+        EXPECT_EQ(c.cue.get()->loop, c.loops);
+        EXPECT_FALSE(c.cue.get()->curves.empty());
+        EXPECT_GT(c.cue.duration(), 0.5f) << "long enough to be seen";
+        names.push_back(c.cue.get()->name);
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(std::unique(names.begin(), names.end()), names.end()) << "four different clips";
+
+    // Hungry at an empty bowl it asks for food with a quest of its own, which the bowl's fill
+    // completes.
+    ASSERT_TRUE(eats->fillFoodQuest);
+    const QuestConfig* quest = eats->fillFoodQuest.get();
+    ASSERT_EQ(quest->steps.size(), 1u);
+    const QuestStepConfig* fillStep = quest->steps[0].stepConfig.get();
+    GameObject* root = Place("templates/pet/HouseDogBowl.json", {-5, 0, 1.5f});
+    ASSERT_NE(root, nullptr);
+    auto* dogBowl = root->GetComponent<PetBowl>();
+    ASSERT_EQ(dogBowl->onFilled.calls().size(), 1u);
+    EXPECT_EQ(dogBowl->onFilled.calls()[0].call, "Done");
+    EXPECT_EQ(dogBowl->onFilled.calls()[0].target.get(), fillStep);
+
+    // Every meal is followed by one relief.
+    EXPECT_EQ(relieves->minEatCount, 1);
+    EXPECT_EQ(relieves->minToiletCount, 0);
+    EXPECT_EQ(relieves->maxToiletCount, 1);
 }
 
 TEST_F(PetHouseTemplatesTest, TheUrineStainIsAStainTheMopCleans) {

@@ -49,6 +49,24 @@ TEST_F(PetBowlTest, TheMatchingBagFillsTheEmptyBowlOnceTheFoodHasRisen) {
     EXPECT_EQ(data->CarryingItem(), bag) << "the bag stays in the hand";
 }
 
+TEST_F(PetBowlTest, EveryFinishedFillIsAnnouncedWhetherOrNotAFeedQuestRuns) {
+    // No feed quest runs: the fill step stays open, but the bowl's own event still comes (the
+    // pet-house dog's quest hangs on it).
+    int fills = 0;
+    bowl->onFilled.AddListener(this, [&fills] { ++fills; });
+    Hold(MakeBag(PetType::Cat, food));
+    bowl->Interact(data);
+    EXPECT_EQ(fills, 0) << "not while the food is still rising";
+    Settle();
+    EXPECT_EQ(fills, 1);
+    bowl->GetCleared({});
+    Settle();
+    ASSERT_TRUE(bowl->CheckEmpty());
+    bowl->Interact(data);
+    Settle();
+    EXPECT_EQ(fills, 2) << "once more for the second meal";
+}
+
 TEST_F(PetBowlTest, BagsThatDoNotFitAreRefused) {
     struct Case {
         const char* what;
