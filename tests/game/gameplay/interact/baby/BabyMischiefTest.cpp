@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/gameplay/interact/human/baby/BabyMischief.h"
@@ -15,6 +16,7 @@
 #include "game/gameplay/interact/interact_items/misc/Stain.h"
 #include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestConfig.h"
+#include "game/utils/PhysicAgent.h"
 #include "tests/game/quests/QuestFixture.h"
 
 namespace game {
@@ -59,6 +61,15 @@ TEST_F(BabyMischiefTest, ARunVisitsFiveSpotsStartingAtTheNearest) {
     EXPECT_EQ(mischief->TravelPoints()[0], nearest);
     Seconds(10);
     EXPECT_EQ(mischief->TravelPoints().size(), 5u);
+}
+
+TEST_F(BabyMischiefTest, TheBabyCrawlsWithItsBodyHeldStillThoughADropLeftItFalling) {
+    auto* body = baby->gameObject()->AddComponent<engine::Rigidbody>();
+    body->SetIsKinematic(false);
+    baby->SetPhysicAgent(baby->gameObject()->AddComponent<PhysicAgent>());
+    Spot(1);
+    mischief->OnQuestDrawPaintStart();
+    EXPECT_TRUE(body->isKinematic());
 }
 
 TEST_F(BabyMischiefTest, TheCleanUpCompletesOnlyTheQuestThatRuns) {

@@ -84,6 +84,20 @@ TEST_F(SlipperySlideTest, TheBabySlidesAlongThePathAndIsLeftAtItsEnd) {
     EXPECT_EQ(ends, 1);
 }
 
+TEST_F(SlipperySlideTest, TheSlideHoldsTheBodyStillThatTheHandLetGo) {
+    SlipperySlide* slide = MakeSlide({{2, 0, 1}});
+    Hold(baby);
+    // As a drop leaves it: falling, where the floor would hold back the crawl after the slide.
+    auto* body = baby->GetComponent<engine::Rigidbody>();
+    body->SetIsKinematic(false);
+    slide->Interact(data);
+    EXPECT_TRUE(body->isKinematic());
+    world.Advance(2);
+    Frame();
+    EXPECT_TRUE(body->isKinematic());
+    EXPECT_NEAR(baby->transform()->position().z, 1, 1e-3f);
+}
+
 TEST_F(SlipperySlideTest, APathWithNoPointsLeavesTheBabyAtTheTopUnparented) {
     SlipperySlide* slide = MakeSlide({});
     Hold(baby);
