@@ -109,7 +109,7 @@ TEST_F(ShippedLevelsTest, LevelsHaveRewardedCategorisedQuestsWithRequirementsIns
 
 TEST_F(ShippedLevelsTest, EveryShippedLevelPlaysThroughAndTheNextIsTheFirstAgain) {
     // Levels 1 to 4 and the family's day.
-    constexpr int kLevels = 9;
+    constexpr int kLevels = 10;
     levels->Init();
     ASSERT_EQ(levelGroup->levels.size(), static_cast<size_t>(kLevels));
     for (int level = 0; level < kLevels; ++level) {

@@ -192,6 +192,9 @@ bool Baby::GetOut() {
 
 void Baby::MoveTo(engine::Transform* target, std::function<void()> onComplete) {
     if (!target) return;
+    // Its agent carries it: a body left falling after a drop drags on the floor and holds the
+    // crawl back.
+    if (PhysicAgent()) PhysicAgent()->SetKinematic(true);
     SetAgentEnabled(true);
     if (BabyAnimation) BabyAnimation->Crawling();
     engine::Ref<Baby> self(this);

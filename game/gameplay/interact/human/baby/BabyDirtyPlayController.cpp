@@ -4,18 +4,32 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/rendering/Material.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/ui/indicators/Indicator.h"
 #include "game/ui/indicators/IndicatorTarget.h"
+#include "game/utils/LMNavMeshAgent.h"
 
 namespace game {
 
+Baby* BabyDirtyPlayController::TheBaby() {
+    if (!baby) baby = engine::Object::FindObjectOfType<Baby>();
+    return baby.get();
+}
+
 void BabyDirtyPlayController::StartQuest() {
-    Baby* b = baby.get();
+    Baby* b = TheBaby();
+    // The house's hook hands the start to the baby's own controller, the one its dirt is on.
+    if (b && b->DirtyPlay && b->DirtyPlay.get() != this) {
+        b->DirtyPlay->StartQuest();
+        return;
+    }
     if (b) b->GetOut();
+    // A crawling agent would pull the baby back to where it sat.
+    if (b && b->NavMeshAgent && b->NavMeshAgent->Agent()) b->NavMeshAgent->SetAgentEnable(false);
     StartDirt();
     HouseManager* house = HouseManager::HasInstance() ? HouseManager::Instance() : nullptr;
     NpcActionPoint* spot = house ? house->BabyDirtyPlayPoint.get() : nullptr;

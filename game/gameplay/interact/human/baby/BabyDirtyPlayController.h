@@ -1,5 +1,8 @@
 // Dirt after playing: a quest sits the baby at the play spot covered in dirt, and the water
 // sprayer washes it off; the dirt layer fades with what is left.
+//
+// The baby is made by its place at run time, so house content cannot name it: a controller
+// standing in the house (its baby empty: the scene's) passes the quest's start to the baby's.
 #pragma once
 
 #include "engine/core/Asset.h"
@@ -16,6 +19,7 @@ class QuestStepConfig;
 
 class BabyDirtyPlayController : public engine::Behaviour, public ISprayerCleanable {
 public:
+    // Empty finds the scene's baby.
     engine::Ref<game::Baby> baby;
     // Drawn over the body; its material is shared, so its alpha is one value for all.
     engine::Ref<engine::Renderer> dirtyMesh;
@@ -38,6 +42,7 @@ public:
     void Reflect(engine::Fields& f) override;
 
 private:
+    Baby* TheBaby();
     void SetAlpha(float alpha);
 
     float _dirtValue = 0;

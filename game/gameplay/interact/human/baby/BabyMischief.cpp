@@ -10,6 +10,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/baby/Baby.h"
 #include "game/gameplay/interact/human/baby/BabyAnimation.h"
@@ -19,6 +20,7 @@
 #include "game/quests/quests_config/QuestConfig.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 #include "game/utilities/Yielders.h"
+#include "game/utils/LMNavMeshAgent.h"
 
 namespace game {
 
@@ -46,17 +48,51 @@ BabyMischiefPoint* BabyMischief::GetNearestMischiefPoint() const {
 }
 
 void BabyMischief::OnQuestDrawPaintStart() {
-    _runningQuest = babyDrawingQuest.get();
-    _travelPoints.clear();
-    if (Baby* b = TheBaby()) b->GetOut();
+    StartRun(babyDrawingQuest.get());
     MoveAroundAndDrawing();
 }
 
 void BabyMischief::OnQuestPeeAroundStart() {
-    _runningQuest = babyPeeAroundQuest.get();
-    _travelPoints.clear();
-    if (Baby* b = TheBaby()) b->GetOut();
+    StartRun(babyPeeAroundQuest.get());
     MoveAroundAndPee();
+}
+
+void BabyMischief::StartRun(QuestConfig* quest) {
+    _runningQuest = quest;
+    _travelPoints.clear();
+    StopRoutineBetweenMoves();
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = {};
+    _running = true;
+    if (Baby* b = TheBaby()) {
+        b->GetOut();
+        RideOnBaby(b);
+    }
+}
+
+void BabyMischief::RideOnBaby(Baby* b) {
+    if (gameObject() != b->gameObject() && transform()->parent() != b->transform()) {
+        transform()->SetParent(b->transform(), false);
+        transform()->SetLocalPosition({0, 0, 0});
+        transform()->SetLocalEulerAngles({0, 0, 0});
+    }
+}
+
+void BabyMischief::EndRun() {
+    if (!_running) return;
+    _running = false;
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = StartRoutine(WaitForCleanUp());
+}
+
+engine::Routine BabyMischief::WaitForCleanUp() {
+    // Not within the move that ended the run: the quest that started it has settled first.
+    co_await engine::NextFrame{};
+    co_await engine::WaitUntil([] {
+        return !HouseManager::HasInstance() || HouseManager::Instance()->NumberCurrentStains() == 0;
+    });
+    _cleanUpCrt = {};
+    CheckDoneRemainSteps();
 }
 
 BabyMischiefPoint* BabyMischief::NextTarget() {
@@ -82,11 +118,15 @@ void BabyMischief::MoveAround(bool drawing) {
     BabyMischiefPoint* target = NextTarget();
     if (static_cast<int>(_travelPoints.size()) >= MaxTraveling || !target) {
         if (b->BabyAnimation) b->BabyAnimation->SitIdle();
+        EndRun();
         return;
     }
     engine::Ref<BabyMischief> self(this);
     b->MoveTo(target->transform(), [self, drawing] {
-        if (BabyMischief* m = self.get()) drawing ? m->Drawing() : m->Peeing();
+        BabyMischief* m = self.get();
+        // A cancelled run stops where the baby arrives.
+        if (!m || !m->_running) return;
+        drawing ? m->Drawing() : m->Peeing();
     });
 }
 
@@ -98,14 +138,25 @@ void BabyMischief::MoveAroundAndPee() {
     MoveAround(false);
 }
 
+void BabyMischief::FaceSpot() {
+    Baby* b = TheBaby();
+    if (!b || !_targetPoint) return;
+    if (b->NavMeshAgent && b->NavMeshAgent->Agent())
+        b->NavMeshAgent->RotateAlong(_targetPoint->transform());
+    else
+        b->transform()->SetRotation(_targetPoint->transform()->rotation());
+}
+
 void BabyMischief::Drawing() {
     _travelPoints.push_back(_targetPoint);
+    FaceSpot();
     StopRoutineBetweenMoves();
     _nextMoveCrt = StartRoutine(DrawRoutine());
 }
 
 void BabyMischief::Peeing() {
     _travelPoints.push_back(_targetPoint);
+    FaceSpot();
     StopRoutineBetweenMoves();
     _nextMoveCrt = StartRoutine(PeeRoutine());
 }
@@ -143,17 +194,25 @@ void BabyMischief::StopRoutineBetweenMoves() {
 
 void BabyMischief::CancelMischief() {
     StopRoutineBetweenMoves();
+    if (_cleanUpCrt) StopRoutine(_cleanUpCrt);
+    _cleanUpCrt = {};
     if (colorPen) colorPen->SetActive(false);
+    _running = false;
 }
 
 void BabyMischief::CheckDoneRemainSteps() {
+    // Drawings cleaned while the baby still has spots to visit are not all of them.
+    if (_running) return;
     HouseManager* house = HouseManager::HasInstance() ? HouseManager::Instance() : nullptr;
     if (house && house->NumberCurrentStains() > 0) return;
     if (cleanAllDrawingStainStep) cleanAllDrawingStainStep->Done();
     QuestConfig* running = _runningQuest;
     if (!running) return;
     QuestManager* quests = QuestManager::Instance();
-    const bool live = quests && quests->CheckQuestStillExist(running);
+    // The step may have completed it already (then it is gone, or waits to be removed).
+    const bool live = quests && quests->CheckQuestStillExist(running) &&
+                      std::none_of(quests->completedQuests.begin(), quests->completedQuests.end(),
+                                   [running](const auto& q) { return q.get() == running; });
     if (!live) return;
     _runningQuest = nullptr;
     running->CompleteQuest();

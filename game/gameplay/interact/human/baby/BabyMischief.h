@@ -2,6 +2,10 @@
 // to the nearest spot, then random spots not yet visited) drawing on the wall or leaving a
 // puddle at each. Cleaning every drawing completes the clean-up step and the mischief quest
 // that is running.
+//
+// The baby is made by its place at run time, so the mischief stands in the house and climbs
+// onto the baby when a run starts: its drawing and pee points and the pen are its children,
+// placed about the baby, and the baby settles facing the way each spot faces (toward the wall).
 #pragma once
 
 #include <vector>
@@ -44,6 +48,8 @@ public:
     engine::AssetRef<QuestStepConfig> cleanAllDrawingStainStep;
 
     const std::vector<BabyMischiefPoint*>& TravelPoints() const { return _travelPoints; }
+    // A run has started and has visits left to make.
+    bool IsRunning() const { return _running; }
 
     void OnQuestDrawPaintStart();
     void OnQuestPeeAroundStart();
@@ -66,8 +72,18 @@ private:
     engine::Routine DrawRoutine();
     engine::Routine PeeRoutine();
     void StopRoutineBetweenMoves();
+    // The baby turns the way the spot faces.
+    void FaceSpot();
+    // Onto the baby, so its points and pen go where it crawls.
+    void RideOnBaby(Baby* baby);
+    void StartRun(QuestConfig* quest);
+    void EndRun();
+    // Once the run is over, the clean-up is checked when the house has no drawing left.
+    engine::Routine WaitForCleanUp();
 
     engine::RoutineHandle _nextMoveCrt;
+    engine::RoutineHandle _cleanUpCrt;
+    bool _running = false;
     BabyMischiefPoint* _targetPoint = nullptr;
     bool _moveNearest = false;
     std::vector<BabyMischiefPoint*> _travelPoints;

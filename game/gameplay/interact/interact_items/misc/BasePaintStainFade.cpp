@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TypeRegistry.h"
+#include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/interact_items/misc/Stain.h"
 
 namespace game {
@@ -23,9 +24,14 @@ void BasePaintStainFade::FadeOut() {
     });
 }
 
-// The house manager is not in the game yet; its list joins here when it lands.
-void BasePaintStainFade::JoinHouseList() {}
-void BasePaintStainFade::LeaveHouseList() {}
+void BasePaintStainFade::JoinHouseList() {
+    if (HouseManager::HasInstance()) HouseManager::Instance()->AddDrawingStain(drawingStain.get());
+}
+
+void BasePaintStainFade::LeaveHouseList() {
+    if (HouseManager::HasInstance())
+        HouseManager::Instance()->RemoveDrawingStain(drawingStain.get());
+}
 
 void BasePaintStainFade::Reflect(engine::Fields& f) {
     f("drawingStain", drawingStain)("fadeInTime", fadeInTime)("addToDrawingStain",

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
@@ -38,6 +39,9 @@ void SlipperySlide::Slide(IPickable* item) {
     itemGo->transform()->SetParent(slider->transform(), false);
     itemGo->transform()->SetLocalPosition({0, 0, 0});
     itemGo->transform()->SetLocalEulerAngles({0, 0, 0});
+    // The slide carries it, and it stays where the slide leaves it: a body let go from the hand
+    // would fall off the chute and, on the floor, hold back the crawl that follows.
+    if (auto* body = itemGo->GetComponent<engine::Rigidbody>()) body->SetIsKinematic(true);
     _slidableSliderMap[slidable] = slider;
     StartRoutine(Sliding(slidable, engine::Ref<engine::GameObject>(slider),
                          engine::Ref<engine::GameObject>(itemGo)));
@@ -66,6 +70,7 @@ engine::Routine SlipperySlide::Sliding(ISlipperySlidable* slidable,
     if (engine::GameObject* it = item.get()) it->transform()->SetParent(nullptr, true);
     _slidableSliderMap.erase(slidable);
     if (engine::GameObject* s = slider.get()) engine::Object::Destroy(s);
+    onSlideEnd.Invoke();
 }
 
 void SlipperySlide::Highlight(bool highlighted) {
@@ -74,7 +79,7 @@ void SlipperySlide::Highlight(bool highlighted) {
 
 void SlipperySlide::Reflect(engine::Fields& f) {
     f("placePoint", placePoint)("speed", speed)("rotateSpeed", rotateSpeed)("points", points)(
-        "highlight", highlight);
+        "highlight", highlight)("onSlideEnd", onSlideEnd);
 }
 
 LUMORA_REGISTER_COMPONENT(SlipperySlide);

@@ -8,6 +8,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/Slot.h"
 #include "engine/rendering/Outline.h"
 #include "game/gameplay/interact/InteractInterface.h"
 
@@ -22,6 +23,8 @@ public:
     float rotateSpeed = 90;
     std::vector<engine::Ref<engine::Transform>> points;
     engine::Ref<engine::Outline> highlight;
+    // Raised when a slidable has reached the end of the path (a quest step's hook).
+    engine::Slot<> onSlideEnd;
 
     int Sliding() const { return static_cast<int>(_slidableSliderMap.size()); }
 

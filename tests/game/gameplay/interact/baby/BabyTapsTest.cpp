@@ -2,6 +2,8 @@
 // pick-up steps.
 #include <gtest/gtest.h>
 
+#include "game/gameplay/house/HouseManager.h"
+#include "game/gameplay/interact/human/NpcActionPoint.h"
 #include "game/gameplay/interact/interact_items/baby/BathSoap.h"
 #include "game/gameplay/interact/interact_items/baby/NewDiaper.h"
 #include "tests/game/gameplay/interact/baby/BabyTestSupport.h"
@@ -112,6 +114,21 @@ TEST_F(BabyTapsTest, TheDirtFadesWithWhatIsLeftAndTheCleanIsMarkedOnce) {
     Step("cleanBaby")->ResetStep();
     dirt->GetSprayCleaned(1);
     EXPECT_FALSE(Step("cleanBaby")->IsDone());
+}
+
+TEST_F(BabyTapsTest, AControllerInTheHouseHandsTheDirtyPlayToTheBabysOwn) {
+    auto* house = engine::GameObject::Create("House")->AddComponent<HouseManager>();
+    engine::GameObject* spot = engine::GameObject::Create("PlaySpot");
+    house->BabyDirtyPlayPoint = spot->AddComponent<NpcActionPoint>();
+    engine::GameObject* main = engine::GameObject::Create("MainPoint", spot);
+    main->transform()->SetPosition({3, 0, 4});
+    house->BabyDirtyPlayPoint->SetMainPoint(main->transform());
+    auto* handle = engine::GameObject::Create("Hooks")->AddComponent<BabyDirtyPlayController>();
+    handle->StartQuest();
+    EXPECT_FLOAT_EQ(baby->DirtyPlay->Dirt(), baby->DirtyPlay->maxDirt);
+    EXPECT_FLOAT_EQ(handle->Dirt(), 0);
+    EXPECT_NEAR(baby->transform()->position().x, 3, 1e-4f);
+    EXPECT_NEAR(baby->transform()->position().z, 4, 1e-4f);
 }
 
 }  // namespace

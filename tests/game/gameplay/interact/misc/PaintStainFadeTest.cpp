@@ -1,11 +1,13 @@
 // Paint scribbles: transparent when they appear, faded in over their time, and faded out over a
 // second and gone when a clean calls FadeOut; the sprite kind finds its sprite among its
-// children.
+// children. A drawing counts in the house's list until it has faded out.
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
 #include "engine/rendering/SpriteRenderer.h"
+#include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/interact_items/misc/SpritePaintStainFade.h"
+#include "game/gameplay/interact/interact_items/misc/Stain.h"
 #include "tests/game/gameplay/interact/misc/ChoresTestSupport.h"
 
 namespace game {
@@ -51,6 +53,26 @@ TEST_F(PaintStainFadeTest, FadingOutTakesASecondAndThenTheScribbleGoes) {
     world.Advance(0.55f);
     Frame();
     EXPECT_FALSE(fade);
+}
+
+TEST_F(PaintStainFadeTest, ADrawingCountsInTheHouseUntilItHasFadedOut) {
+    auto* house = GameObject::Create("House")->AddComponent<HouseManager>();
+    QuestStepConfig* step = Step("cleanStain");
+    house->cleanAllDrawingStainsStep = step;
+    SpritePaintStainFade* fade = MakeScribble();
+    fade->drawingStain = fade->gameObject()->AddComponent<Stain>();
+    SpritePaintStainFade* other = MakeScribble();
+    other->addToDrawingStain = false;
+    Frame();
+    EXPECT_EQ(house->NumberCurrentStains(), 1);
+    fade->FadeOut();
+    world.Advance(0.5f);
+    EXPECT_EQ(house->NumberCurrentStains(), 1);
+    EXPECT_FALSE(step->IsDone());
+    world.Advance(0.6f);
+    Frame();
+    EXPECT_EQ(house->NumberCurrentStains(), 0);
+    EXPECT_TRUE(step->IsDone());
 }
 
 }  // namespace
