@@ -41,8 +41,6 @@ constexpr const char* kHouseDog = "HouseDog";
 constexpr game::PetType kOwnedKinds[] = {game::PetType::Cat, game::PetType::Dog,
                                          game::PetType::Capybara};
 
-constexpr float kFrame = 1.0f / 60;
-
 // Signed local angle of a joint about one axis, in degrees (-180..180).
 float Angle(const engine::Transform* joint, int axis) {
     const engine::Vector3 e = engine::QuaternionMath::EulerAngles(joint->localRotation());
@@ -51,6 +49,8 @@ float Angle(const engine::Transform* joint, int axis) {
 
 class ShippedFiguresTest : public lumora::testing::ShippedWorldTest {
 protected:
+    static constexpr float kFrame = 1.0f / 60;
+
     ShippedFiguresTest() : ShippedWorldTest("figures") {}
 
     void SetUp() override {
