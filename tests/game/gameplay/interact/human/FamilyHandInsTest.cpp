@@ -53,19 +53,6 @@ protected:
         data = loaded.value.get();
     }
 
-    engine::GameObject* Place(const std::string& path) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, house.eastCorner, engine::Quaternion(1, 0, 0, 0),
-                                   nullptr);
-    }
-    template <class T>
-    T* Activity(engine::GameObject* root, const char* child) {
-        for (T* found : root->GetComponentsInChildren<T>(true))
-            if (found->gameObject()->name() == child) return found;
-        return nullptr;
-    }
     template <class T>
     T* Carry(const char* name) {
         T* item = engine::GameObject::Create(name)->AddComponent<T>();

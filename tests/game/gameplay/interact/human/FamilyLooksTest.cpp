@@ -39,21 +39,6 @@ protected:
     }
     void TearDown() override { engine::Log::SetStderrEnabled(true); }
 
-    engine::GameObject* Place(const std::string& path) {
-        auto tpl = world.content().LoadTemplate(path);
-        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
-        if (!tpl.ok()) return nullptr;
-        return engine::Instantiate(tpl.value, house.eastCorner, engine::Quaternion(1, 0, 0, 0),
-                                   nullptr);
-    }
-    template <class T>
-    T* Activity(engine::GameObject* root, const char* child) {
-        for (T* found : root->GetComponentsInChildren<T>(true))
-            if (found->gameObject()->name() == child) return found;
-        return nullptr;
-    }
-    // Looks out of the house: nothing in it is on screen.
-    void LookAway() { LookAt({0, 1.5f, 3.9f}, {0, 1.5f, 10}); }
     static engine::SpriteAsset* Shown(NpcBubbleController* bubble) {
         return bubble->mindBubble->iconImg->spriteAsset().get();
     }

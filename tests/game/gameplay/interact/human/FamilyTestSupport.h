@@ -10,6 +10,7 @@
 #include "engine/behavior/BehaviorGraphAgent.h"
 #include "engine/core/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Instantiate.h"
 #include "engine/core/testing/TestWorld.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/testing/TestHouse.h"
@@ -94,6 +95,24 @@ protected:
     void LookAt(const engine::Vector3& from, const engine::Vector3& to) {
         camera->transform()->SetPosition(from);
         camera->transform()->LookAt(to);
+    }
+    // Looks out of the house: nothing in it is on screen.
+    void LookAway() { LookAt({0, 1.5f, 3.9f}, {0, 1.5f, 10}); }
+
+    // A copy of a shipped template in the house's east corner.
+    engine::GameObject* Place(const std::string& path) {
+        auto tpl = world.content().LoadTemplate(path);
+        EXPECT_TRUE(tpl.ok()) << tpl.ErrorText();
+        if (!tpl.ok()) return nullptr;
+        return engine::Instantiate(tpl.value, house.eastCorner, engine::Quaternion(1, 0, 0, 0),
+                                   nullptr);
+    }
+    // The component of the child of that name under the root.
+    template <class T>
+    T* Activity(engine::GameObject* root, const char* child) {
+        for (T* found : root->GetComponentsInChildren<T>(true))
+            if (found->gameObject()->name() == child) return found;
+        return nullptr;
     }
 
     // Runs frames until `done` or `seconds` of game time have passed.
