@@ -1,5 +1,6 @@
-// The baby's mischief played headless: levels 1 to 9 by their steps, then down the slide and
-// the drawings on the walls wiped off with the mop.
+// The baby's mischief played headless: levels 1 to 9 by their steps, then down the slide, the
+// drawings on the walls and the puddles wiped off with the mop, and the mud pie washed off the
+// baby with the water sprayer.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -30,7 +31,8 @@ void ExpectClean(const std::string& output) {
     EXPECT_EQ(output.find("warning"), std::string::npos) << output;
 }
 
-TEST_F(BabyMischiefPlayTest, TheBabySlidesAndDrawsOnTheWallsAndIsCleanedUpAfter) {
+TEST_F(BabyMischiefPlayTest,
+       TheBabySlidesDrawsOnTheWallsPuddlesAndPlaysInTheMudAndIsCleanedUpAfter) {
     const GameRun run = Lumora(Args("play-baby-mischief.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectClean(run.output);
@@ -45,6 +47,18 @@ TEST_F(BabyMischiefPlayTest, TheBabySlidesAndDrawsOnTheWallsAndIsCleanedUpAfter)
                       "step done: Take the mop from the kitchen [Drawings on the walls]",
                       "step done: Clean up after the baby [Drawings on the walls]",
                       "quest complete: Drawings on the walls (reward 80)",
+                      "quest removed: Drawings on the walls",
+                      // The mop still in hand counts for its first step.
+                      "quest added: Puddles everywhere",
+                      "step done: Take the mop from the kitchen [Puddles everywhere]",
+                      "step done: Clean up after the baby [Puddles everywhere]",
+                      "quest complete: Puddles everywhere (reward 80)",
+                      "quest removed: Puddles everywhere",
+                      "quest added: Mud pie",
+                      "step done: Wash the dirt off the baby [Mud pie]",
+                      "step done: Pick up the baby [Mud pie]",
+                      "quest complete: Mud pie (reward 70)",
+                      "level up: level 11",
                   });
     EXPECT_EQ(run.output.find("quest complete: Drawings on the walls"),
               run.output.rfind("quest complete: Drawings on the walls"));

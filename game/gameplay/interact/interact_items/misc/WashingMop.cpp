@@ -14,6 +14,7 @@
 #include "game/gameplay/animation/PlayerAnimation.h"
 #include "game/gameplay/player/Player.h"
 #include "game/gameplay/player/movement/PlayerMovement.h"
+#include "game/quests/QuestManager.h"
 #include "game/quests/quests_config/QuestStepConfig.h"
 
 namespace game {
@@ -35,12 +36,24 @@ Player* ThePlayer() {
 
 void WashingMop::Pick(engine::Transform* parent) {
     BasePickableItem::Pick(parent);
-    if (pickupStep) pickupStep->Done();
+    if (!pickupStep) return;
+    pickupStep->Done();
+    if (QuestManager* quests = QuestManager::Instance())
+        quests->onAddNewQuest.Add(this, &WashingMop::HandleQuestAdded);
 }
 
 void WashingMop::Unpick() {
     BasePickableItem::Unpick();
+    if (QuestManager* quests = QuestManager::Instance())
+        quests->onAddNewQuest.Remove(this, &WashingMop::HandleQuestAdded);
     if (pickupStep) pickupStep->ResetStep();
+}
+
+void WashingMop::HandleQuestAdded(QuestConfig* quest) {
+    // Its start reset the step; the quest may have ended at once.
+    QuestManager* quests = QuestManager::Instance();
+    if (!pickupStep || !quests || !quests->CheckQuestStillExist(quest)) return;
+    pickupStep->Done();
 }
 
 // ---- Cleaning ----

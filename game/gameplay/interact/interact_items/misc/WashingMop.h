@@ -14,6 +14,8 @@
 
 namespace game {
 
+class QuestConfig;
+
 class WashingMop : public BasePickableItem {
 public:
     static constexpr float kApproachTime = 0.35f;
@@ -49,6 +51,8 @@ protected:
     void UpdatePhysicDuringDrop() override {}
 
 private:
+    // A quest that starts while the mop is in hand finds its pick step done.
+    void HandleQuestAdded(QuestConfig* quest);
     void StartWipe(ICleanable* cleanable, Callback onClean);
     // The model to `position` and `euler`, together over kPoseTime after `delay`.
     void PoseModel(const engine::Vector3& position, const engine::Vector3& euler, float delay);

@@ -84,7 +84,9 @@ void WaterSprayerDynamic::Update() {
                                   kRayLength, mask))
         return;
     engine::Collider* collider = hit.collider();
-    auto* target = collider ? collider->gameObject()->GetComponent<ISprayerCleanable>() : nullptr;
+    // A touch area of something washable (the baby's seat, say) is a child of it.
+    auto* target =
+        collider ? collider->gameObject()->GetComponentInParent<ISprayerCleanable>() : nullptr;
     if (!target) return;
     if (target->IsClean() && _useTime > kCleanUseTime) {
         TurnOff();

@@ -72,7 +72,7 @@ TEST_F(BabyMischiefTest, TheBabyCrawlsWithItsBodyHeldStillThoughADropLeftItFalli
     EXPECT_TRUE(body->isKinematic());
 }
 
-TEST_F(BabyMischiefTest, TheCleanUpCompletesOnlyTheQuestThatRuns) {
+TEST_F(BabyMischiefTest, TheCleanUpCompletesAndRemovesOnlyTheQuestThatRuns) {
     runner->AddQuest(drawing);
     runner->AddQuest(pee);
     world.StepFrames(1);
@@ -84,6 +84,9 @@ TEST_F(BabyMischiefTest, TheCleanUpCompletesOnlyTheQuestThatRuns) {
     const std::vector<std::string> said = Take();
     EXPECT_NE(std::find(said.begin(), said.end(), "questCompleted Drawing"), said.end());
     EXPECT_EQ(std::find(said.begin(), said.end(), "questCompleted Pee"), said.end());
+    // Completed outside any step's handling, it still leaves the list of quests shown.
+    EXPECT_FALSE(runner->CheckQuestStillExist(drawing));
+    EXPECT_TRUE(runner->CheckQuestStillExist(pee));
 }
 
 TEST_F(BabyMischiefTest, ADrawingStillOnTheWallKeepsTheCleanUpOpen) {

@@ -3,9 +3,14 @@
 // and a second clean of any kind changes nothing.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 #include "engine/base/VectorMath.h"
 #include "game/gameplay/interact/interact_items/misc/Stain.h"
 #include "game/gameplay/interact/interact_items/misc/WashingMop.h"
+#include "game/quests/QuestManager.h"
+#include "game/quests/quests_config/QuestConfig.h"
 #include "tests/game/gameplay/interact/misc/ChoresTestSupport.h"
 
 namespace game {
@@ -188,6 +193,33 @@ TEST_F(StainTest, TheMopMarksItsStepWhileHeldAndKeepsItsPhysics) {
     ASSERT_TRUE(interact->TryDropItem(true));
     EXPECT_FALSE(step->IsDone());
     EXPECT_TRUE(collider->enabled());
+}
+
+TEST_F(StainTest, AQuestStartingWhileTheMopIsHeldFindsItsPickStepDone) {
+    auto* runner = engine::GameObject::Create("Quests")->AddComponent<QuestManager>();
+    // Taking the mop, then wiping: the pick step is reset at every start.
+    auto quest = [this](const std::string& name) {
+        auto q = std::make_unique<QuestConfig>();
+        q->SetQuestName(name);
+        for (const char* id : {"pickMop", "cleanStain"}) {
+            QuestStepData entry;
+            entry.stepConfig = Step(id);
+            q->steps.push_back(std::move(entry));
+        }
+        return q;
+    };
+    WashingMop* mop = MakeMop();
+    Hold(mop);
+    const auto held = quest("held");
+    runner->AddQuest(held.get());
+    EXPECT_EQ(held->CurrentStepIndex(), 1);
+
+    ASSERT_TRUE(interact->TryDropItem(true));
+    const auto dropped = quest("dropped");
+    runner->AddQuest(dropped.get());
+    EXPECT_EQ(dropped->CurrentStepIndex(), 0);
+    for (QuestConfig* q : {held.get(), dropped.get()})
+        runner->ForceRemoveQuest(q);
 }
 
 }  // namespace

@@ -121,6 +121,20 @@ TEST_F(WaterSprayerTest, SprayingOnlyCountsWhileTheRayMeetsASprayerCleanable) {
     EXPECT_TRUE(sprayer->IsActive());
 }
 
+TEST_F(WaterSprayerTest, TheRayMeetingATouchAreaOfACleanableWashesTheCleanable) {
+    WaterSprayerDynamic* sprayer = TakeSprayer();
+    Stain* stain = MakeStain(kStainSpot, true, false);
+    // The stain's own box off, a touch area below it taking the ray.
+    stain->GetComponent<engine::BoxCollider>()->SetEnabled(false);
+    engine::GameObject* area = engine::GameObject::Create("TouchArea", stain->gameObject());
+    area->SetLayer(interact_testing::kInteractableLayer);
+    area->AddComponent<engine::BoxCollider>()->SetSize({0.4f, 0.02f, 0.4f});
+    Aim(sprayer, kStainSpot);
+    sprayer->TurnOn();
+    world.Advance(0.5f);
+    EXPECT_NEAR(stain->DirtValue(), 30, 1);
+}
+
 TEST_F(WaterSprayerTest, AStainThatGoesWhenCleanLeavesTheSprayerSprayingUntilSwitchedOff) {
     WaterSprayerDynamic* sprayer = TakeSprayer();
     engine::Ref<Stain> stain(StainUnderSpray(sprayer, true));
