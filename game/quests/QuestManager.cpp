@@ -116,6 +116,8 @@ void QuestManager::ForceRemoveQuest(QuestConfig* quest) {
 
 void QuestManager::CompleteQuest(QuestConfig* quest) {
     onCompleteQuest.Invoke(quest);
+    // Completed outside a step's handling (a clean-up, a cheat), no handling ends to remove it.
+    if (_handlingDepth == 0) RemovePendingQuests();
 }
 
 void QuestManager::CompleteStep(QuestStepConfig* step) {

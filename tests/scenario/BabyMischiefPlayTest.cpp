@@ -21,15 +21,11 @@
 
 namespace {
 
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
 using BabyMischiefPlayTest = lumora::testing::ScriptedPlayTest;
-
-void ExpectClean(const std::string& output) {
-    EXPECT_EQ(output.find("error"), std::string::npos) << output;
-    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
-}
 
 TEST_F(BabyMischiefPlayTest,
        TheBabySlidesDrawsOnTheWallsPuddlesAndPlaysInTheMudAndIsCleanedUpAfter) {

@@ -12,16 +12,12 @@
 
 namespace {
 
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Inspected;
 using lumora::testing::Lumora;
 using BabyPlayTest = lumora::testing::ScriptedPlayTest;
-
-void ExpectClean(const std::string& output) {
-    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
-    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
-}
 
 TEST_F(BabyPlayTest, TheBabyIsChangedBathedFedAndFoundInItsChairToBePutToSleep) {
     const GameRun first = Lumora(Args("play-baby-1.txt"));

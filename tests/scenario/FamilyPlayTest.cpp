@@ -25,6 +25,7 @@
 
 namespace {
 
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
@@ -44,8 +45,7 @@ TEST_F(FamilyPlayTest, TheFatherEatsTheServedBreakfastThenWatchesTVWhileTheSiste
 
     const GameRun run = Play("play-family.txt");
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    ExpectClean(run.output);
     ExpectInOrder(
         run.output,
         {

@@ -14,16 +14,12 @@
 namespace {
 
 using lumora::testing::ComponentOf;
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Inspected;
 using lumora::testing::Lumora;
 using GardenPlayTest = lumora::testing::ScriptedPlayTest;
-
-void ExpectClean(const std::string& output) {
-    EXPECT_EQ(output.find("error:"), std::string::npos) << output;
-    EXPECT_EQ(output.find("warning:"), std::string::npos) << output;
-}
 
 TEST_F(GardenPlayTest, APlantSownBeforeQuittingIsHarvestedAndSoldHalfAnHourLater) {
     const GameRun first = Lumora(Args("play-garden-1.txt"));

@@ -14,16 +14,12 @@
 
 namespace {
 
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Inspected;
 using lumora::testing::Lumora;
 using PetsPlayTest = lumora::testing::ScriptedPlayTest;
-
-void ExpectClean(const std::string& output) {
-    EXPECT_EQ(output.find("error"), std::string::npos) << output;
-    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
-}
 
 float Distance2D(const engine::Json& a, const engine::Json& b) {
     const float dx = a[0].get<float>() - b[0].get<float>();

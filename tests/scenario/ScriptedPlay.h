@@ -28,6 +28,12 @@ inline void ExpectInOrder(const std::string& output, const std::vector<std::stri
     }
 }
 
+// The run said no error and no warning.
+inline void ExpectClean(const std::string& output) {
+    EXPECT_EQ(output.find("error"), std::string::npos) << output;
+    EXPECT_EQ(output.find("warning"), std::string::npos) << output;
+}
+
 // The JSON of the n-th "inspect: " answer (0 for the first).
 inline engine::Json Inspected(const std::string& output, int n) {
     size_t at = 0;

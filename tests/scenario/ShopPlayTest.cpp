@@ -25,6 +25,7 @@
 
 namespace {
 
+using lumora::testing::ExpectClean;
 using lumora::testing::ExpectInOrder;
 using lumora::testing::GameRun;
 using lumora::testing::Lumora;
@@ -128,8 +129,7 @@ TEST_F(ShopPlayTest, TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
                                   "quest complete: Shopping for the house (reward 60)",
                                   "carrying: nothing",
                               });
-    EXPECT_EQ(run.output.find("error"), std::string::npos) << run.output;
-    EXPECT_EQ(run.output.find("warning"), std::string::npos) << run.output;
+    ExpectClean(run.output);
 }
 
 }  // namespace

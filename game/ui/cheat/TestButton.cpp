@@ -116,7 +116,6 @@ void TestButton::CompleteQuest() {
     QuestConfig* quest = quests->FocusQuest();
     if (!quest) return;
     quest->CompleteQuest();
-    quests->ForceRemoveQuest(quest);
 }
 
 void TestButton::OpenChooseRole() {

@@ -167,6 +167,19 @@ TEST_F(QuestRunnerTest, ForceRemovalDropsTheFocusAndDoesNotPay) {
     EXPECT_TRUE(runner->completedQuests.empty());
 }
 
+TEST_F(QuestRunnerTest, AQuestCompletedOutsideAStepsHandlingIsPaidThenRemoved) {
+    QuestConfig* q = Quest("Q", {{Step("A")}, {Step("B")}});
+    runner->AddQuest(q);
+    RecordRunner();
+    Take();
+
+    q->CompleteQuest();
+
+    EXPECT_EQ(Take(), (Events{"questCompleted Q", "completeQuest Q", "removed Q"}));
+    EXPECT_FALSE(runner->CheckQuestStillExist(q));
+    EXPECT_TRUE(runner->completedQuests.empty());
+}
+
 TEST_F(QuestRunnerTest, StepsWithoutARunnerKeepTheirFlagAndLogInsteadOfFailing) {
     engine::Object::DestroyImmediate(runner->gameObject());
     ASSERT_EQ(QuestManager::Instance(), nullptr);

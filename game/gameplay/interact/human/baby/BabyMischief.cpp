@@ -216,8 +216,6 @@ void BabyMischief::CheckDoneRemainSteps() {
     if (!live) return;
     _runningQuest = nullptr;
     running->CompleteQuest();
-    // Outside step handling nothing else takes a completed quest off the list.
-    quests->ForceRemoveQuest(running);
 }
 
 void BabyMischief::Reflect(engine::Fields& f) {

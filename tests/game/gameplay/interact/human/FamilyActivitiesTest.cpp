@@ -27,25 +27,14 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         FamilyFixture::SetUp();
-        // The test father of the fixture is not wanted here.
-        engine::Object::Destroy(fatherObject);
-        world.StepFrames(1);
-        points = engine::GameObject::Create("Points")->AddComponent<WanderingPoints>();
-        for (const engine::Vector3& p : {house.eastCorner, house.doorway}) {
-            auto* go = engine::GameObject::Create("Point");
-            go->transform()->SetPosition(p);
-            points->points.emplace_back(go->transform());
-        }
-        houseManager->FatherWanderingPoint = points;
-        houseManager->SisterWanderingPoint = points;
+        DropTestFather();
+        SharedWandering({house.eastCorner, house.doorway});
         houseManager->FatherEatingPoint = point;
         houseManager->FatherWatchTVSeat = point;
         houseManager->SisterStudySeat = point;
         houseManager->SisterPianoPoint = point;
         houseManager->SisterSleepPoint = point;
     }
-
-    WanderingPoints* points = nullptr;
 };
 
 TEST_F(FamilyActivitiesTest, TheTemplatesAreWiredToTheirActivitiesAndTheirGraph) {

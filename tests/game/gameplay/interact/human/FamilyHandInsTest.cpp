@@ -32,8 +32,7 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         FamilyFixture::SetUp();
-        engine::Object::Destroy(fatherObject);  // the shipped father stands in for the test one
-        world.StepFrames(1);
+        DropTestFather();  // the shipped father stands in for the test one
         houseManager->FatherEatingPoint = point;
         houseManager->SisterEatingPoint = point;
         houseManager->FatherChangeClothesPoint = point;

@@ -26,14 +26,8 @@ protected:
     void SetUp() override {
         engine::Log::SetStderrEnabled(false);
         FamilyFixture::SetUp();
-        engine::Object::Destroy(fatherObject);
-        world.StepFrames(1);
-        points = engine::GameObject::Create("Points")->AddComponent<WanderingPoints>();
-        auto* go = engine::GameObject::Create("Point");
-        go->transform()->SetPosition(house.eastCorner);
-        points->points.emplace_back(go->transform());
-        houseManager->FatherWanderingPoint = points;
-        houseManager->SisterWanderingPoint = points;
+        DropTestFather();
+        SharedWandering({house.eastCorner});
         houseManager->FatherEatingPoint = point;
         houseManager->SisterEatingPoint = point;
     }
@@ -42,8 +36,6 @@ protected:
     static engine::SpriteAsset* Shown(NpcBubbleController* bubble) {
         return bubble->mindBubble->iconImg->spriteAsset().get();
     }
-
-    WanderingPoints* points = nullptr;
 };
 
 TEST_F(FamilyLooksTest, BothBubblesHaveAPictureForEveryThingTheyAskForAndStartHidden) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/behavior/BehaviorGraph.h"
@@ -18,6 +19,7 @@
 #include "game/gameplay/house/HouseManager.h"
 #include "game/gameplay/interact/human/father/Father.h"
 #include "game/gameplay/interact/human/father/FatherInteractController.h"
+#include "game/gameplay/misc/WanderingPoints.h"
 
 namespace game::testing {
 
@@ -126,6 +128,23 @@ protected:
     }
 
     engine::Vector3 FatherAt() const { return fatherObject->transform()->position(); }
+
+    // For tests of the shipped figures: the test father goes, at the end of a frame.
+    void DropTestFather() {
+        engine::Object::Destroy(fatherObject);
+        world.StepFrames(1);
+    }
+    // One set of wandering points at `at`, walked by the father and the sister.
+    void SharedWandering(std::initializer_list<engine::Vector3> at) {
+        auto* points = engine::GameObject::Create("Points")->AddComponent<WanderingPoints>();
+        for (const engine::Vector3& p : at) {
+            auto* go = engine::GameObject::Create("Point");
+            go->transform()->SetPosition(p);
+            points->points.emplace_back(go->transform());
+        }
+        houseManager->FatherWanderingPoint = points;
+        houseManager->SisterWanderingPoint = points;
+    }
 
     engine::testing::TestWorld world;
     engine::testing::TestHouse house;
