@@ -110,14 +110,15 @@ TEST_F(ShippedShopTest, ThePhoneAndTheNewThingsRestWhereTheyWerePut) {
 
 // The script orders the lamp and the plant; its seed makes the quest's draw ask for those two.
 TEST_F(ShopPlayTest, TwoThingsAreOrderedDeliveredAndUnpackedInLevelFive) {
+    const std::string kCartStepDone =
+        "step done: Put the things the house needs in the phone's cart [Shopping for the house]";
     const GameRun run = Lumora(Args("play-shop.txt"));
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectInOrder(run.output, {
                                   "level loaded: level 5",
                                   "quest added: Shopping for the house",
                                   "popup PopupOnlineShopping(20) shown",
-                                  "step done: Put the things the house needs in the phone's cart "
-                                  "[Shopping for the house]",
+                                  kCartStepDone,
                                   "step done: Order them [Shopping for the house]",
                                   "popup PopupOnlineShopping(20) closed",
                                   // "Goods are being delivered!", then the box at the door.
