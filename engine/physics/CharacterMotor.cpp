@@ -14,6 +14,8 @@ namespace {
 constexpr float kGap = 0.01f;
 constexpr float kMinMove = 1e-5f;
 constexpr int kSlideIterations = 4;
+// A move this close to square with a contact's normal runs along it.
+constexpr float kAlongContact = 1e-3f;
 
 struct Capsule {
     explicit Capsule(const MotorShape& s)
@@ -66,6 +68,12 @@ struct Mover {
                     continue;
                 }
                 break;
+            }
+            if (travel <= 0 && glm::dot(dir, n) > -kAlongContact) {
+                // Touching it and moving along it, not into it: the sweep keeps meeting the
+                // contact it starts from (the corner of a low lip does this). Step clear of it.
+                center += n * kGap;
+                continue;
             }
             Vector3 rest = dir * (len - travel);
             if (n.y < walkableCos) {

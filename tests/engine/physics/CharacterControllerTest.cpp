@@ -86,6 +86,25 @@ TEST(CharacterController, ClimbsStepsAndStopsAtWalls) {
     EXPECT_NEAR(w.position().y, 1.02f, 0.015f);
 }
 
+TEST(CharacterController, WalksOnAlongTheCornerOfALowLipItRestsOn) {
+    // The end of a pool's 4 cm coping, met by the player's capsule walking along the deck:
+    // resting on the lip's corner, every sweep along it used to stop where it started.
+    testing::TestWorld world;
+    Box("Deck", Vector3(8, -0.1f, 22.075f), Vector3(11, 0.2f, 1.15f));
+    Box("Coping", Vector3(8, 0.02f, 22.825f), Vector3(8.7f, 0.04f, 0.35f));
+    Walker w(Vector3(12.3475113f, 0.0490009189f, 22.5398521f));
+    w.cc->SetRadius(0.3f);
+    w.cc->SetHeight(1.7f);
+    w.cc->SetCenter(Vector3(0, 0.85f, 0));
+    w.cc->SetSkinWidth(0.04f);
+    const Vector3 frame(-0.0416134968f, -0.00681250077f, -0.00210436434f);
+    const float x = w.position().x;
+    for (int i = 0; i < 5; ++i)
+        w.cc->Move(frame);
+    EXPECT_LT(w.position().x, x - 5 * 0.04f) << "she walks on at her pace";
+    EXPECT_NEAR(w.position().y, 0.05f, 0.01f) << "still on the deck";
+}
+
 TEST(CharacterController, SimpleMoveAppliesGravityAndIgnoresVerticalSpeed) {
     testing::TestWorld world;
     Floor();
